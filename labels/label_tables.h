@@ -1,0 +1,37 @@
+#pragma once
+// In-memory label tables filled from a label file.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zelmor {
+
+// One field line of a byte. -1 means not set.
+struct FieldEntry {
+    std::int8_t Field1Low = -1;
+    std::int8_t Field1High = -1;
+    std::int8_t Field2Low = -1;
+    std::int8_t Field2High = -1;
+    std::int8_t Value = -1;
+    std::int8_t Field3Low = -1;
+    std::int8_t Field3High = -1;
+    std::int8_t OverrideBit = -1;
+};
+
+constexpr int kByteRecords = 41;      // bytes 0..40
+constexpr int kSlots = 61;            // slots 0..60
+constexpr int kFirstFieldSlot = 8;    // field entries use slots 8..60
+constexpr int kByteNoteSlot = 30;     // the byte's own note ("X," line)
+constexpr int kShortLabelCount = 25;  // index 0 unused, 1..24 by weight
+
+struct ByteLabelRecord {
+    std::array<std::string, kSlots> Text;
+    std::array<FieldEntry, kSlots> Entry;
+};
+
+using ByteLabelTable = std::array<ByteLabelRecord, kByteRecords>;
+using ShortLabelTable = std::array<std::string, kShortLabelCount>;
+
+void ClearByteLabels(ByteLabelTable& table);
+
+} // namespace zelmor
