@@ -53,10 +53,13 @@ std::optional<std::int64_t> parse(std::string_view s, int bits) {
         value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
     }
     if (base == 16 && value > signedMax) {
-        // wraps into the negative half of the signed type
-        std::int64_t wrapped = bits == 64 ? static_cast<std::int64_t>(value)
-                                          : static_cast<std::int64_t>(value) - static_cast<std::int64_t>(unsignedMax) - 1;
-        return negative ? -wrapped : wrapped;
+        // wraps into the negative half of the signed type; a sign negates the
+        // wrapped value within the same width ("-$80000000" stays the minimum),
+        // done unsigned so the 64-bit minimum cannot overflow
+        if (negative) value = (0 - value) & unsignedMax;
+        if (value <= signedMax) return static_cast<std::int64_t>(value);
+        return bits == 64 ? static_cast<std::int64_t>(value)
+                          : static_cast<std::int64_t>(value) - static_cast<std::int64_t>(unsignedMax) - 1;
     }
     if (negative) return value == signedMax + 1 ? std::numeric_limits<std::int64_t>::min() >> (64 - bits)
                                                 : -static_cast<std::int64_t>(value);

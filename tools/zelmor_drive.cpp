@@ -1,1 +1,138 @@
-int main() { return 0; }
+// zelmor-drive: runs scenario files against the headless window.
+#include "tools/scenario.h"
+
+#include "app/form_model.h"
+#include "app/headless_platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace zelmor;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelmor-drive [--dir DIR] FILE.zs|- ...\n"
+    "Runs each scenario in a fresh window and a fresh empty program directory\n"
+    "(DIR instead, kept, with --dir; - reads one scenario from standard input).\n"
+    "Exit status: 0 all passed, 1 some failed, 2 a scenario could not be read or has a syntax error.\n"
+    "\n"
+    "commands: file PATH <<TAG [noeol] | bytes PATH TEXT | remove PATH | screen W H | outer H\n"
+    "          start [ARG ...] | click NAME | focus NAME | type NAME TEXT | paste NAME TEXT | set NAME TEXT\n"
+    "          hover NAME | key KEY [ctrl] [shift] [alt] | choose NAME INDEX | dialog PATH|cancel\n"
+    "          resize W H | timer [N] | close | dump [NAME ...]\n"
+    "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
+    "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
+    "          .items .index .enabled | window.caption .clientwidth .left .top .height .fontsize .closed\n"
+    "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
+    "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n";
+
+std::optional<std::string> readAll(std::istream& in) {
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+// A new empty directory under the system's temporary directory.
+std::optional<fs::path> freshDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "zelmor-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return fs::path(pattern);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<fs::path> keptDir;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--dir") {
+            if (i + 1 >= argc) {
+                std::cerr << "zelmor-drive: --dir needs a directory\n" << kUsage;
+                return 2;
+            }
+            keptDir = fs::absolute(argv[++i]);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "zelmor-drive: unknown option " << arg << '\n' << kUsage;
+            return 2;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (std::count(files.begin(), files.end(), "-") > 1) {
+        std::cerr << "zelmor-drive: standard input holds one scenario; give - once\n";
+        return 2;
+    }
+    if (files.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+
+    // names, kinds and state variables for checking a scenario before it runs
+    HeadlessPlatform namesPlatform{fs::path()};
+    const TFormZelmor names(namesPlatform);
+
+    int passed = 0, failed = 0;
+    bool unreadable = false;
+    for (const std::string& file : files) {
+        const std::string shown = file == "-" ? "<stdin>" : file;
+        std::optional<std::string> text;
+        if (file == "-") {
+            text = readAll(std::cin);
+        } else {
+            std::ifstream in(file, std::ios::binary);
+            if (in) text = readAll(in);
+        }
+        if (!text) {
+            std::cerr << shown << ": cannot read the scenario: " << std::strerror(errno) << '\n';
+            unreadable = true;
+            ++failed;
+            continue;
+        }
+        drive::Scenario scenario;
+        try {
+            scenario = drive::parseScenario(shown, *text, names);
+        } catch (const drive::SyntaxError& e) {
+            std::cerr << shown << ':' << e.line << ": " << e.what() << '\n';
+            unreadable = true;
+            ++failed;
+            continue;
+        }
+
+        std::optional<fs::path> dir = keptDir;
+        if (dir) {
+            std::error_code ec;
+            fs::create_directories(*dir, ec);
+            if (ec) {
+                std::cerr << "zelmor-drive: " << dir->string() << ": " << ec.message() << '\n';
+                return 2;
+            }
+        } else if (!(dir = freshDirectory())) {
+            std::cerr << "zelmor-drive: cannot make a program directory: " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        const bool ok = drive::runScenario(scenario, *dir, std::cout);
+        (ok ? passed : failed)++;
+        if (!keptDir) {
+            std::error_code ec;
+            fs::remove_all(*dir, ec);
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return unreadable ? 2 : failed ? 1 : 0;
+}

@@ -1,0 +1,200 @@
+#pragma once
+// The window's controls without any toolkit. Each setter stores its value and
+// tells the window's observer; two habits the editor's logic relies on live
+// here, once: a changed edit text runs the change handler before the setter
+// returns, and a changed check state runs the click handler. Setting the same
+// value runs nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+
+class TFormZelmor;
+
+enum class Kind { EditBox, CheckBox, Label, ComboBox, StatusBar, MenuItem, MainMenu, Button, RichEdit, Memo, Timer, OpenDialog, Marker };
+
+// What changed, for the observer. A null control means the window itself.
+enum class Prop { Text, Visible, ReadOnly, FontColor, FontSize, Top, Left, Height, Width, Items, ItemIndex, Checked, Focus, Caption, ClientWidth, OuterSize, PanelText, PanelWidth, Hint, Closed, Enabled };
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+namespace colors {
+constexpr Rgb Black = 0x000000;
+constexpr Rgb Blue = 0x0000FF;
+constexpr Rgb Lime = 0x00FF00;
+constexpr Rgb Yellow = 0xFFFF00;
+constexpr Rgb OverrideRed = 0xE31A0F;  // red 227, green 26, blue 15
+constexpr Rgb WindowText = 0x000000;
+}  // namespace colors
+
+using Handler = std::function<void()>;
+
+class Control {
+public:
+    Control(TFormZelmor& form, std::string name, Kind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    TFormZelmor& form() const { return form_; }
+
+    // Caption for labels, menu items and buttons; text for edit boxes.
+    const std::string& text() const { return text_; }
+    virtual void setText(const std::string& text);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    int top() const { return top_; }
+    void setTop(int v);
+    int left() const { return left_; }
+    void setLeft(int v);
+    int height() const { return height_; }
+    void setHeight(int v);
+    int width() const { return width_; }
+    void setWidth(int v);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int v);
+    Rgb fontColor() const { return fontColor_; }
+    void setFontColor(Rgb c);
+    const std::string& hint() const { return hint_; }
+    void setHint(const std::string& h);
+
+    // Edit boxes, check boxes, drop-down lists and buttons take the focus.
+    bool focusable() const;
+    bool focused() const;
+    void setFocus();
+
+    Handler onClick;
+    Handler onEnter;
+    Handler onExit;
+    Handler onMouseMove;
+
+protected:
+    void notify(Prop p);
+    std::string text_;
+
+private:
+    TFormZelmor& form_;
+    std::string name_;
+    Kind kind_;
+    bool visible_ = true;
+    int top_ = 0;
+    int left_ = 0;
+    int height_ = 21;
+    int width_ = 60;
+    int fontSize_ = 9;
+    Rgb fontColor_ = colors::WindowText;
+    std::string hint_;
+};
+
+class EditBox : public Control {
+public:
+    EditBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::EditBox) {}
+    void setText(const std::string& text) override;
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool v);
+    // A design-time limit on what the user types or pastes; 0 means none.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+    Handler onChange;
+
+private:
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::CheckBox) {}
+    bool checked() const { return checked_; }
+    void setChecked(bool v);
+
+private:
+    bool checked_ = false;
+};
+
+// Controls the logic only names: the main menu, the style marker, the memo.
+class PlainControl : public Control {
+public:
+    PlainControl(TFormZelmor& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}
+};
+
+class Label : public Control {
+public:
+    Label(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Label) {}
+};
+
+class ComboBox : public Control {
+public:
+    ComboBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::ComboBox) {}
+    const std::vector<std::string>& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    void clear();  // items and text
+    void addItem(const std::string& item);
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);  // -1 for none; out of range counts as none
+    Handler onSelect;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class StatusBar : public Control {
+public:
+    StatusBar(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::StatusBar) {}
+    const std::string& panelText(int panel) const { return panels_[panel == 0 ? 0 : 1]; }
+    void setPanelText(int panel, const std::string& text);
+    int panel0Width() const { return panel0Width_; }
+    void setPanel0Width(int w);
+
+private:
+    std::string panels_[2];
+    int panel0Width_ = 620;
+};
+
+class MenuItem : public Control {
+public:
+    MenuItem(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::MenuItem) {}
+};
+
+class Button : public Control {
+public:
+    Button(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Button) {}
+};
+
+class RichEdit : public Control {
+public:
+    RichEdit(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::RichEdit) {}
+};
+
+class TimerControl : public Control {
+public:
+    TimerControl(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Timer) {}
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    int interval() const { return interval_; }
+    void setInterval(int ms) { interval_ = ms; }
+    Handler onTimer;
+
+private:
+    bool enabled_ = true;
+    int interval_ = 500;
+};
+
+class OpenDialog : public Control {
+public:
+    OpenDialog(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::OpenDialog) {}
+    std::string title;
+    std::string filter;
+    std::string initialDir;
+    std::string fileName;
+    // Runs the dialog; true when a file was chosen (then fileName holds it).
+    bool execute();
+};
+
+}  // namespace zelmor

@@ -1,0 +1,67 @@
+#include "app/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace zelmor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void cannotWrite(const fs::path& path, const std::string& reason) {
+    throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
+}
+
+}  // namespace
+
+void WriteFileAtomic(const fs::path& path, const std::string& bytes) {
+    // A file the user or host made read-only stays as it is.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        cannotWrite(path, std::strerror(errno));
+    std::random_device rd;
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(rd() % 1000000);
+    {
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        if (!f) cannotWrite(path, std::strerror(errno));
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        const int err = errno;
+        const bool closedOk = std::fclose(f) == 0;
+        if (!written || !closedOk) {
+            std::remove(temp.c_str());
+            cannotWrite(path, std::strerror(err ? err : EIO));
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        cannotWrite(path, ec.message());
+    }
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void DeleteFileQuietly(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
+}
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace zelmor

@@ -1,0 +1,36 @@
+#include "app/file_io.h"
+#include "app/form_model.h"
+#include "app/settings.h"
+
+namespace zelmor {
+
+void TFormZelmor::Button1Click() {
+    platform_.setClipboard(Edit2->text());
+    HostCoding = Edit2->text();
+    // the host reads three lines: the coding and the module's identification
+    WriteFileAtomic(platform_.programDir() / "from-rpk.txt", HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
+    if (ShortCodingMode) {
+        const std::string& shown = Edit2->text();
+        platform_.setClipboard(shown.substr(0, shown.empty() ? 0 : shown.size() - 1) + "\r\n" + ShortBitTexts);
+    }
+}
+
+void TFormZelmor::FormClose() {
+    Settings settings(platform_.programDir() / "Zelmor.ini");
+    // a second window (tagged X or Y) must not move the first one's place
+    if (WindowTag != "X" && WindowTag != "Y") {
+        settings.writeInteger("Software", "Screen-x", left());
+        settings.writeInteger("Software", "Screen-y", top());
+        settings.writeString("Software", "Last-dir", LastDir);
+        OemDir = settings.readString("Software", "OEM-dir", "N/A");
+        if (OemDir == "N/A") settings.writeString("Software", "OEM-dir", "");
+        try {
+            settings.save();
+        } catch (const std::exception&) {
+            // settings that cannot be written are not worth stopping the close for
+        }
+    }
+    if (!InitialCoding.empty() && Edit2->text() != InitialCoding) Button1Click();
+}
+
+}  // namespace zelmor

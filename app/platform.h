@@ -1,0 +1,42 @@
+#pragma once
+// What the editor needs from outside its own window: files live in the program
+// directory, messages and dialogs go to the user, text goes to the clipboard.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zelmor {
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;       // "Label files (*.xpl *.lbl)|*.xpl;*.lbl|All files (*)|*"
+    std::string initialDir;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual std::filesystem::path programDir() const = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // The window's outer height when it is created; sets the layout scale.
+    virtual int initialOuterHeight() const = 0;
+    // Outer width minus client width (the window frame).
+    virtual int frameWidth() const = 0;
+
+    virtual void setClipboard(const std::string& text) = 0;
+    virtual std::string clipboard() const = 0;
+
+    // An error message box with an OK button.
+    virtual void showError(const std::string& text) = 0;
+    // An information box (about).
+    virtual void showInformation(const std::string& title, const std::string& text) = 0;
+    // The chosen file's full path, or nothing when cancelled.
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+
+    // A mapped network drive replaced by its network name; nothing to do here.
+    virtual std::string expandNetworkPath(const std::string& path) const { return path; }
+};
+
+} // namespace zelmor

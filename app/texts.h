@@ -1,0 +1,44 @@
+#pragma once
+// The program's own texts. Where two places share a text they use one constant.
+namespace zelmor::texts {
+
+inline constexpr const char* NormalCaption = "Zelmor coding editor";
+inline constexpr const char* SecondWindowCaption = "Zelmor no.2";
+inline constexpr const char* ShortCodingCaption = "Short coding";
+
+inline constexpr const char* StartWithModule = "Started by the host with module identification";
+inline constexpr const char* StartWithoutModule = "Type a coding, or open a label file";
+inline constexpr const char* EmptyCoding = "No coding: type hexadecimal byte pairs or a decimal short coding";
+inline constexpr const char* InvalidShortCoding = "A short coding holds decimal digits only (no A-F)";
+inline constexpr const char* ShortCodingOutOfRange = "A short coding lies between 0 and 16777215";
+inline constexpr const char* CodingChanged = "Coding changed from the one received";
+inline constexpr const char* ByteCountUnit = " bytes";
+inline constexpr const char* SelectedBytePrefix = "Byte ";
+
+inline constexpr const char* MenuExit = "E&xit";
+inline constexpr const char* MenuBackToStandard = "&Restore received coding";
+inline constexpr const char* MenuCopy = "&Copy coding and labels";
+inline constexpr const char* MenuAbout = "&About";
+inline constexpr const char* MenuHelp = "&Help";
+inline constexpr const char* MenuReturn = "Re&turn coding to host";
+
+inline constexpr const char* Label22Caption = "Meaning of the bits of the selected byte";
+inline constexpr const char* Button2Caption = "Open labels...";
+inline constexpr const char* Label24Caption = "Coding:";
+inline constexpr const char* Label20Caption = "Set options";
+inline constexpr const char* Label21Caption = "Open a short-coding list...";
+
+inline constexpr const char* MissingLabelFile = "No label file was found for this module.";
+inline constexpr const char* MissingLabelFileHint = "The coding can still be edited bit by bit.";
+
+inline constexpr const char* LabelDialogTitle = "Open a label file";
+inline constexpr const char* LabelDialogFilter = "Label files (*.xpl *.lbl)|*.xpl;*.XPL;*.lbl;*.LBL|All files (*)|*";
+inline constexpr const char* ShortListDialogTitle = "Open a short-coding list";
+inline constexpr const char* ShortListDialogFilter = "Short-coding lists (*.xpl *.lbl *.txt)|*.xpl;*.XPL;*.lbl;*.LBL;*.txt;*.TXT|All files (*)|*";
+inline constexpr const char* CannotOpenLabelFile = "The label file cannot be opened.";
+inline constexpr const char* NotALabelFile = "This is not a label file: the name must end in .xpl or .lbl.";
+inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopped at a line without '+'. ";
+
+inline constexpr const char* InvalidByte = " is not a hexadecimal byte (00 to FF)";
+
+}  // namespace zelmor::texts

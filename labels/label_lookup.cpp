@@ -1,0 +1,98 @@
+#include "app/file_io.h"
+#include "app/form_model.h"
+#include "app/texts.h"
+#include "labels/label_paths.h"
+#include "labels/long_coding_reader.h"
+#include "labels/short_coding_reader.h"
+
+namespace zelmor {
+
+namespace {
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
+                                   const std::string& nameC, const std::string& moduleFile) {
+    const auto P = platform_.programDir();
+    const std::string D = OemDir.empty() ? "Labels\\" : "Labels\\" + OemDir + "\\";
+    ClearByteLabels(ByteLabels);
+
+    std::vector<std::string> candidates = {D + nameA, D + nameB, D + nameC};
+    std::string M = upperAscii(moduleFile);
+    if (M.find("CLB") != std::string::npos) {
+        M = fallbackName;
+    } else if (!OemDir.empty()) {
+        // the host names it with a folder of three letters in front: "ABC\NAME.XPL"
+        if (M.find('\\') != std::string::npos) M.erase(0, 4);
+        candidates.push_back("Labels\\" + OemDir + "\\" + M);
+    } else if (M.find('\\') != std::string::npos) {
+        M.erase(0, 4);
+        candidates.push_back("Labels\\" + M);
+    }
+    candidates.push_back("Labels\\" + M);
+    candidates.push_back("Labels\\" + fallbackName);
+
+    LabelFile.reset();
+    for (const std::string& candidate : candidates) {
+        auto path = ResolveUnder(P, candidate);
+        if (!path) continue;
+        try {
+            LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
+            break;
+        } catch (const std::exception&) {
+            // locked or unreadable: try the next name
+        }
+    }
+    if (!LabelFile) {
+        platform_.showError(std::string(texts::MissingLabelFile) + "\r\n" + texts::MissingLabelFileHint);
+        return;
+    }
+
+    LabelFileFound = true;
+    const std::string bytes = std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
+    setCaption(VersionPrefix + "  " + HostArg3 + " | " + bytes);
+    StatusBar1->setPanelText(1, bytes);
+    ReadLongCodingSection(true);
+    ShowBitLabels();
+    LabelFile.reset();
+    // the host's temporary label file is used once
+    if (auto temp = ResolveUnder(P, "Labels\\temp.xpl")) DeleteFileQuietly(*temp);
+    ShortLabelsLoaded = false;
+    if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
+}
+
+void TFormZelmor::ReadLongCodingSection(bool startupVariant) {
+    if (!LabelFile) return;
+    if (!startupVariant) {
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::ByHand);
+        return;
+    }
+    try {
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::Startup);
+    } catch (const LabelReadError& e) {
+        platform_.showError(" Line: " + e.lineInHand);
+    }
+}
+
+bool TFormZelmor::ReadShortCodingList() {
+    if (!LabelFile) return false;
+    return zelmor::ReadShortCodingList(
+        *LabelFile, ShortLabels, [this](const std::string& text) { StatusBar1->setPanelText(0, text); },
+        texts::ShortListLineWithoutPlus);
+}
+
+void TFormZelmor::ShowBitLabels() {
+    const ByteLabelRecord& record = SelectedRecord();
+    for (int b = 0; b < 8; ++b) {
+        const std::string& text = record.Text[static_cast<std::size_t>(b)];
+        BitCaption[b]->setText(text.size() > 2 ? text.substr(2) : std::string());
+    }
+}
+
+}  // namespace zelmor

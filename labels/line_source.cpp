@@ -1,0 +1,62 @@
+#include "labels/line_source.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace zelmor {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+} // namespace
+
+LineSource::LineSource(std::string bytes) : bytes_(std::move(bytes)) {
+    end_ = bytes_.find(kCtrlZ);
+    if (end_ == std::string::npos) end_ = bytes_.size();
+}
+
+LineSource LineSource::fromFile(const std::filesystem::path& path) {
+    // an ifstream opens a directory without complaint, then fails to read it
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw std::runtime_error("Cannot open label file " + path.string() + ": it is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open label file " + path.string());
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+    return LineSource(std::move(bytes));
+}
+
+std::string LineSource::readLine() {
+    if (eof()) return {};
+    std::size_t stop = pos_;
+    while (stop < end_ && !isLineEnd(bytes_[stop])) ++stop;
+    std::string line = bytes_.substr(pos_, stop - pos_);
+    pos_ = stop;
+    if (pos_ < end_) {
+        const char lineEnd = bytes_[pos_++];
+        if (lineEnd == '\r' && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+    }
+    ++lineNumber_;
+    return line;
+}
+
+bool LineSource::blankAhead() const { return eof() || isLineEnd(bytes_[pos_]); }
+
+bool LineSource::onlyBlanksRemain() const {
+    for (std::size_t i = pos_; i < end_; ++i)
+        if (static_cast<unsigned char>(bytes_[i]) > 32) return false;
+    return true;
+}
+
+bool LineSource::eof() const { return pos_ >= end_; }
+
+int LineSource::lineNumber() const { return lineNumber_; }
+
+} // namespace zelmor

@@ -1,0 +1,41 @@
+#pragma once
+// The bytes of a label file, read line by line.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace zelmor {
+
+// Label files come from different systems, so CR LF, a lone CR and a lone LF
+// each end a line. A Ctrl-Z (0x1A) ends the file: nothing after it is read.
+class LineSource {
+public:
+    explicit LineSource(std::string bytes);
+
+    // Throws std::runtime_error naming the path when the file cannot be read.
+    static LineSource fromFile(const std::filesystem::path& path);
+
+    // The next line without its line end; at the end of the file an empty line.
+    std::string readLine();
+
+    // The next character is a line end, or the file has ended: the line after
+    // the one in hand is empty.
+    bool blankAhead() const;
+
+    // Every character still to be read has a code of 32 or less, or none is left.
+    bool onlyBlanksRemain() const;
+
+    bool eof() const;
+
+    // 1-based number of the line last read; 0 before the first. Reading past
+    // the end does not count as a line.
+    int lineNumber() const;
+
+private:
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    int lineNumber_ = 0;
+};
+
+} // namespace zelmor

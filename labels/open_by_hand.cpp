@@ -1,0 +1,79 @@
+#include "app/form_model.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "labels/line_source.h"
+
+#include <filesystem>
+
+namespace zelmor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+void TFormZelmor::Button2Click() {
+    const fs::path P = platform_.programDir();
+    // the folder kept in the settings file, not the one chosen earlier in this run
+    const std::string lastDir = Settings(P / "Zelmor.ini").readString("Software", "Last-dir", "");
+    ClearByteLabels(ByteLabels);
+
+    OpenDialog1->title = ShortCodingMode ? texts::ShortListDialogTitle : texts::LabelDialogTitle;
+    OpenDialog1->filter = ShortCodingMode ? texts::ShortListDialogFilter : texts::LabelDialogFilter;
+    OpenDialog1->initialDir = !lastDir.empty() ? lastDir : (P / "Labels").string() + "/";
+    if (!OpenDialog1->execute()) {
+        EditChange();
+        return;
+    }
+    const fs::path chosen = OpenDialog1->fileName;
+
+    auto open = [&] {
+        try {
+            LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
+            LabelFileFound = true;
+            return true;
+        } catch (const std::exception&) {
+            platform_.showError(texts::CannotOpenLabelFile);
+            return false;
+        }
+    };
+
+    if (!ShortCodingMode) {
+        if (!open()) return;
+        const std::string ext = upperAscii(chosen.extension().string());
+        if (ext != ".LBL" && ext != ".XPL") {
+            LabelFile.reset();
+            platform_.showError(texts::NotALabelFile);
+            return;
+        }
+        std::string F = platform_.expandNetworkPath(chosen.string());
+        if (F.size() > 45)
+            F = F.substr(35) + " | " + std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
+        setCaption(VersionPrefix + "...." + F);
+        LastDir = chosen.parent_path().string() + "/";
+        ReadLongCodingSection(false);
+        ShowBitLabels();
+        LabelFile.reset();
+        ShortLabelsLoaded = false;
+        EditChange();
+    } else {
+        ShortLabelCursor = 0;
+        if (!open()) return;
+        setCaption(VersionPrefix + chosen.filename().string());
+        const bool complete = ReadShortCodingList();
+        LabelFile.reset();
+        if (complete) {
+            ShortLabelsLoaded = true;
+            EditChange();
+        }
+    }
+}
+
+}  // namespace zelmor

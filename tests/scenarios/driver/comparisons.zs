@@ -1,0 +1,10 @@
+# Each comparison, holding and not holding.
+bytes f.txt "0A1B2C\r\nPN1"
+expect file.f.txt = "0A1B2C\r\nPN1"
+expect file.f.txt != "0A1B2C"
+expect file.f.txt ~ "1B2C\r\n"
+expect file.f.txt ~ ""
+expect file.f.txt !~ "0a1b"
+expect file.f.txt ^ "0A1B"
+expect file.f.txt ^ ""
+expect file.f.txt ^ "0A1B2C\r\nPN1"

@@ -1,0 +1,222 @@
+#include "tools/scenario.h"
+
+#include "app/form_model.h"
+#include "app/headless_platform.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+
+namespace zelmor::drive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "|" : "") + parts[i];
+    return out;
+}
+
+std::string hexColor(Rgb c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
+    return buf;
+}
+
+bool holds(Op op, const std::string& actual, const std::string& want) {
+    switch (op) {
+    case Op::Equal: return actual == want;
+    case Op::NotEqual: return actual != want;
+    case Op::Contains: return actual.find(want) != std::string::npos;
+    case Op::NotContains: return actual.find(want) == std::string::npos;
+    case Op::StartsWith: return actual.compare(0, want.size(), want) == 0;
+    }
+    return false;
+}
+
+// What an expectation reads: a value, or a note in angle brackets when there is none.
+struct Reading {
+    std::string text;
+    bool known = true;
+};
+
+Reading none(const char* note) { return {note, false}; }
+
+class ScenarioRun {
+public:
+    ScenarioRun(const Scenario& scenario, const fs::path& dir, std::ostream& out)
+        : scenario_(scenario), dir_(dir), platform_(dir), out_(out) {}
+
+    bool run() {
+        for (const Step& s : scenario_.steps) {
+            try {
+                if (!step(s)) return false;
+            } catch (const std::exception& e) {
+                // the form keeps handler failures to itself; this is anything else
+                return problem(s, e.what());
+            }
+        }
+        return true;
+    }
+
+private:
+    bool problem(const Step& s, const std::string& what) {
+        out_ << scenario_.file << ':' << s.line << ": " << s.command << " failed: " << what << '\n';
+        return false;
+    }
+
+    Control& control(const std::string& name) const { return *form_->control(name); }
+
+    bool step(const Step& s) {
+        switch (s.verb) {
+        case Verb::File:
+        case Verb::Bytes: return write(s);
+        case Verb::Remove: {
+            std::error_code ec;
+            fs::remove(dir_ / s.words[0], ec);
+            return ec ? problem(s, ec.message()) : true;
+        }
+        case Verb::Screen: platform_.setScreen(s.a, s.b); return true;
+        case Verb::Outer: platform_.setOuterHeight(s.a); return true;
+        case Verb::Dialog:
+            platform_.queueDialogAnswer(s.cancel ? std::nullopt : std::optional<std::string>(s.words[0]));
+            return true;
+        case Verb::Dump: dumpJson(form_.get(), s.words, out_); return true;
+        case Verb::Expect: return expect(s);
+        case Verb::ExpectExists:
+        case Verb::ExpectMissing: {
+            const bool exists = fs::exists(fs::symlink_status(dir_ / s.words[1]));
+            if (exists == (s.verb == Verb::ExpectExists)) return true;
+            out_ << scenario_.file << ':' << s.line << ": expected " << s.words[0] << ' ' << asWord(s.words[1])
+                 << ", got " << (exists ? "exists" : "missing") << '\n';
+            return false;
+        }
+        case Verb::Start:
+            form_ = std::make_unique<TFormZelmor>(platform_);
+            form_->start(s.words);
+            return true;
+        case Verb::Click: form_->userClick(s.words[0]); return true;
+        case Verb::Focus: form_->userFocus(s.words[0]); return true;
+        case Verb::Type: form_->userType(s.words[0], s.words[1]); return true;
+        case Verb::Paste: form_->userPaste(s.words[0], s.words[1]); return true;
+        case Verb::Set: {
+            Control& c = control(s.words[0]);
+            form_->guarded([&] { c.setText(s.words[1]); });
+            return true;
+        }
+        case Verb::Hover: {
+            Control& c = control(s.words[0]);
+            if (c.onMouseMove) form_->guarded([&] { c.onMouseMove(); });
+            return true;
+        }
+        case Verb::Key: form_->userKey(s.a, s.ctrl, s.shift, s.alt); return true;
+        case Verb::Choose: form_->userChoose(s.words[0], s.a); return true;
+        case Verb::Resize: form_->userResize(s.a, s.b); return true;
+        case Verb::Timer:
+            for (int i = 0; i < s.a; ++i) form_->timerTick();
+            return true;
+        case Verb::Close: form_->userClose(); return true;
+        }
+        return true;
+    }
+
+    bool write(const Step& s) {
+        const fs::path path = dir_ / s.words[0];
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) return problem(s, path.parent_path().string() + ": " + ec.message());
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(s.content.data(), static_cast<std::streamsize>(s.content.size()));
+        f.close();
+        return f ? true : problem(s, "cannot write " + path.string());
+    }
+
+    bool expect(const Step& s) {
+        const Reading r = read(s.subject);
+        if (r.known && holds(s.op, r.text, s.value)) return true;
+        out_ << scenario_.file << ':' << s.line << ": expected " << s.subject.written << ' ' << s.opWritten << ' '
+             << asWord(s.value) << ", got " << (r.known ? asWord(r.text) : r.text) << '\n';
+        return false;
+    }
+
+    Reading read(const Subject& s) {
+        switch (s.source) {
+        case Source::File: return readFile(dir_ / s.name);
+        case Source::Clipboard: return {platform_.clipboard()};
+        case Source::Messages: return {joined(platform_.takeMessages())};
+        default: break;
+        }
+        if (!form_) return none("<no window yet>");
+        const TFormZelmor& f = *form_;
+        switch (s.source) {
+        case Source::Focus: return {f.focused() ? f.focused()->name() : ""};
+        case Source::State: return {f.stateText(s.name).value_or("")};
+        case Source::LabelText: return {f.ByteLabels[s.record].Text[s.slot]};
+        case Source::LabelEntry:
+            return {std::to_string(static_cast<int>(f.ByteLabels[s.record].Entry[s.slot].*s.field))};
+        case Source::Short: return {f.ShortLabels[s.record]};
+        case Source::Status:
+            if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
+            return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
+        case Source::Window:
+            if (s.name == "caption") return {f.caption()};
+            if (s.name == "clientwidth") return {std::to_string(f.clientWidth())};
+            if (s.name == "left") return {std::to_string(f.left())};
+            if (s.name == "top") return {std::to_string(f.top())};
+            if (s.name == "height") return {std::to_string(f.outerHeight())};
+            if (s.name == "fontsize") return {std::to_string(f.fontSize())};
+            return {flag(f.closed())};
+        case Source::Control: return readControl(control(s.name), s.property);
+        default: return none("<nothing>");
+        }
+    }
+
+    static Reading readFile(const fs::path& path) {
+        std::error_code ec;
+        const auto status = fs::status(path, ec);
+        if (!fs::exists(status)) return none("<missing>");
+        if (fs::is_directory(status)) return none("<folder>");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return none("<unreadable>");
+        return {std::string(std::istreambuf_iterator<char>(in), {})};
+    }
+
+    static Reading readControl(const Control& c, const std::string& p) {
+        if (p == "text") return {c.text()};
+        if (p == "visible") return {flag(c.visible())};
+        if (p == "color") return {hexColor(c.fontColor())};
+        if (p == "top") return {std::to_string(c.top())};
+        if (p == "left") return {std::to_string(c.left())};
+        if (p == "height") return {std::to_string(c.height())};
+        if (p == "width") return {std::to_string(c.width())};
+        if (p == "fontsize") return {std::to_string(c.fontSize())};
+        if (p == "hint") return {c.hint()};
+        // the parser let the remaining properties through only for their own kind
+        if (p == "readonly") return {flag(static_cast<const EditBox&>(c).readOnly())};
+        if (p == "checked") return {flag(static_cast<const CheckBox&>(c).checked())};
+        if (p == "items") return {joined(static_cast<const ComboBox&>(c).items())};
+        if (p == "index") return {std::to_string(static_cast<const ComboBox&>(c).itemIndex())};
+        if (p == "enabled") return {flag(static_cast<const TimerControl&>(c).enabled())};
+        return none("<nothing>");
+    }
+
+    const Scenario& scenario_;
+    fs::path dir_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<TFormZelmor> form_;  // from start on; declared after the platform it uses
+    std::ostream& out_;
+};
+
+}  // namespace
+
+bool runScenario(const Scenario& scenario, const fs::path& dir, std::ostream& out) {
+    return ScenarioRun(scenario, dir, out).run();
+}
+
+}  // namespace zelmor::drive

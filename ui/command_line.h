@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line: the host's positional arguments and a few
+// options of our own, which all begin with "--".
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmor::ui {
+
+struct CommandLine {
+    std::vector<std::string> hostArgs;  // at most four, as the host passes them
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> screenshot;  // PNG to render the started window into
+    std::string error;                      // not empty: the line cannot be used
+};
+
+// args without the program name
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+// "Ver.1.0.6.24 - " -> "1.0.6.24"
+std::string versionNumber(const std::string& versionPrefix);
+
+}  // namespace zelmor::ui

@@ -1,0 +1,88 @@
+#include "app/form_model.h"
+#include "app/headless_platform.h"
+#include "ui/command_line.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string programVersion() {
+    // the version lives in the model's caption prefix; a bare form holds it
+    zelmor::HeadlessPlatform platform{std::filesystem::path()};
+    zelmor::TFormZelmor form(platform);
+    return zelmor::ui::versionNumber(form.VersionPrefix);
+}
+
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+    }
+    const QString path = QString::fromLocal8Bit(file.c_str());
+    if (!window.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "zelmor: cannot write %s\n", file.c_str());
+        return 1;
+    }
+    std::printf("%s\n", file.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zelmor::ui::CommandLine line = zelmor::ui::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "zelmor: %s\n\n%s", line.error.c_str(), zelmor::ui::usageText().c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(zelmor::ui::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("zelmor %s\n", programVersion().c_str());
+        return 0;
+    }
+
+    const bool headless = !displayAvailable();
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!line.screenshot)
+            std::fprintf(stderr, "zelmor: no display, running offscreen; --screenshot FILE renders the window\n");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zelmor"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // Qt has taken its own options (-platform, -style ...) out of argv by now
+    line = zelmor::ui::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+
+    zelmor::ui::QtPlatform platform;
+    if (line.screenshot) {
+        // a picture is taken without anyone to answer a box or a dialog
+        platform.setMessageSink([](const zelmor::ui::ShownMessage& message) {
+            std::fprintf(stderr, "zelmor: %s\n", qPrintable(message.text));
+        });
+        platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
+    }
+    zelmor::TFormZelmor form(platform);
+    zelmor::ui::MainWindow window(form, platform);
+    platform.setWindow(&window);
+
+    window.start(line.hostArgs);
+    if (form.closed()) return 0;
+    if (line.screenshot) return renderScreenshot(window, *line.screenshot);
+    return QApplication::exec();
+}

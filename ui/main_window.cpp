@@ -1,0 +1,749 @@
+#include "ui/main_window.h"
+
+#include "ui/qt_platform.h"
+#include "ui/text_codec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zelmor::ui {
+
+namespace {
+
+const QString kSansFamily = QStringLiteral("DejaVu Sans");
+const QString kMonoFamily = QStringLiteral("DejaVu Sans Mono");
+constexpr int kContentMargin = 6;  // below the lowest control
+
+// Counts up for a scope: while model changes are copied to widgets, or a user
+// event runs in the model, the widgets' own signals and focus changes are not
+// the user's.
+class ScopedCount {
+public:
+    explicit ScopedCount(int& depth) : depth_(depth) { ++depth_; }
+    ~ScopedCount() { --depth_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+private:
+    int& depth_;
+};
+
+QColor qColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+bool placedInClientArea(Kind kind) {
+    switch (kind) {
+    case Kind::EditBox:
+    case Kind::CheckBox:
+    case Kind::Label:
+    case Kind::ComboBox:
+    case Kind::Button:
+    case Kind::RichEdit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
+    : QMainWindow(parent), form_(form), platform_(platform) {
+    keyDown = [this](int key, bool ctrl) { form_.guarded([&] { form_.FormKeyDown(key, ctrl); }); };
+
+    central_ = new QWidget(this);
+    central_->setMouseTracking(true);
+    setCentralWidget(central_);
+    menuBar()->setNativeMenuBar(false);
+
+    for (const auto& owned : form_.controls()) createWidget(owned.get());
+    for (const auto& owned : form_.controls()) {
+        const Control* c = owned.get();
+        if (placedInClientArea(c->kind())) contentHeight_ = std::max(contentHeight_, c->top() + c->height());
+    }
+    contentHeight_ += kContentMargin;
+
+    // Qt's Tab follows the model's order, as Up and Down do
+    QWidget* previous = nullptr;
+    for (Control* c : form_.tabOrder()) {
+        QWidget* w = widget(c->name());
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+
+    {
+        ScopedCount guard(applying_);
+        for (auto& [control, b] : bound_) applyAll(b);
+        setWindowTitle(fromBytes(form_.caption()));
+        move(form_.left(), form_.top());
+        resizeClient();
+    }
+
+    form_.observer = [this](Control* c, Prop p) { apply(c, p); };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    tearingDown_ = true;
+    form_.observer = nullptr;
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void MainWindow::createWidget(Control* c) {
+    Bound b;
+    b.control = c;
+    switch (c->kind()) {
+    case Kind::EditBox: {
+        auto* edit = new QLineEdit(central_);
+        auto* box = static_cast<EditBox*>(c);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, box, edit](const QString& text) { onTextEdited(box, edit, text); });
+        if (std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end()) {
+            // a strip of black boxes, like a display, with room for two digits
+            edit->setFrame(false);
+            edit->setAlignment(Qt::AlignCenter);
+            edit->setTextMargins(0, 0, 0, 0);
+        }
+        b.widget = edit;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* box = new QCheckBox(central_);
+        connect(box, &QCheckBox::clicked, this, [this, c] {
+            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+        });
+        b.widget = box;
+        break;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(central_);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (c->onClick) label->setCursor(Qt::PointingHandCursor);
+        b.widget = label;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(central_);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        connect(combo, &QComboBox::activated, this, [this, c](int index) {
+            if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
+        });
+        b.widget = combo;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(central_);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, c] {
+            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+        });
+        b.widget = button;
+        break;
+    }
+    case Kind::RichEdit: {
+        auto* browser = new QTextBrowser(central_);
+        // the model gives it no focus, so neither does Qt
+        browser->setFocusPolicy(Qt::NoFocus);
+        browser->setOpenLinks(false);
+        b.widget = browser;
+        break;
+    }
+    case Kind::StatusBar: {
+        for (QLabel*& panel : panels_) {
+            panel = new QLabel(statusBar());
+            panel->setTextFormat(Qt::PlainText);
+        }
+        statusBar()->addWidget(panels_[0]);
+        statusBar()->addWidget(panels_[1], 1);
+        b.widget = statusBar();
+        break;
+    }
+    case Kind::MenuItem: {
+        // no shortcuts: a shortcut would take F1, Escape or Page Down away from FormKeyDown
+        auto* action = new QAction(this);
+        menuBar()->addAction(action);
+        connect(action, &QAction::triggered, this, [this, c] {
+            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+        });
+        b.action = action;
+        break;
+    }
+    case Kind::Timer: {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            // a tick during a message box of a running handler waits for the next one
+            if (!busy()) runModel([&] { form_.timerTick(); });
+        });
+        b.timer = timer;
+        break;
+    }
+    case Kind::MainMenu:
+    case Kind::Marker:
+    case Kind::Memo:
+    case Kind::OpenDialog:
+        return;
+    }
+    if (b.widget) {
+        controlOf_[b.widget] = c;
+        if (c->onMouseMove) b.widget->setMouseTracking(true);
+    }
+    bound_[c] = b;
+}
+
+bool MainWindow::isCodingBox(const Control* c) const {
+    if (c == form_.Edit2 || c == form_.Edit3) return true;
+    return std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end();
+}
+
+QWidget* MainWindow::widget(const std::string& name) const {
+    auto it = bound_.find(form_.control(name));
+    return it == bound_.end() ? nullptr : it->second.widget;
+}
+
+QAction* MainWindow::action(const std::string& name) const {
+    auto it = bound_.find(form_.control(name));
+    return it == bound_.end() ? nullptr : it->second.action;
+}
+
+QTimer* MainWindow::timer(const std::string& name) const {
+    auto it = bound_.find(form_.control(name));
+    return it == bound_.end() ? nullptr : it->second.timer;
+}
+
+QLabel* MainWindow::statusPanel(int panel) const { return panels_[panel == 0 ? 0 : 1]; }
+
+void MainWindow::start(const std::vector<std::string>& hostArgs) {
+    runModel([&] { form_.start(hostArgs); });
+    if (form_.closed()) return;
+    {
+        // the window's first focus is the model's, not whatever Qt would pick
+        ScopedCount guard(applying_);
+        show();
+        if (Control* c = form_.focused()) applyFocus(bound_[c]);
+        activateWindow();
+        raise();
+    }
+    reportedSize_ = size();
+}
+
+// ---- model to widgets
+
+void MainWindow::apply(Control* c, Prop p) {
+    ScopedCount guard(applying_);
+    if (!c) {
+        applyWindow(p);
+        return;
+    }
+    auto it = bound_.find(c);
+    if (it == bound_.end()) return;
+    Bound& b = it->second;
+    switch (p) {
+    case Prop::Text:
+        applyText(b);
+        break;
+    case Prop::Visible:
+        applyVisible(b);
+        break;
+    case Prop::ReadOnly:
+        applyReadOnly(b);
+        break;
+    case Prop::FontColor:
+        applyColor(b);
+        break;
+    case Prop::FontSize:
+        applyFont(b);
+        applyGeometry(b);
+        applyTip(b);
+        break;
+    case Prop::Top:
+    case Prop::Left:
+    case Prop::Height:
+    case Prop::Width:
+        applyGeometry(b);
+        applyTip(b);
+        break;
+    case Prop::Items:
+        applyItems(b);
+        break;
+    case Prop::ItemIndex:
+        applyItemIndex(b);
+        break;
+    case Prop::Checked:
+        applyChecked(b);
+        break;
+    case Prop::Focus:
+        applyFocus(b);
+        break;
+    case Prop::Hint:
+        applyTip(b);
+        break;
+    case Prop::PanelText:
+    case Prop::PanelWidth:
+        applyStatus(b);
+        break;
+    case Prop::Enabled:
+        applyTimer(b);
+        break;
+    case Prop::Caption:
+    case Prop::ClientWidth:
+    case Prop::OuterSize:
+    case Prop::Closed:
+        break;
+    }
+}
+
+void MainWindow::applyWindow(Prop p) {
+    switch (p) {
+    case Prop::Caption:
+        setWindowTitle(fromBytes(form_.caption()));
+        break;
+    case Prop::ClientWidth:
+        resizeClient();
+        break;
+    case Prop::Left:
+    case Prop::Top:
+        move(form_.left(), form_.top());
+        break;
+    case Prop::Closed:
+        // after the handler that closed the model has returned
+        QMetaObject::invokeMethod(this, [this] { if (isVisible()) close(); }, Qt::QueuedConnection);
+        break;
+    default:
+        // the window's font size is only compared by the model; each widget has its own
+        break;
+    }
+}
+
+void MainWindow::applyAll(Bound& b) {
+    applyFont(b);
+    applyColor(b);
+    applyText(b);
+    applyItems(b);
+    applyItemIndex(b);
+    applyChecked(b);
+    applyReadOnly(b);
+    applyGeometry(b);
+    applyTip(b);
+    applyStatus(b);
+    applyTimer(b);
+    applyVisible(b);
+}
+
+void MainWindow::applyText(Bound& b) {
+    const QString text = fromBytes(b.control->text());
+    if (b.action) {
+        if (b.action->text() != text) b.action->setText(text);
+        return;
+    }
+    // each setter only when the text differs: setting a line edit's own text again moves its cursor
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+        if (edit->text() != text) edit->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(b.widget)) {
+        if (label->text() != text) {
+            label->setText(text);
+            applyTip(b);
+        }
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.widget)) {
+        if (box->text() != text) {
+            box->setText(text);
+            applyGeometry(b);
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(b.widget)) {
+        if (button->text() != text) button->setText(text);
+    } else if (auto* browser = qobject_cast<QTextBrowser*>(b.widget)) {
+        if (browser->toPlainText() != text) browser->setPlainText(text);
+    }
+}
+
+void MainWindow::applyVisible(Bound& b) {
+    const bool visible = b.control->visible();
+    if (b.action) {
+        b.action->setVisible(visible);
+    } else if (b.widget && b.widget->isHidden() == visible) {
+        b.widget->setVisible(visible);
+        // the help text lies over the coding view while it shows
+        if (visible && b.control->kind() == Kind::RichEdit) b.widget->raise();
+    }
+}
+
+void MainWindow::applyGeometry(Bound& b) {
+    if (!b.widget || b.widget->parentWidget() != central_) return;
+    const Control* c = b.control;
+    // only a check box's box and text take clicks, so it is never wider than they are
+    const int width = c->kind() == Kind::CheckBox ? b.widget->sizeHint().width() : c->width();
+    const QRect rect(c->left(), c->top(), width, c->height());
+    if (b.widget->geometry() != rect) b.widget->setGeometry(rect);
+}
+
+void MainWindow::applyFont(Bound& b) {
+    QFont font(isCodingBox(b.control) ? kMonoFamily : kSansFamily);
+    font.setPointSize(b.control->fontSize());
+    if (b.control->kind() == Kind::StatusBar) {
+        for (QLabel* panel : panels_)
+            if (panel->font() != font) panel->setFont(font);
+    } else if (b.widget && b.widget->font() != font) {
+        b.widget->setFont(font);
+    }
+}
+
+void MainWindow::applyColor(Bound& b) {
+    if (!b.widget) return;
+    const QColor color = qColor(b.control->fontColor());
+    QPalette palette = b.widget->palette();
+    switch (b.control->kind()) {
+    case Kind::EditBox:
+        palette.setColor(QPalette::Text, color);
+        // lime and yellow digits only read on black
+        if (std::find(form_.E_Byte.begin(), form_.E_Byte.end(), b.control) != form_.E_Byte.end())
+            palette.setColor(QPalette::Base, Qt::black);
+        break;
+    case Kind::ComboBox:
+        palette.setColor(QPalette::Text, color);
+        palette.setColor(QPalette::ButtonText, color);
+        break;
+    case Kind::Button:
+        palette.setColor(QPalette::ButtonText, color);
+        break;
+    case Kind::RichEdit:
+        palette.setColor(QPalette::Text, color);
+        break;
+    case Kind::StatusBar:
+        for (QLabel* panel : panels_) {
+            QPalette p = panel->palette();
+            p.setColor(QPalette::WindowText, color);
+            panel->setPalette(p);
+        }
+        return;
+    default:
+        palette.setColor(QPalette::WindowText, color);
+        break;
+    }
+    if (palette != b.widget->palette()) b.widget->setPalette(palette);
+}
+
+void MainWindow::applyItems(Bound& b) {
+    auto* combo = qobject_cast<QComboBox*>(b.widget);
+    if (!combo) return;
+    const auto& items = static_cast<ComboBox*>(b.control)->items();
+    const int have = combo->count();
+    const int want = static_cast<int>(items.size());
+    // the model only clears and appends, one item per notice: append what is new
+    bool prefixMatches = have <= want;
+    if (prefixMatches && have > 0) prefixMatches = combo->itemText(have - 1) == fromBytes(items[have - 1]);
+    if (!prefixMatches) {
+        combo->clear();
+        for (const std::string& item : items) combo->addItem(fromBytes(item));
+    } else {
+        for (int i = have; i < want; ++i) combo->addItem(fromBytes(items[static_cast<std::size_t>(i)]));
+    }
+    // Qt selects the first item added to an empty list; the model does not
+    applyItemIndex(b);
+}
+
+void MainWindow::applyItemIndex(Bound& b) {
+    auto* combo = qobject_cast<QComboBox*>(b.widget);
+    if (!combo) return;
+    const int index = static_cast<ComboBox*>(b.control)->itemIndex();
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+}
+
+void MainWindow::applyChecked(Bound& b) {
+    auto* box = qobject_cast<QCheckBox*>(b.widget);
+    if (!box) return;
+    const bool checked = static_cast<CheckBox*>(b.control)->checked();
+    if (box->isChecked() != checked) box->setChecked(checked);
+}
+
+void MainWindow::applyReadOnly(Bound& b) {
+    auto* edit = qobject_cast<QLineEdit*>(b.widget);
+    if (!edit) return;
+    const bool readOnly = static_cast<EditBox*>(b.control)->readOnly();
+    if (edit->isReadOnly() != readOnly) edit->setReadOnly(readOnly);
+}
+
+void MainWindow::applyFocus(Bound& b) {
+    if (!b.widget || QApplication::focusWidget() == b.widget) return;
+    // a box the program moves to is selected whole, so typing replaces it
+    b.widget->setFocus(qobject_cast<QLineEdit*>(b.widget) ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void MainWindow::applyTip(Bound& b) {
+    QString tip = fromBytes(b.control->hint());
+    if (b.action) {
+        b.action->setToolTip(tip);
+        return;
+    }
+    if (!b.widget) return;
+    if (auto* label = qobject_cast<QLabel*>(b.widget)) {
+        // a clipped label shows its whole text on hovering
+        if (tip.isEmpty() && label->fontMetrics().horizontalAdvance(label->text()) > b.control->width())
+            tip = label->text();
+        // a label that does nothing lets clicks through to what lies under it
+        const bool passive = tip.isEmpty() && !b.control->onClick && !b.control->onMouseMove;
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    }
+    if (b.widget->toolTip() != tip) b.widget->setToolTip(tip);
+}
+
+void MainWindow::applyStatus(Bound& b) {
+    if (b.control->kind() != Kind::StatusBar) return;
+    const auto* bar = static_cast<StatusBar*>(b.control);
+    for (int i = 0; i < 2; ++i) {
+        const QString text = fromBytes(bar->panelText(i));
+        if (panels_[i]->text() != text) {
+            panels_[i]->setText(text);
+            panels_[i]->setToolTip(text);
+        }
+    }
+    if (panels_[0]->width() != bar->panel0Width() || panels_[0]->minimumWidth() != bar->panel0Width())
+        panels_[0]->setFixedWidth(bar->panel0Width());
+}
+
+void MainWindow::applyTimer(Bound& b) {
+    if (!b.timer) return;
+    const auto* control = static_cast<TimerControl*>(b.control);
+    if (b.timer->interval() != control->interval()) b.timer->setInterval(control->interval());
+    // ticks begin once the window shows: start-up is over then
+    const bool run = control->enabled() && isVisible() && !form_.closed();
+    if (run && !b.timer->isActive()) b.timer->start();
+    if (!run && b.timer->isActive()) b.timer->stop();
+}
+
+// ---- the window's size and place
+
+int MainWindow::clientHeight() const {
+    return menuBar()->sizeHint().height() + contentHeight_ + statusBar()->sizeHint().height();
+}
+
+void MainWindow::resizeClient() {
+    const QSize size(form_.clientWidth(), isVisible() ? height() : clientHeight());
+    // the model set this width and knows it: not a resize by the user
+    reportedSize_ = size;
+    if (this->size() != size) resize(size);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isVisible() || size() == reportedSize_) return;
+    if (busy()) {
+        resizePending_ = true;
+        return;
+    }
+    reportResize();
+}
+
+void MainWindow::reportResize() {
+    resizePending_ = false;
+    reportedSize_ = size();
+    // outer size with the same frame the model takes off again, so the
+    // client width it keeps is this window's width
+    const int outerWidth = width() + platform_.frameWidth();
+    const int outerHeight = height() + platform_.frameHeight();
+    runModel([&] { form_.userResize(outerWidth, outerHeight); });
+}
+
+void MainWindow::storeWindowPosition() {
+    // the model has no event for a moved window; it reads the place at close
+    const QPoint at = frameGeometry().topLeft();
+    ScopedCount guard(applying_);
+    if (form_.left() != at.x()) form_.setLeft(at.x());
+    if (form_.top() != at.y()) form_.setTop(at.y());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ScopedCount guard(applying_);
+    for (auto& [control, b] : bound_)
+        if (b.timer) applyTimer(b);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (form_.closed()) {
+        event->accept();
+        return;
+    }
+    if (busy()) {
+        event->ignore();
+        return;
+    }
+    if (isVisible()) storeWindowPosition();
+    runModel([&] { form_.userClose(); });
+    if (form_.closed()) {
+        event->accept();
+        for (auto& [control, b] : bound_)
+            if (b.timer) b.timer->stop();
+    } else {
+        event->ignore();
+    }
+}
+
+// ---- widgets to model
+
+void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
+    {
+        ScopedCount running(depth_);
+        event();
+    }
+    if (depth_ == 0) settle(origin);
+}
+
+void MainWindow::settle(Control* origin) {
+    if (tearingDown_) return;
+    {
+        ScopedCount guard(applying_);
+        // the widget the user worked shows what the model made of the input
+        if (origin) {
+            auto it = bound_.find(origin);
+            if (it != bound_.end()) applyAll(it->second);
+        }
+        // Qt moves the focus away from a widget the model hid; the model's holds
+        if (Control* focused = form_.focused()) {
+            auto it = bound_.find(focused);
+            if (it != bound_.end() && it->second.widget && it->second.widget->isVisibleTo(this))
+                applyFocus(it->second);
+        }
+    }
+    if (resizePending_ && isVisible() && !form_.closed()) {
+        if (size() != reportedSize_)
+            reportResize();
+        else
+            resizePending_ = false;
+    }
+}
+
+void MainWindow::onTextEdited(EditBox* box, QLineEdit* edit, const QString& text) {
+    if (busy()) return;
+    const QString old = fromBytes(box->text());
+    const int limit = box->maxLength();
+    if (limit > 0 && text.size() > limit && old.size() >= limit) {
+        // a full box takes no more typing, as a native edit with a length limit
+        ScopedCount guard(applying_);
+        const int cursor = edit->cursorPosition() - static_cast<int>(text.size() - old.size());
+        edit->setText(old);
+        edit->setCursorPosition(std::max(0, cursor));
+        return;
+    }
+    // one keystroke or one paste is one change of the whole text
+    runModel([&] { form_.userPaste(box->name(), toBytes(text)); }, box);
+}
+
+void MainWindow::onFocusChanged(QWidget* now) {
+    if (busy() || !now) return;
+    auto it = controlOf_.find(now);
+    if (it == controlOf_.end() || it->second == form_.focused()) return;
+    Control* c = it->second;
+    runModel([&] { form_.userFocus(c->name()); });
+}
+
+int MainWindow::keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return modifiers.testFlag(Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : qtKey;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return keys::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Enter;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
+    if (busy() || form_.closed() || !keyDown) return false;
+    // one press comes here up to three times (window, focus widget, its parents): take it once
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? (watched != focus || focus->window() != this) : watched != this) return false;
+    const int code = keyCode(event->key(), event->modifiers());
+    if (code == 0) return false;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    Control* before = form_.focused();
+    runModel([&] { keyDown(code, ctrl); });
+    // a key that closed the window or moved the focus is spent: the control
+    // it left must not act on it as well (a list would change its item)
+    return form_.closed() || form_.focused() != before;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        // the second press of a double click is no click of its own
+        pressed_ = nullptr;
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || watched != pressed_) return false;
+        pressed_ = nullptr;
+        auto it = controlOf_.find(watched);
+        if (it == controlOf_.end() || busy()) return false;
+        Control* c = it->second;
+        // buttons and check boxes report their own clicks; labels and edit boxes do not
+        const bool ownClick = c->kind() == Kind::Label || c->kind() == Kind::EditBox;
+        auto* w = static_cast<QWidget*>(watched);
+        if (ownClick && c->onClick && w->rect().contains(mouse->position().toPoint()))
+            runModel([&] { form_.userClick(c->name()); }, c);
+        return false;
+    }
+    case QEvent::MouseMove: {
+        if (busy() || form_.closed()) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == central_) {
+            if (!central_->childAt(mouse->position().toPoint()))
+                runModel([&] { form_.guarded([&] { form_.FormMouseMove(); }); });
+            return false;
+        }
+        auto it = controlOf_.find(watched);
+        if (it != controlOf_.end() && it->second->onMouseMove) {
+            Control* c = it->second;
+            // the model has no mouse-move event of its own yet
+            runModel([&] { form_.guarded([&] { c->onMouseMove(); }); });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace zelmor::ui

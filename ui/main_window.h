@@ -1,0 +1,109 @@
+#pragma once
+// The editor's one window: a widget for each control of the form model. The
+// model owns all state; widgets mirror it through the model's observer and
+// hand the user's input back only through the model's user-event API.
+#include "app/form_model.h"
+
+#include <QMainWindow>
+#include <QSize>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace zelmor::ui {
+
+class QtPlatform;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The model's start-up with the host's arguments, then the window shows,
+    // unless start-up closed it.
+    void start(const std::vector<std::string>& hostArgs);
+
+    // The widget, menu action or timer of a model control by its name.
+    QWidget* widget(const std::string& name) const;
+    QAction* action(const std::string& name) const;
+    QTimer* timer(const std::string& name) const;
+    QLabel* statusPanel(int panel) const;
+
+    // The model's code for a Qt key, 0 for a key it has no code for.
+    static int keyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // What a key press runs before the focused widget gets it; a test may
+    // replace it to see what the window passes on.
+    std::function<void(int key, bool ctrl)> keyDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Bound {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+        QTimer* timer = nullptr;
+    };
+
+    void createWidget(Control* c);
+    void applyAll(Bound& b);
+    void apply(Control* c, Prop p);
+    void applyWindow(Prop p);
+    void applyText(Bound& b);
+    void applyVisible(Bound& b);
+    void applyGeometry(Bound& b);
+    void applyFont(Bound& b);
+    void applyColor(Bound& b);
+    void applyItems(Bound& b);
+    void applyItemIndex(Bound& b);
+    void applyChecked(Bound& b);
+    void applyReadOnly(Bound& b);
+    void applyFocus(Bound& b);
+    void applyTip(Bound& b);
+    void applyStatus(Bound& b);
+    void applyTimer(Bound& b);
+
+    // Runs one user event in the model, then brings the widgets it came from
+    // and the focus in line with what the model made of it.
+    void runModel(const std::function<void()>& event, Control* origin = nullptr);
+    void settle(Control* origin);
+    bool busy() const { return applying_ > 0 || depth_ > 0 || tearingDown_; }
+
+    void onTextEdited(EditBox* box, QLineEdit* edit, const QString& text);
+    void onFocusChanged(QWidget* now);
+    bool onKeyPress(QObject* watched, QKeyEvent* event);
+    void reportResize();
+    void resizeClient();
+    void storeWindowPosition();
+    int clientHeight() const;
+    bool isCodingBox(const Control* c) const;
+
+    TFormZelmor& form_;
+    QtPlatform& platform_;
+    QWidget* central_ = nullptr;
+    QLabel* panels_[2] = {nullptr, nullptr};
+    std::unordered_map<const Control*, Bound> bound_;
+    std::unordered_map<const QObject*, Control*> controlOf_;
+    int contentHeight_ = 0;
+    int applying_ = 0;  // model changes are being copied to widgets
+    int depth_ = 0;     // a user event is running in the model
+    bool tearingDown_ = false;
+    bool resizePending_ = false;
+    QSize reportedSize_;         // the size the model knows of
+    QObject* pressed_ = nullptr;  // where a click began
+};
+
+}  // namespace zelmor::ui

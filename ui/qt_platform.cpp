@@ -1,0 +1,111 @@
+#include "ui/qt_platform.h"
+
+#include "ui/text_codec.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace zelmor::ui {
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = fromBytes(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        // a description that already lists its patterns would show them twice
+        if (description.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+            if (open > 0) description = description.left(open).trimmed();
+        }
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::filesystem::path QtPlatform::programDir() const {
+    if (dir_) return *dir_;
+    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+int QtPlatform::screenWidth() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1920;
+}
+
+int QtPlatform::screenHeight() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 1080;
+}
+
+// Qt positions are logical pixels, which the desktop's scale already
+// enlarges, so the design positions hold at any scale and the model's own
+// factor stays 1.
+int QtPlatform::initialOuterHeight() const { return kDesignOuterHeight; }
+
+int QtPlatform::frameWidth() const {
+    if (window_ && window_->isVisible()) {
+        const int frame = window_->frameGeometry().width() - window_->width();
+        if (frame > 0) return frame;
+    }
+    return kEstimatedFrameWidth;
+}
+
+int QtPlatform::frameHeight() const {
+    if (window_ && window_->isVisible()) {
+        const int frame = window_->frameGeometry().height() - window_->height();
+        if (frame > 0) return frame;
+    }
+    return kEstimatedFrameHeight;
+}
+
+void QtPlatform::setClipboard(const std::string& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(fromBytes(text));
+}
+
+std::string QtPlatform::clipboard() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? toBytes(clipboard->text()) : std::string();
+}
+
+bool QtPlatform::headless() const { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+void QtPlatform::deliver(ShownMessage message) {
+    if (sink_) {
+        sink_(message);
+    } else if (headless()) {
+        std::fprintf(stderr, "zelmor: %s\n", qPrintable(message.text));
+    } else if (message.kind == ShownMessage::Kind::Error) {
+        QMessageBox::critical(window_, message.title, message.text, QMessageBox::Ok);
+    } else {
+        QMessageBox::information(window_, message.title, message.text, QMessageBox::Ok);
+    }
+    messages_.push_back(std::move(message));
+}
+
+void QtPlatform::showError(const std::string& text) {
+    deliver({ShownMessage::Kind::Error, QGuiApplication::applicationDisplayName(), fromBytes(text)});
+}
+
+void QtPlatform::showInformation(const std::string& title, const std::string& text) {
+    deliver({ShownMessage::Kind::Information, fromBytes(title), fromBytes(text)});
+}
+
+std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    if (answerer_) return answerer_(request);
+    if (headless()) return std::nullopt;  // nobody can choose: as if cancelled
+    const QString chosen = QFileDialog::getOpenFileName(window_, fromBytes(request.title),
+                                                        QFile::decodeName(request.initialDir.c_str()),
+                                                        qtFileFilter(request.filter));
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();
+}
+
+}  // namespace zelmor::ui
