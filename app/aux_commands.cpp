@@ -5,25 +5,30 @@
 #include "coding/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace zelmor {
 
 namespace {
 
+// Font sizes the window's font may take by Ctrl+Up/Down; beyond them the
+// fixed rows of the form would run into each other.
 constexpr int kSmallestFont = 6;
-constexpr int kLargestFont = 20;
+constexpr int kLargestFont = 12;
+constexpr int kDesignFont = 9;
+// Each point above the design size gives a text box two more pixels.
+constexpr int kPixelsPerPoint = 2;
+
+// The longest decimal text a numeric view can take (fits 64 bits).
+constexpr std::size_t kLongestDecimal = 18;
 
 [[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
-bool allDigits(const std::string& s, const char* allowed) {
+bool onlyOf(const std::string& s, const char* allowed) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return std::strchr(allowed, c) != nullptr; });
-}
-
-// Reads a typed decimal field value.
-std::uint64_t typedDecimal(const std::string& text) {
-    if (!allDigits(text, "0123456789") || text.size() > 10) refuse("'" + text + "' is not a decimal number.");
-    return std::stoull(text);
 }
 
 // Bits low..high of a binary digit text (bit 0 last) set to those of value.
@@ -42,85 +47,164 @@ std::uint64_t maskOf(int low, int high) {
 
 std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
 
+std::string binaryOf(std::uint64_t value, std::size_t digits) {
+    return digits == 2 ? ByteToBin(value)
+           : digits == 4 ? WordToBin(value)
+           : digits == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
+                         : DwordToBin(static_cast<std::int64_t>(value));
+}
+
+// The selected byte box's digits as Enter puts them into the binary view.
+std::optional<std::uint32_t> selectedBoxValue(const TFormZelmor& f) {
+    const int s = f.SelectedByte;
+    if (s < 1 || s > 40) return std::nullopt;
+    const std::string& text = f.E_Byte[static_cast<std::size_t>(s - 1)]->text();
+    if (text.empty() || text.size() > 2 || !onlyOf(text, "0123456789abcdefABCDEF")) return std::nullopt;
+    return static_cast<std::uint32_t>(HexToValue(text));
+}
+
+// Which slot each item of the three field lists came from, walked the way the
+// field view fills them, so a choice knows its own field's bits.
+std::array<std::vector<int>, 3> optionSlots(const ByteLabelRecord& record) {
+    std::array<std::vector<int>, 3> slots;
+    int i = kFirstFieldSlot;
+    auto at = [&](int s) -> const FieldEntry* { return s < kSlots ? &record.Entry[static_cast<std::size_t>(s)] : nullptr; };
+    while (i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty()) {
+        const int passStart = i;
+        if (const FieldEntry* e = at(i); e && e->Field1Low >= 0 && e->Value == -1) slots[0].push_back(i++);
+        if (const FieldEntry* e = at(i); e && e->Field2Low >= 0 && e->Value == -1) slots[1].push_back(i++);
+        if (const FieldEntry* e = at(i); e && e->Field3Low >= 0) slots[2].push_back(i++);
+        if (const FieldEntry* e = at(i); e && e->Value >= 0) ++i;
+        if (const FieldEntry* e = at(i); e && e->OverrideBit >= 0) ++i;
+        if (i == passStart) ++i;
+    }
+    return slots;
+}
+
+// The digits the binary view shows, taken from the coding itself, so a write
+// starts from the coding even when the view was typed over.
+std::optional<std::string> shownBits(const TFormZelmor& f) {
+    const auto& w = f.Shown;
+    if (!w.valid || w.start + w.digits > f.CodingText.size()) return std::nullopt;
+    const std::string all = binaryOf(static_cast<std::uint64_t>(HexToValue(f.CodingText.substr(w.start, w.digits))), w.digits);
+    if (w.digits == 2) return all;
+    if (w.cutFrom >= all.size()) return std::string();
+    const std::size_t width = static_cast<std::size_t>(std::max(f.SelectedRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
+    return all.substr(w.cutFrom, width);
+}
+
+// Program texts of these commands.
+constexpr const char* kNotDecimal = "' is not a decimal number.";
+constexpr const char* kFieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
+constexpr const char* kAboutTitle = "About Zelmor";
+constexpr const char* kAboutText = "Zelmor coding editor\nVersion ";
+
 }  // namespace
 
-// The first numeric view shows its field with the bits in place.
+// The first numeric view shows its field with the bits in place (a field on
+// bits 4-7 of 30 shows 48), so that is what it takes.
 void TFormZelmor::Edit1Exit() {
     const FieldEntry& e = SelectedRecord().Entry[kFirstFieldSlot];
-    if (!Edit1->visible() || e.Value < 0 || ShortCodingMode || Edit3->text().size() != 8) return;
-    const std::string bits = Edit3->text();
+    if (!Edit1->visible() || e.Value < 0 || ShortCodingMode) return;
+    const auto bits = shownBits(*this);
+    if (!bits || bits->size() != 8) return;
     const std::uint64_t mask = maskOf(e.Field1Low, std::min<int>(e.Field1High, 7));
-    const std::uint64_t shown = static_cast<std::uint64_t>(BinToInt(bits)) & mask;
-    if (Edit1->text() == std::to_string(shown)) return;
-    const std::uint64_t value = typedDecimal(Edit1->text());
-    if (value & ~mask) {
-        Edit1->setText(std::to_string(shown));
-        refuse("The value does not fit " + rangeText(e.Field1Low, e.Field1High) + ": it may use only those bits, in place.");
+    const std::string shown = std::to_string(static_cast<std::uint64_t>(BinToInt(*bits)) & mask);
+    const std::string typed = Edit1->text();
+    if (typed == shown) return;
+    if (!onlyOf(typed, "0123456789")) {
+        Edit1->setText(shown);
+        refuse("'" + typed + kNotDecimal);
     }
-    WriteSelectedBits(withBits(bits, value, e.Field1Low, e.Field1High));
+    const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
+    if (value & ~mask) {
+        Edit1->setText(shown);
+        refuse(typed + " does not fit " + rangeText(e.Field1Low, e.Field1High) +
+               ": the value is shown with its bits in place, so it may use only those bits.");
+    }
+    WriteSelectedBits(withBits(*bits, value, e.Field1Low, e.Field1High));
 }
 
-// The second numeric view shows the field's own value.
+// The second numeric view shows the field's own value (a field on bits 4-7 of
+// 30 shows 3): the digits of bits high..low cut from the binary view.
 void TFormZelmor::Edit6Exit() {
     const FieldEntry& e = SelectedRecord().Entry[10];
-    if (!Edit6->visible() || e.Value < 0 || ShortCodingMode || Edit3->text().size() != 8) return;
-    const int low = std::max<int>(e.Field2Low, 0);
-    const int high = std::min<int>(e.Field2High, 7);
-    if (high < low) return;
-    const std::string bits = Edit3->text();
-    const std::uint64_t shown = (static_cast<std::uint64_t>(BinToInt(bits)) & maskOf(low, high)) >> low;
-    if (Edit6->text() == std::to_string(shown)) return;
-    const std::uint64_t value = typedDecimal(Edit6->text());
-    const std::uint64_t largest = maskOf(0, high - low);
-    if (value > largest) {
-        Edit6->setText(std::to_string(shown));
-        refuse("The value must lie between 0 and " + std::to_string(largest) + " (" + rangeText(low, high) + ").");
+    if (!Edit6->visible() || e.Value < 0 || ShortCodingMode) return;
+    const auto bits = shownBits(*this);
+    if (!bits || bits->size() != 8) return;
+    const std::size_t start = static_cast<std::size_t>(std::max(8 - e.Field2High, 1) - 1);
+    const int count = e.Field2High - e.Field2Low + 1;
+    const std::size_t width =
+        count > 0 && start < bits->size() ? std::min(static_cast<std::size_t>(count), bits->size() - start) : 0;
+    const std::string shown = width ? std::to_string(BinToInt(bits->substr(start, width))) : "0";
+    const std::string typed = Edit6->text();
+    if (typed == shown) return;
+    if (width == 0) {
+        Edit6->setText(shown);
+        refuse("This value has no bits of the selected byte to write.");
     }
-    WriteSelectedBits(withBits(bits, value << low, low, high));
+    if (!onlyOf(typed, "0123456789")) {
+        Edit6->setText(shown);
+        refuse("'" + typed + kNotDecimal);
+    }
+    const std::uint64_t largest = maskOf(0, static_cast<int>(width) - 1);
+    const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
+    if (value > largest) {
+        Edit6->setText(shown);
+        refuse(typed + " is too large: " + rangeText(e.Field2Low, e.Field2High) + " hold 0 to " +
+               std::to_string(largest) + ".");
+    }
+    std::string written = *bits;
+    written.replace(start, width, ByteToBin(value).substr(8 - width));
+    WriteSelectedBits(written);
 }
 
-// The binary view of the selected byte or field, typed over.
+// The binary view of the selected byte or field, typed over. Enter elsewhere
+// puts the selected byte box's 8 digits here, also when the view shows a wider
+// field; those write the byte.
 void TFormZelmor::Edit3Exit() {
-    if (ShortCodingMode || Edit3->readOnly() || !Shown.valid) return;
+    if (ShortCodingMode || Edit3->readOnly()) return;
     const std::string typed = Edit3->text();
-    const std::string window = CodingText.substr(std::min(Shown.start, CodingText.size()), Shown.digits);
-    if (window.size() != Shown.digits) return;
-    const std::uint64_t value = static_cast<std::uint64_t>(HexToValue(window));
-    const std::string all = Shown.digits == 2 ? ByteToBin(value)
-                            : Shown.digits == 4 ? WordToBin(value)
-                            : Shown.digits == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
-                                                : DwordToBin(static_cast<std::int64_t>(value));
-    const std::size_t width = Shown.digits == 2 ? 8 : std::min(all.size() - Shown.cutFrom,
-                                                              static_cast<std::size_t>(SelectedRecord().Entry[8].Field1High + 1));
-    const std::string current = all.substr(Shown.cutFrom, width);
-    if (typed == current) return;
-    if (!allDigits(typed, "01") || typed.size() != width) {
-        Edit3->setText(current);
-        refuse("Type exactly " + std::to_string(width) + " binary digits (0 or 1).");
+    const auto current = shownBits(*this);
+    const bool singleByte = Shown.valid && Shown.digits == 2;
+    if (!singleByte) {
+        const auto box = selectedBoxValue(*this);
+        if (box && typed == ByteToBin(*box) && (!current || typed != *current)) {
+            const std::string before = Edit2->text();
+            WriteSelectedByte(*box);
+            if (Edit2->text() == before) EditChange();
+            return;
+        }
+    }
+    if (!current || typed == *current) return;
+    if (!onlyOf(typed, "01") || typed.size() != current->size()) {
+        Edit3->setText(*current);
+        refuse("'" + typed + "': type exactly " + std::to_string(current->size()) + " binary digits (0 or 1).");
     }
     WriteSelectedBits(typed);
 }
 
+// One handler for the three field lists: the chosen option's code goes into
+// its field's bits, as the field view reads them, and nowhere else.
 void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const int k = sender == ComboBox1 ? 0 : sender == ComboBox2 ? 1 : 2;
+    const std::size_t field = static_cast<std::size_t>(k);
     const int index = sender->itemIndex();
-    if (ShortCodingMode || index < 0 || index >= static_cast<int>(OptionCodes[static_cast<std::size_t>(k)].size())) return;
-    const std::string code = OptionCodes[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)];
+    if (ShortCodingMode || index < 0 || index >= static_cast<int>(OptionCodes[field].size())) return;
+    const std::string code = OptionCodes[field][static_cast<std::size_t>(index)];
 
-    // the field's bits, from the options that fill this list
     const ByteLabelRecord& record = SelectedRecord();
-    int low = -1, high = -1;
-    for (int s = kFirstFieldSlot; s < kSlots && !record.Text[static_cast<std::size_t>(s)].empty(); ++s) {
-        const FieldEntry& e = record.Entry[static_cast<std::size_t>(s)];
-        const int l = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;
-        const int h = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
-        if (l >= 0 && (k == 2 || e.Value == -1)) {
-            low = l;
-            high = h;
-        }
-    }
-    if (low < 0) return;
+    const auto slots = optionSlots(record);
+    if (index >= static_cast<int>(slots[field].size())) return;
+    const FieldEntry& e = record.Entry[static_cast<std::size_t>(slots[field][static_cast<std::size_t>(index)])];
+    const int low = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;
+    const int high = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
 
+    const auto bits = shownBits(*this);
+    if (!bits) {
+        EditChange();
+        refuse(kFieldPastEnd);
+    }
     std::uint64_t value = 0;
     try {
         value = static_cast<std::uint64_t>(HexToValue(code));
@@ -128,18 +212,17 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
         EditChange();
         refuse("The option's code '" + code + "' is not a hexadecimal number; the coding stays as it was.");
     }
-    const std::string bits = Edit3->text();
     // field 1 of a view narrower than a byte holds its own value; every other
     // field holds its value with the bits in place, as the list shows it
-    const bool ownValue = k == 0 && bits.size() < 8;
+    const bool ownValue = k == 0 && bits->size() < 8;
     const int lowest = ownValue ? 0 : low;
-    const int highest = ownValue ? std::min(high - low, 6) : std::min(high, k == 0 ? 31 : 7);
-    const std::uint64_t mask = maskOf(lowest, highest);
-    if (value & ~mask) {
+    const int highest = std::min({ownValue ? std::min(high - low, 6) : high, k == 0 ? 31 : 7,
+                                  static_cast<int>(bits->size()) - 1});
+    if (lowest < 0 || highest < lowest || (value & ~maskOf(lowest, highest))) {
         EditChange();
         refuse("The option's code " + code + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
     }
-    WriteSelectedBits(withBits(bits, value, lowest, highest));
+    WriteSelectedBits(withBits(*bits, value, lowest, highest));
 }
 
 void TFormZelmor::Exit1Click() { Close(); }
@@ -149,7 +232,8 @@ std::string TFormZelmor::HelpText() const {
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
            "  Shorthands: 12345+ short coding; 3039d hexadecimal to short coding; 255h decimal to long coding.\n"
            "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
-           "Bit boxes: click a bit to switch it; drop-down lists and value boxes change whole fields.\n\n"
+           "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
+           "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
            "Keys: Page Up/Down previous/next byte; Enter applies the binary view; Insert copies the coding as\n"
            "binary lines; Up/Down move between controls; Ctrl+Up/Down font size; F1 help; Escape closes help,\n"
            "then the window. A changed coding is returned to the host when the window closes.";
@@ -163,15 +247,23 @@ void TFormZelmor::Help1Click() {
 
 namespace {
 
+// The window's font moves with every view of the coding, Edit2 included, so
+// the reduction that follows a difference between the two never starts here.
 void changeFonts(TFormZelmor& f, int delta) {
     const int next = f.fontSize() + delta;
     if (next < kSmallestFont || next > kLargestFont) return;
-    // the window's font moves with the coding box, so the large-font reduction stays out of the way
+    // text boxes grow with the font above the design size and shrink back to it
+    const int larger = std::max(next, f.fontSize());
+    const int grow = larger > kDesignFont ? delta * kPixelsPerPoint : 0;
     f.setFontSize(next);
-    for (const auto& c : f.controls())
-        if (c->kind() == Kind::EditBox || c->kind() == Kind::Label || c->kind() == Kind::ComboBox ||
-            c->kind() == Kind::CheckBox || c->kind() == Kind::RichEdit)
-            c->setFontSize(c->fontSize() + delta);
+    for (const auto& c : f.controls()) {
+        const Kind kind = c->kind();
+        if (kind != Kind::EditBox && kind != Kind::Label && kind != Kind::ComboBox && kind != Kind::CheckBox &&
+            kind != Kind::RichEdit)
+            continue;
+        c->setFontSize(std::max(c->fontSize() + delta, 1));
+        if (kind == Kind::EditBox || kind == Kind::ComboBox || kind == Kind::Label) c->setHeight(c->height() + grow);
+    }
 }
 
 }  // namespace
@@ -179,6 +271,7 @@ void changeFonts(TFormZelmor& f, int delta) {
 void TFormZelmor::fontsizeUp() { changeFonts(*this, +1); }
 void TFormZelmor::fontsizeDown() { changeFonts(*this, -1); }
 
+// The clipboard text of a return, without returning anything to the host.
 void TFormZelmor::Copy1Click() {
     const std::string& shown = Edit2->text();
     if (ShortCodingMode)
@@ -188,9 +281,10 @@ void TFormZelmor::Copy1Click() {
 }
 
 void TFormZelmor::Zelmor2Click() {
-    std::string version = VersionPrefix.substr(4);
+    // "Ver.1.0.6.24 - " gives 1.0.6.24
+    std::string version = VersionPrefix.substr(VersionPrefix.find('.') + 1);
     version = version.substr(0, version.find(' '));
-    platform_.showInformation("About Zelmor", "Zelmor coding editor\nVersion " + version);
+    platform_.showInformation(kAboutTitle, kAboutText + version);
 }
 
 void TFormZelmor::Backtostandard1Click() {
@@ -199,8 +293,56 @@ void TFormZelmor::Backtostandard1Click() {
     Backtostandard1->setVisible(false);
 }
 
-void TFormZelmor::FormResize() {}
-void TFormZelmor::FormMouseMove() {}
+// From 959 pixels on the field lists follow the bit rows, below they sit on
+// fixed rows: a resize across that width places the shown lists again. The
+// bit rows keep what the refresh showed.
+void TFormZelmor::FormResize() {
+    if (StartupGuard || ShortCodingMode) return;
+    ComboBox* combos[3] = {ComboBox1, ComboBox2, ComboBox3};
+    for (int k = 0; k < 3; ++k) {
+        if (!combos[k]->visible()) continue;
+        bool rows[16];
+        for (int n = 0; n < 8; ++n) {
+            rows[n] = CB[n]->visible();
+            rows[8 + n] = RowCaption[n]->visible();
+        }
+        ComboBoxOn(k + 1);
+        for (int n = 0; n < 8; ++n) {
+            CB[n]->setVisible(rows[n]);
+            RowCaption[n]->setVisible(rows[8 + n]);
+        }
+    }
+}
+
+namespace {
+
+// Hints are tooltips: set them all whenever the mouse moves over the window,
+// so each shows what the views hold now.
+void updateHints(TFormZelmor& f) {
+    f.Button2->setHint("Open a label file for this coding by hand");
+    for (int n = 0; n < 8; ++n) {
+        const std::string& text = f.BitCaption[n]->text();
+        f.CB[n]->setHint(text.empty() ? "Bit " + std::to_string(n) : text);
+        f.BitCaption[n]->setHint(text);
+    }
+    const bool digitBoxes = f.ShortCodingMode && !f.HostMode;
+    for (int i = 0; i < 40; ++i)
+        f.E_Byte[i]->setHint(digitBoxes && i < 24
+                                 ? "Bit " + std::to_string(23 - i) + " of the short coding: type 0 or 1 and leave the box"
+                                 : "Byte " + std::to_string(i) +
+                                       ": click to select it; type two hexadecimal digits and leave the box to change it");
+    f.Edit1->setHint("Field value with its bits in place: type a decimal number, then Enter");
+    f.Edit6->setHint("The field's own value: type a decimal number, then Enter");
+    f.Edit2->setHint("The coding: hexadecimal byte pairs, or a decimal short coding");
+    f.Edit3->setHint("The selected byte or field in binary: type the digits, then Enter");
+    f.Label38->setHint(f.OverrideNote);
+    f.LResResult1->setHint("Factor times value");
+    f.Label21->setHint("Open a short-coding list");
+}
+
+}  // namespace
+
+void TFormZelmor::FormMouseMove() { updateHints(*this); }
 
 // The host asks the editor to finish by creating the stop file.
 void TFormZelmor::Timer1Timer() {
@@ -213,6 +355,7 @@ void TFormZelmor::Timer1Timer() {
 void TFormZelmor::Edit1Click() {}
 void TFormZelmor::Edit3Click() {}
 
+// Button2 opens a short-coding list too, but a host hides it.
 void TFormZelmor::Label21Click() {
     if (ShortCodingMode) Button2Click();
 }
@@ -226,20 +369,12 @@ void TFormZelmor::CBEnter() { BitEntryMode = true; }
 void TFormZelmor::Button3Click() {}
 void TFormZelmor::LinkClick() {}
 
-void TFormZelmor::Button2MouseMove() { Button2->setHint("Open a label file for this coding"); }
-void TFormZelmor::CB0MouseMove() {
-    for (int n = 0; n < 8; ++n) CB[n]->setHint(BitCaption[n]->text().empty() ? "Bit " + std::to_string(n) : BitCaption[n]->text());
-}
-void TFormZelmor::E_Byte0MouseMove() {
-    for (int i = 0; i < 40; ++i)
-        E_Byte[i]->setHint("Byte " + std::to_string(i) + ": click to select, type two hexadecimal digits to change");
-}
-void TFormZelmor::Edit1MouseMove() { Edit1->setHint("Field value with its bits in place; type a new value and press Enter"); }
-void TFormZelmor::Edit2MouseMove() { Edit2->setHint("The coding: hexadecimal byte pairs or a decimal short coding"); }
-void TFormZelmor::Edit3MouseMove() {
-    Edit3->setHint("The selected byte or field in binary; type new digits and press Enter");
-    Label38->setHint(OverrideNote);
-}
-void TFormZelmor::LResResult1MouseMove() { LResResult1->setHint("Factor times value"); }
+void TFormZelmor::Button2MouseMove() { updateHints(*this); }
+void TFormZelmor::CB0MouseMove() { updateHints(*this); }
+void TFormZelmor::E_Byte0MouseMove() { updateHints(*this); }
+void TFormZelmor::Edit1MouseMove() { updateHints(*this); }
+void TFormZelmor::Edit2MouseMove() { updateHints(*this); }
+void TFormZelmor::Edit3MouseMove() { updateHints(*this); }
+void TFormZelmor::LResResult1MouseMove() { updateHints(*this); }
 
 }  // namespace zelmor

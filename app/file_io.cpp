@@ -23,19 +23,26 @@ void WriteFileAtomic(const fs::path& path, const std::string& bytes) {
     // A file the user or host made read-only stays as it is.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
         cannotWrite(path, std::strerror(errno));
+    // a fresh name beside the target, never an existing file
     std::random_device rd;
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) cannotWrite(path, std::strerror(errno));
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const int err = errno;
-        const bool closedOk = std::fclose(f) == 0;
-        if (!written || !closedOk) {
-            std::remove(temp.c_str());
-            cannotWrite(path, std::strerror(err ? err : EIO));
-        }
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; !f && attempt < 8; ++attempt) {
+        temp = path;
+        temp += ".tmp" + std::to_string(rd() % 1000000);
+        f = std::fopen(temp.c_str(), "wbx");
+        if (!f && errno != EEXIST) break;
+    }
+    if (!f) cannotWrite(path, std::strerror(errno));
+    errno = 0;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    // on disk before the rename, so a crash cannot leave the new name on an empty file
+    written = written && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    const int err = errno;
+    const bool closedOk = std::fclose(f) == 0;
+    if (!written || !closedOk) {
+        std::remove(temp.c_str());
+        cannotWrite(path, std::strerror(err ? err : EIO));
     }
     std::error_code ec;
     fs::rename(temp, path, ec);

@@ -32,6 +32,10 @@ std::string Settings::readString(const std::string& section, const std::string& 
 int Settings::readInteger(const std::string& section, const std::string& key, int fallback) const {
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     if (!v || !*v) return fallback;
+    // StrToInt would also take a bare "x" before hexadecimal digits; the file
+    // knows only "0x", "0X" and "$"
+    const std::size_t at = (*v == '+' || *v == '-') ? 1 : 0;
+    if (v[at] == 'x' || v[at] == 'X') return fallback;
     try {
         return StrToInt(v);
     } catch (const ConversionError&) {

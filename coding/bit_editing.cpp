@@ -15,6 +15,15 @@ bool isHexByte(const std::string& s) {
     });
 }
 
+// The binary digits of a window of 2, 4, 6 or 8 hexadecimal digits, highest bit first.
+std::string windowBits(const std::string& window) {
+    const std::uint64_t value = static_cast<std::uint64_t>(HexToValue(window));
+    return window.size() == 2   ? ByteToBin(value)
+           : window.size() == 4 ? WordToBin(value)
+           : window.size() == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
+                                : DwordToBin(static_cast<std::int64_t>(value));
+}
+
 }  // namespace
 
 std::string TFormZelmor::JoinByteBoxes() const {
@@ -31,22 +40,38 @@ void TFormZelmor::EditBit() {
 
     if (BitClicked && BitEntryMode && !ShortCodingMode && !SettingBitBoxes) {
         BitClicked = false;
-        if (t.size() == 8) {
-            for (int n = 7; n >= 0; --n) {
-                char& digit = t[static_cast<std::size_t>(7 - n)];
-                if (CB[n]->checked())
+        const int n = ClickedBit;
+        const bool one = CB[n]->checked();
+        const std::size_t shownAt = static_cast<std::size_t>(7 - n);  // the box's digit in Edit3
+        if (t.size() == 8 && Shown.valid && Shown.digits == 2) {
+            for (int k = 7; k >= 0; --k) {
+                char& digit = t[static_cast<std::size_t>(7 - k)];
+                if (CB[k]->checked())
                     digit = '1';
-                else if (ClickedBit == n)
+                else if (ClickedBit == k)
                     digit = '0';
             }
             value = static_cast<std::uint32_t>(BinToInt(t));
+        } else if (Shown.valid && Shown.start + Shown.digits <= CodingText.size()) {
+            // A field wider than a byte: the boxes show the first eight digits
+            // of its cut, which need not be the selected byte's, so only the
+            // digit the clicked box shows changes, in the window it came from.
+            if (shownAt < t.size()) {
+                std::string bits = windowBits(CodingText.substr(Shown.start, Shown.digits));
+                const std::size_t at = Shown.cutFrom + shownAt;
+                if (at < bits.size()) {
+                    bits[at] = one ? '1' : '0';
+                    CodingText.replace(Shown.start, Shown.digits,
+                                       ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)), static_cast<int>(Shown.digits)));
+                    Edit2->setText(CodingText);
+                    SettingBitBoxes = false;
+                }
+            }
         } else if (2 * static_cast<std::size_t>(s) <= CodingText.size()) {
-            // A wider field (or none) in the binary view: change only the
-            // clicked bit of the selected byte.
+            // no window behind the binary view: the box stands for its bit of the selected byte
             std::uint32_t byte = static_cast<std::uint32_t>(HexToValue(CodingWindow(CodingText, s, 2)));
-            const std::uint32_t mask = 1u << ClickedBit;
-            byte = CB[ClickedBit]->checked() ? (byte | mask) : (byte & ~mask);
-            value = byte;
+            const std::uint32_t mask = 1u << n;
+            value = one ? (byte | mask) : (byte & ~mask);
         }
     } else {
         EditBox* box = E_Byte[s - 1];
@@ -78,12 +103,7 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
 void TFormZelmor::WriteSelectedBits(const std::string& bits) {
     if (!Shown.valid || Shown.start + Shown.digits > CodingText.size())
         throw std::runtime_error("The field runs past the end of the coding; it cannot be changed here.");
-    const std::string window = CodingText.substr(Shown.start, Shown.digits);
-    const std::uint64_t value = static_cast<std::uint64_t>(HexToValue(window));
-    std::string all = Shown.digits == 2 ? ByteToBin(value)
-                      : Shown.digits == 4 ? WordToBin(value)
-                      : Shown.digits == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
-                                          : DwordToBin(static_cast<std::int64_t>(value));
+    std::string all = windowBits(CodingText.substr(Shown.start, Shown.digits));
     if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
     all.replace(Shown.cutFrom, bits.size(), bits);
     CodingText.replace(Shown.start, Shown.digits, ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));

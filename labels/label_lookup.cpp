@@ -23,20 +23,25 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     const std::string D = OemDir.empty() ? "Labels\\" : "Labels\\" + OemDir + "\\";
     ClearByteLabels(ByteLabels);
 
-    std::vector<std::string> candidates = {D + nameA, D + nameB, D + nameC};
+    // A host-given name that is absolute or climbs out with ".." would leave
+    // the Labels folder; its candidate names nothing and is passed over.
+    auto under = [](const std::string& folder, const std::string& name) {
+        return IsNameInside(name) ? folder + name : std::string();
+    };
+    std::vector<std::string> candidates = {under(D, nameA), under(D, nameB), under(D, nameC)};
     std::string M = upperAscii(moduleFile);
     if (M.find("CLB") != std::string::npos) {
         M = fallbackName;
     } else if (!OemDir.empty()) {
         // the host names it with a folder of three letters in front: "ABC\NAME.XPL"
         if (M.find('\\') != std::string::npos) M.erase(0, 4);
-        candidates.push_back("Labels\\" + OemDir + "\\" + M);
+        candidates.push_back(under("Labels\\" + OemDir + "\\", M));
     } else if (M.find('\\') != std::string::npos) {
         M.erase(0, 4);
-        candidates.push_back("Labels\\" + M);
+        candidates.push_back(under("Labels\\", M));
     }
-    candidates.push_back("Labels\\" + M);
-    candidates.push_back("Labels\\" + fallbackName);
+    candidates.push_back(under("Labels\\", M));
+    candidates.push_back(under("Labels\\", fallbackName));
 
     LabelFile.reset();
     for (const std::string& candidate : candidates) {

@@ -47,7 +47,10 @@ void TFormZelmor::Button2Click() {
 
     if (!ShortCodingMode) {
         if (!open()) return;
-        const std::string ext = upperAscii(chosen.extension().string());
+        // from the name's last "." on, so that a file called ".lbl" has an extension too
+        const std::string name = chosen.filename().string();
+        const std::size_t dot = name.rfind('.');
+        const std::string ext = upperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
         if (ext != ".LBL" && ext != ".XPL") {
             LabelFile.reset();
             platform_.showError(texts::NotALabelFile);

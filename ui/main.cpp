@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
     platform.setWindow(&window);
 
     window.start(line.hostArgs);
-    if (form.closed()) return 0;
+    if (form.closed()) {
+        if (!line.screenshot) return 0;
+        std::fprintf(stderr, "zelmor: the window closed during start-up; no screenshot\n");
+        return 1;
+    }
     if (line.screenshot) return renderScreenshot(window, *line.screenshot);
     return QApplication::exec();
 }

@@ -24,8 +24,10 @@ namespace zelmor::ui {
 
 namespace {
 
-const QString kSansFamily = QStringLiteral("DejaVu Sans");
-const QString kMonoFamily = QStringLiteral("DejaVu Sans Mono");
+// The design's widths were drawn for a narrow sans serif; DejaVu's condensed
+// cut fits them, its regular cut where the condensed one is not installed.
+const QStringList kSansFamilies = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+const QStringList kMonoFamilies = {QStringLiteral("DejaVu Sans Mono")};
 constexpr int kContentMargin = 6;  // below the lowest control
 
 // Counts up for a scope: while model changes are copied to widgets, or a user
@@ -75,6 +77,8 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         if (placedInClientArea(c->kind())) contentHeight_ = std::max(contentHeight_, c->top() + c->height());
     }
     contentHeight_ += kContentMargin;
+    // the controls stand at fixed places: the window never hides the lowest of them
+    central_->setMinimumHeight(contentHeight_);
 
     // Qt's Tab follows the model's order, as Up and Down do
     QWidget* previous = nullptr;
@@ -114,7 +118,7 @@ void MainWindow::createWidget(Control* c) {
         auto* box = static_cast<EditBox*>(c);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, box, edit](const QString& text) { onTextEdited(box, edit, text); });
-        if (std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end()) {
+        if (isByteBox(c)) {
             // a strip of black boxes, like a display, with room for two digits
             edit->setFrame(false);
             edit->setAlignment(Qt::AlignCenter);
@@ -141,7 +145,6 @@ void MainWindow::createWidget(Control* c) {
     }
     case Kind::ComboBox: {
         auto* combo = new QComboBox(central_);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(combo, &QComboBox::activated, this, [this, c](int index) {
             if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
         });
@@ -169,6 +172,8 @@ void MainWindow::createWidget(Control* c) {
         for (QLabel*& panel : panels_) {
             panel = new QLabel(statusBar());
             panel->setTextFormat(Qt::PlainText);
+            panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            panel->setContentsMargins(3, 0, 3, 0);
         }
         statusBar()->addWidget(panels_[0]);
         statusBar()->addWidget(panels_[1], 1);
@@ -207,10 +212,11 @@ void MainWindow::createWidget(Control* c) {
     bound_[c] = b;
 }
 
-bool MainWindow::isCodingBox(const Control* c) const {
-    if (c == form_.Edit2 || c == form_.Edit3) return true;
+bool MainWindow::isByteBox(const Control* c) const {
     return std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end();
 }
+
+bool MainWindow::isCodingBox(const Control* c) const { return c == form_.Edit2 || c == form_.Edit3 || isByteBox(c); }
 
 QWidget* MainWindow::widget(const std::string& name) const {
     auto it = bound_.find(form_.control(name));
@@ -235,10 +241,11 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
     {
         // the window's first focus is the model's, not whatever Qt would pick
         ScopedCount guard(applying_);
+        resizeClient();  // start-up gave the menu its captions, and so its height
         show();
-        if (Control* c = form_.focused()) applyFocus(bound_[c]);
-        activateWindow();
-        raise();
+        if (auto it = bound_.find(form_.focused()); it != bound_.end()) applyFocus(it->second);
+        activateWindow();  // without a window manager nothing else would
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     }
     reportedSize_ = size();
 }
@@ -393,7 +400,8 @@ void MainWindow::applyGeometry(Bound& b) {
 }
 
 void MainWindow::applyFont(Bound& b) {
-    QFont font(isCodingBox(b.control) ? kMonoFamily : kSansFamily);
+    QFont font;
+    font.setFamilies(isCodingBox(b.control) ? kMonoFamilies : kSansFamilies);
     font.setPointSize(b.control->fontSize());
     if (b.control->kind() == Kind::StatusBar) {
         for (QLabel* panel : panels_)
@@ -411,8 +419,7 @@ void MainWindow::applyColor(Bound& b) {
     case Kind::EditBox:
         palette.setColor(QPalette::Text, color);
         // lime and yellow digits only read on black
-        if (std::find(form_.E_Byte.begin(), form_.E_Byte.end(), b.control) != form_.E_Byte.end())
-            palette.setColor(QPalette::Base, Qt::black);
+        if (isByteBox(b.control)) palette.setColor(QPalette::Base, Qt::black);
         break;
     case Kind::ComboBox:
         palette.setColor(QPalette::Text, color);
@@ -512,7 +519,7 @@ void MainWindow::applyStatus(Bound& b) {
             panels_[i]->setToolTip(text);
         }
     }
-    if (panels_[0]->width() != bar->panel0Width() || panels_[0]->minimumWidth() != bar->panel0Width())
+    if (panels_[0]->minimumWidth() != bar->panel0Width() || panels_[0]->maximumWidth() != bar->panel0Width())
         panels_[0]->setFixedWidth(bar->panel0Width());
 }
 
@@ -613,8 +620,12 @@ void MainWindow::settle(Control* origin) {
             auto it = bound_.find(origin);
             if (it != bound_.end()) applyAll(it->second);
         }
-        // Qt moves the focus away from a widget the model hid; the model's holds
-        if (Control* focused = form_.focused()) {
+        // Qt moves the focus away from a widget the model hid; the model's holds,
+        // unless a list's popup or a dialog has the keyboard now
+        QWidget* current = QApplication::focusWidget();
+        const bool ours = (!current || current->window() == this) && !QApplication::activePopupWidget() &&
+                          !QApplication::activeModalWidget();
+        if (Control* focused = ours ? form_.focused() : nullptr) {
             auto it = bound_.find(focused);
             if (it != bound_.end() && it->second.widget && it->second.widget->isVisibleTo(this))
                 applyFocus(it->second);
@@ -703,8 +714,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return onKeyPress(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress: {
+        // a press a label ignores travels on to its parents: keep the control's
         auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
+        if (controlOf_.count(watched)) pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
         return false;
     }
     case QEvent::MouseButtonDblClick:

@@ -89,6 +89,8 @@ private:
     void resizeClient();
     void storeWindowPosition();
     int clientHeight() const;
+    bool isByteBox(const Control* c) const;
+    // hex and binary digits, shown in a fixed-width font so the pairs line up
     bool isCodingBox(const Control* c) const;
 
     TFormZelmor& form_;

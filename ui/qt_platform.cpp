@@ -91,7 +91,7 @@ void QtPlatform::deliver(ShownMessage message) {
 }
 
 void QtPlatform::showError(const std::string& text) {
-    deliver({ShownMessage::Kind::Error, QGuiApplication::applicationDisplayName(), fromBytes(text)});
+    deliver({ShownMessage::Kind::Error, QStringLiteral("Zelmor"), fromBytes(text)});
 }
 
 void QtPlatform::showInformation(const std::string& title, const std::string& text) {

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The real program in a real X server: started as a host starts it, the
+# coding typed over by the keyboard, closed; a changed coding must come back
+# in from-rpk.txt, an unchanged one must not.
+# Usage: end_to_end.sh PROGRAM
+set -u
+
+program=${1:?usage: end_to_end.sh PROGRAM}
+
+if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
+    for tool in xvfb-run xdotool; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "end_to_end: $tool is missing, skipped"
+            exit 0
+        fi
+    done
+    # the program must see the X server, not the offscreen platform of the other GUI tests
+    exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ZELMOR_E2E_DISPLAY=1 \
+        xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The program directory is the executable's: a copy of it beside its own Labels folder.
+setup() {
+    dir="$work/$1"
+    mkdir -p "$dir/Labels"
+    cp "$program" "$dir/zelmor"
+    printf 'LC,00,0,Heater on\r\nLC,00,1,Rear window defrost\r\nLC,01,0,Mirror fold\r\n; end\r\n' \
+        >"$dir/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl"
+}
+
+# launch CASE ARG...: starts the program with the host's arguments and waits for its window.
+launch() {
+    local case=$1
+    shift
+    (cd "$dir" && exec ./zelmor "$@") >"$dir/out.txt" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "$case: no window appeared"
+        cat "$dir/out.txt"
+        kill "$pid" 2>/dev/null
+        return 1
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    sleep 0.3
+}
+
+# Waits up to five seconds for the program to end; its exit status in $status.
+await_exit() {
+    for _ in $(seq 1 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 1
+}
+
+# 1. The coding typed over and Escape: the window closes and returns the coding.
+setup changed
+if launch changed 0A1B2C PN12345 CONTROLLER-UNIT-A; then
+    # the coding box lies right of its caption in the first row under the menu
+    xdotool mousemove --window "$window" 200 38 click 1
+    sleep 0.2
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 30 0A1B2D
+    sleep 0.3
+    xdotool key Escape
+    if await_exit; then
+        [ "$status" -eq 0 ] || fail "changed: exit status $status"
+        if [ -f "$dir/from-rpk.txt" ]; then
+            first=$(head -n 1 "$dir/from-rpk.txt" | tr -d '\r')
+            [ "$first" = "0A1B2D" ] || fail "changed: from-rpk.txt begins with '$first', not 0A1B2D"
+        else
+            fail "changed: no from-rpk.txt after the coding was changed"
+        fi
+        [ -f "$dir/Zelmor.ini" ] || fail "changed: no Zelmor.ini written at close"
+    else
+        fail "changed: the program did not end after Escape"
+        cat "$dir/out.txt"
+    fi
+fi
+
+# 2. A click into the coding box, then the menu's first item, Exit: nothing
+#    changed, nothing returned.
+setup unchanged
+if launch unchanged 0A1B2C PN12345 CONTROLLER-UNIT-A; then
+    xdotool mousemove --window "$window" 200 38 click 1
+    sleep 0.2
+    xdotool mousemove --window "$window" 18 10 click 1
+    if await_exit; then
+        [ "$status" -eq 0 ] || fail "unchanged: exit status $status"
+        [ ! -f "$dir/from-rpk.txt" ] || fail "unchanged: from-rpk.txt written for an unchanged coding"
+        [ -f "$dir/Zelmor.ini" ] || fail "unchanged: no Zelmor.ini written at close"
+    else
+        fail "unchanged: the program did not end on Exit"
+        cat "$dir/out.txt"
+    fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "end_to_end: $failures failure(s)"
+    exit 1
+fi
+echo "end_to_end: passed"

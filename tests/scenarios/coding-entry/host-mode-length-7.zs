@@ -1,0 +1,14 @@
+# With a 7-character host coding, a 7-character text with a hexadecimal letter
+# is an invalid short coding (not a "d" conversion); one without letters is a
+# short coding only when it is the host's.
+start 1234567 PN12345
+paste Edit2 "0A1B2Cd"
+expect status.0 = "A short coding holds decimal digits only (no A-F)"
+expect Edit2.text = "0A1B2Cd"
+expect state.ShortCodingMode = "false"
+paste Edit2 "7654321"
+expect state.ShortCodingMode = "false"
+expect state.ByteCount = "3"
+paste Edit2 "1234567"
+expect state.ShortCodingMode = "true"
+expect state.ByteCount = "24"

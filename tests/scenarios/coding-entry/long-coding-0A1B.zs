@@ -1,0 +1,16 @@
+# Typed 0A1B is a long coding of 2 bytes: two boxes filled, the third empty.
+start
+type Edit2 "0A1B"
+expect state.CodingText = "0A1B"
+expect state.ShortCodingMode = "false"
+expect state.ByteCount = "2"
+expect E_Byte0.text = "0A"
+expect E_Byte1.text = "1B"
+expect E_Byte2.text = ""
+expect status.1 = "2 bytes"
+expect Label35.text = "Byte 0"
+expect Label35.visible = "true"
+expect Edit3.visible = "true"
+expect Edit3.text = "00001010"
+expect CB3.visible = "true"
+expect CB3.checked = "true"

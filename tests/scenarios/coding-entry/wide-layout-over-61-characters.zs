@@ -1,0 +1,22 @@
+# More than 61 characters show bytes 30..39 in a window 940 wide; 61 or fewer
+# hide them again. Exactly 61 never switches the wide layout on.
+start
+paste Edit2 "0102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1"
+expect window.clientwidth = "710"
+expect state.Plus30Mode = "false"
+expect E_Byte30.visible = "false"
+paste Edit2 "0102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F"
+expect window.clientwidth = "940"
+expect state.Plus30Mode = "true"
+expect state.ByteCount = "31"
+expect E_Byte30.visible = "true"
+expect E_Byte39.visible = "true"
+expect E_Byte30.text = "1F"
+expect E_Byte31.text = ""
+expect status.1 = "31 bytes"
+paste Edit2 "0102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E"
+expect window.clientwidth = "710"
+expect state.Plus30Mode = "false"
+expect E_Byte30.visible = "false"
+expect E_Byte39.visible = "false"
+expect E_Byte29.text = "1E"

@@ -1,0 +1,31 @@
+# Short coding 5 typed into a tool started without a coding: the 24 digit
+# boxes hold its bits, and the two set bits get lines 0 and 1 with their
+# weights.
+start
+paste Edit2 "5+"
+expect state.ShortCodingMode = "true"
+expect E_Byte0.text = "0"
+expect E_Byte10.text = "0"
+expect E_Byte20.text = "0"
+expect E_Byte21.text = "1"
+expect E_Byte22.text = "0"
+expect E_Byte23.text = "1"
+expect L_SCode1.text = "+1"
+expect L_SCode1.visible = "true"
+expect L_SCode2.text = "+4"
+expect L_SCode2.visible = "true"
+expect L_SCode4.text = ""
+expect L_SCode4.visible = "false"
+expect state.ShortBitTexts = "+1\r\n+4"
+# the largest short coding: all 24 lines, the last with the highest weight
+paste Edit2 "016777215"
+expect E_Byte0.text = "1"
+expect E_Byte23.text = "1"
+expect L_SCode1.text = "+1"
+expect L_SCode4096.text = "+4096"
+expect L_SCode8388608.text = "+8388608"
+expect L_SCode8388608.visible = "true"
+expect state.ShortBitTexts ^ "+1\r\n+2\r\n+4\r\n+8\r\n"
+expect state.ShortBitTexts ~ "\r\n+4194304\r\n+8388608"
+expect state.ShortBitFlags = "0000000000000000000000000000000"
+expect messages = ""

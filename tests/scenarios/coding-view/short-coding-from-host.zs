@@ -1,0 +1,23 @@
+# A short coding in a tool the host started with a coding: the bit rows and
+# fields are switched off, the caption names the selected byte, and the
+# label lines stay untouched.
+file Labels/PN1-MOD.xpl <<END
+; module PN1
+LC,00,0,Fan
+LC,00,2~3,00,Off
+LC,00,2~3,04,On
+; end of section
+END
+start 0A1B PN1 MOD
+expect ComboBox1.visible = "true"
+paste Edit2 "123456789"
+expect state.ShortCodingMode = "true"
+expect Label35.text = "Byte 0"
+expect CB0.visible = "false"
+expect Label3.visible = "false"
+expect ComboBox1.visible = "false"
+expect _resolutionbyte1.visible = "false"
+expect L_SCode1.text = ""
+expect L_SCode1.visible = "false"
+expect E_Byte23.text = ""
+expect messages = ""
