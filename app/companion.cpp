@@ -718,7 +718,7 @@ int lint(const fs::path& path, std::ostream& out) {
             // not a different reading: one variant never came this far
             findings.emplace(n, afterEnd + (s.empty() ? " (by hand)" : " (start-up)"));
         } else if (s != "fails" || h != "fails") {
-            auto shown = [](const std::string& status) { return status.empty() ? std::string("not read") : status; };
+            auto shown = [](const std::string& status) { return status.empty() ? std::string("outside the section") : status; };
             findings.emplace(n, "read differently: start-up " + shown(s) + ", by hand " + shown(h));
         }
     }

@@ -1,6 +1,7 @@
 #include "app/form_model.h"
 #include "app/texts.h"
 #include "coding/binary.h"
+#include "coding/text.h"
 
 #include <algorithm>
 
@@ -10,9 +11,7 @@ namespace {
 
 bool isHexByte(const std::string& s) {
     // at most two digits: the write-back replaces exactly one byte
-    return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+    return s.size() <= 2 && IsHexDigits(s);
 }
 
 // The binary digits of a window of 2, 4, 6 or 8 hexadecimal digits, highest bit first.

@@ -2,6 +2,7 @@
 #include "app/texts.h"
 #include "coding/binary.h"
 #include "coding/numbers.h"
+#include "coding/text.h"
 
 #include <algorithm>
 
@@ -9,18 +10,9 @@ namespace zelmor {
 
 namespace {
 
-bool hasHexLetters(const std::string& s) {
-    return std::any_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
-}
-
 // "1F" read as a 32-bit number, the way the platform reads "$1F".
 std::int32_t hexToInt32(const std::string& digits) {
-    const bool plain = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
-    if (!plain) throw ConversionError(digits);
+    if (!IsHexDigits(digits)) throw ConversionError(digits);
     try {
         return StrToInt("$" + digits);
     } catch (const ConversionError&) {
@@ -70,11 +62,11 @@ void TFormZelmor::EditZelmorChange() {
             LongCode();
             break;
         case 5:
-            if (hasHexLetters(CodingText)) return invalidShortCoding();
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
             shortIfHosts();
             break;
         case 7:
-            if (!hasHexLetters(CodingText)) {
+            if (!HasHexLetters(CodingText)) {
                 shortIfHosts();
                 break;
             }
@@ -85,7 +77,7 @@ void TFormZelmor::EditZelmorChange() {
             }
             return;
         case 9:
-            if (hasHexLetters(CodingText)) return invalidShortCoding();
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
             ShortCode();
             ByteCount = 24;
             break;
@@ -120,7 +112,7 @@ void TFormZelmor::EditZelmorChange() {
         case 5:
         case 7:
         case 9:
-            if (hasHexLetters(CodingText)) return invalidShortCoding();
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
             ShortCode();
             ByteCount = 24;
             break;

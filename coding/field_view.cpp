@@ -44,8 +44,9 @@ void TFormZelmor::FieldView() {
     const ByteLabelRecord& record = SelectedRecord();
     std::string fieldCode[3];
     // A nested refresh (a bit box set during this one) has already filled the
-    // lists and selected the current values; keep what it did.
-    const bool scan = ComboBox1->count() == 0;
+    // lists and selected the current values; keep what it did. Every refresh
+    // empties all three lists first, so items in any of them come from there.
+    const bool scan = ComboBox1->count() == 0 && ComboBox2->count() == 0 && ComboBox3->count() == 0;
     if (scan) {
         const std::string bits = Edit3->text();
         const std::int64_t v = BinToInt(bits);

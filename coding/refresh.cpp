@@ -2,18 +2,13 @@
 #include "app/texts.h"
 #include "coding/binary.h"
 #include "coding/numbers.h"
+#include "coding/text.h"
 
 #include <algorithm>
 
 namespace zelmor {
 
 namespace {
-
-bool hasHexLetters(const std::string& s) {
-    return std::any_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
-}
 
 // Label35 for a field that spans several bytes: which bytes it covers.
 std::string byteRange(int n, int fieldWidth, const FieldEntry& first) {
@@ -54,7 +49,7 @@ void TFormZelmor::EditChange() {
         if (SelectedByte > ByteCount || ShortCodingMode) {
             if (ShortCodingMode && HostCoding.empty()) {
                 for (Label* line : L_SCode) line->setText("");
-                if (hasHexLetters(CodingText)) {
+                if (HasHexLetters(CodingText)) {
                     StatusBar1->setPanelText(0, texts::InvalidShortCoding);
                     return;
                 }

@@ -1,21 +1,12 @@
 #include "app/file_io.h"
 #include "app/form_model.h"
 #include "app/texts.h"
+#include "coding/text.h"
 #include "labels/label_paths.h"
 #include "labels/long_coding_reader.h"
 #include "labels/short_coding_reader.h"
 
 namespace zelmor {
-
-namespace {
-
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
 
 void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
                                    const std::string& nameC, const std::string& moduleFile) {
@@ -29,7 +20,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
         return IsNameInside(name) ? folder + name : std::string();
     };
     std::vector<std::string> candidates = {under(D, nameA), under(D, nameB), under(D, nameC)};
-    std::string M = upperAscii(moduleFile);
+    std::string M = UpperAscii(moduleFile);
     if (M.find("CLB") != std::string::npos) {
         M = fallbackName;
     } else if (!OemDir.empty()) {

@@ -1,5 +1,7 @@
 #include "labels/label_paths.h"
 
+#include "coding/text.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,12 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 bool isAbsolute(const std::string& name) {
     if (!name.empty() && isSeparator(name[0])) return true;
@@ -52,11 +48,11 @@ std::optional<fs::path> findFrom(const fs::path& at, const std::vector<std::stri
     if (fs::exists(exact, ec))
         if (auto found = findFrom(exact, parts, next + 1)) return found;
 
-    const std::string wanted = lower(part);
+    const std::string wanted = LowerAscii(part);
     std::vector<fs::path> others;
     for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name != part && lower(name) == wanted) others.push_back(it->path());
+        if (name != part && LowerAscii(name) == wanted) others.push_back(it->path());
     }
     std::sort(others.begin(), others.end());
     for (const fs::path& other : others)

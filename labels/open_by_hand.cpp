@@ -1,6 +1,7 @@
 #include "app/form_model.h"
 #include "app/settings.h"
 #include "app/texts.h"
+#include "coding/text.h"
 #include "labels/line_source.h"
 
 #include <filesystem>
@@ -8,16 +9,6 @@
 namespace zelmor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
 
 void TFormZelmor::Button2Click() {
     const fs::path P = platform_.programDir();
@@ -50,7 +41,7 @@ void TFormZelmor::Button2Click() {
         // from the name's last "." on, so that a file called ".lbl" has an extension too
         const std::string name = chosen.filename().string();
         const std::size_t dot = name.rfind('.');
-        const std::string ext = upperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
+        const std::string ext = UpperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
         if (ext != ".LBL" && ext != ".XPL") {
             LabelFile.reset();
             platform_.showError(texts::NotALabelFile);

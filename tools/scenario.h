@@ -23,7 +23,7 @@ enum class Verb {
 };
 
 // Where an expectation reads its value.
-enum class Source { Control, Window, Status, Focus, Clipboard, Messages, State, LabelText, LabelEntry, Short, File };
+enum class Source { Control, Window, Status, Focus, Clipboard, Messages, State, LabelText, LabelEntry, Short, File, Dialog };
 
 struct Subject {
     Source source = Source::Focus;

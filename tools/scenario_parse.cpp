@@ -376,6 +376,13 @@ private:
         if (dot == std::string::npos) fail("unknown subject " + asWord(w));
         const std::string head = w.substr(0, dot);
         const std::string rest = w.substr(dot + 1);
+        if (head == "dialog") {
+            // the last file dialog the editor opened
+            if (rest != "title" && rest != "filter" && rest != "initialdir") fail("unknown dialog property " + asWord(rest));
+            s.source = Source::Dialog;
+            s.property = rest;
+            return s;
+        }
         auto oneOf = [&](std::initializer_list<const char*> allowed, const char* what) {
             for (const char* a : allowed)
                 if (rest == a) return;

@@ -150,6 +150,18 @@ private:
         case Source::File: return readFile(dir_ / s.name);
         case Source::Clipboard: return {platform_.clipboard()};
         case Source::Messages: return {joined(platform_.takeMessages())};
+        case Source::Dialog: {
+            const auto& requests = platform_.dialogRequests();
+            if (requests.empty()) return none("<no dialog yet>");
+            const auto& last = requests.back();
+            if (s.property == "title") return {last.title};
+            if (s.property == "filter") return {last.filter};
+            // inside the program directory, shown relative to it, as scenarios name paths
+            std::string at = last.initialDir;
+            const std::string base = dir_.string() + "/";
+            if (at.rfind(base, 0) == 0) at = at.substr(base.size());
+            return {at};
+        }
         default: break;
         }
         if (!form_) return none("<no window yet>");

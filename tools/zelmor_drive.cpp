@@ -35,7 +35,9 @@ constexpr const char* kUsage =
     "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
     "          .items .index .enabled | window.caption .clientwidth .left .top .height .fontsize .closed\n"
     "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
-    "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n";
+    "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
+    "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
+    "          directory is shown relative to it)\n";
 
 std::optional<std::string> readAll(std::istream& in) {
     std::string text(std::istreambuf_iterator<char>(in), {});

@@ -207,15 +207,15 @@ TEST(Companion, Lint) {
          "by hand: section lines 2-26, 24 stored\n"},
         {"first line a bit line: only by hand stores it", {"--lint", "$F"},
          {"", "a.xpl", "LC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n"}, 0,
-         "line 1: read differently: start-up not read, by hand bit line\n"
+         "line 1: read differently: start-up outside the section, by hand bit line\n"
          "line 1: byte 0 slot 0 differs: start-up -, by hand \"0,Zero\"\n"
          "start-up: section lines 2-3, 1 stored\n"
          "by hand: section lines 1-3, 2 stored\n"},
         {"SC, before LC,: by hand reads nothing", {"--lint", "$F"},
          {"", "b.xpl", "Header\r\nSC,list\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n\r\nLC,00,2,Two\r\n"}, 0,
-         "line 3: read differently: start-up bit line, by hand not read\n"
+         "line 3: read differently: start-up bit line, by hand outside the section\n"
          "line 3: byte 0 slot 0 differs: start-up \"0,Zero\", by hand -\n"
-         "line 4: read differently: start-up bit line, by hand not read\n"
+         "line 4: read differently: start-up bit line, by hand outside the section\n"
          "line 4: byte 0 slot 1 differs: start-up \"1,One\", by hand -\n"
          "line 7: after the end of the section (start-up)\n"
          "start-up: section lines 3-5, 2 stored\n"

@@ -16,11 +16,14 @@ start 0A1B2C
 dialog Labels/first.xpl
 click Button2
 expect Label11.text = "First"
+expect dialog.initialdir = "Stored/"
 expect state.LastDir ~ "/Labels/"
 expect file.Zelmor.ini ~ "Last-dir=Stored/\r\n"
 dialog Other/second.xpl
 click Button2
 expect Label11.text = "Second"
+# the second dialog started in the stored folder, not in Labels/
+expect dialog.initialdir = "Stored/"
 expect state.LastDir ~ "/Other/"
 expect file.Zelmor.ini ~ "Last-dir=Stored/\r\n"
 close

@@ -1,0 +1,120 @@
+// "Zelmor.ini" made of arbitrary bytes: read the editor's keys, write them as
+// the close does, save, and read the file again. What was written reads back,
+// every other key keeps its value, and saving the saved file changes nothing.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/file_io.h"
+#include "app/settings.h"
+#include "fuzz_support.h"
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+using namespace zelmor;
+
+namespace {
+
+constexpr std::size_t kMaxInput = 8 * 1024;
+constexpr const char* kSection = "Software";
+// After the last of these, the input's bytes are the label folder the close writes.
+const std::string kLastDirMark = "\n#=";
+const std::string kMissing = "\x01missing";
+
+struct Key {
+    std::string section, key;
+};
+
+// The sections and keys of the bytes, as the same library with the same flags sees them.
+std::vector<Key> keysOf(const std::string& bytes) {
+    CSimpleIniA ini{false, true, false};
+    ini.SetSpaces(false);
+    std::vector<Key> keys;
+    if (ini.LoadData(bytes.data(), bytes.size()) < 0) return keys;
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto& s : sections) {
+        CSimpleIniA::TNamesDepend names;
+        ini.GetAllKeys(s.pItem, names);
+        for (const auto& k : names) keys.push_back({s.pItem, k.pItem});
+    }
+    return keys;
+}
+
+bool written(const Key& k) {
+    auto same = [](const std::string& a, const char* b) {
+        if (a.size() != std::char_traits<char>::length(b)) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    if (!same(k.section, kSection)) return false;
+    for (const char* key : {"Screen-x", "Screen-y", "Last-dir", "OEM-dir"})
+        if (same(k.key, key)) return true;
+    return false;
+}
+
+std::string readBack(const std::filesystem::path& path) {
+    std::string bytes;
+    FUZZ_CHECK(ReadWholeFile(path, bytes), "the saved file cannot be read");
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kMaxInput) return 0;
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string lastDir = "/tmp/labels/";
+    if (const auto mark = bytes.rfind(kLastDirMark); mark != std::string::npos) {
+        lastDir = bytes.substr(mark + kLastDirMark.size());
+        bytes.erase(mark);
+    }
+    const auto path = fuzz::scratchDir() / "Zelmor.ini";
+    fuzz::writeFile(path, bytes);
+
+    Settings first(path);
+    const int x = first.readInteger(kSection, "Screen-x", 200);
+    const int y = first.readInteger(kSection, "Screen-y", 320);
+    first.readString(kSection, "OEM-dir", "");
+    first.readBool(kSection, "zelmor-intro", false);
+    const std::vector<Key> keys = keysOf(bytes);
+    std::vector<std::string> before;
+    for (const Key& k : keys) before.push_back(first.readString(k.section, k.key, kMissing));
+
+    // as the close writes them
+    first.writeInteger(kSection, "Screen-x", x - 7);
+    first.writeInteger(kSection, "Screen-y", y + 7);
+    first.writeString(kSection, "Last-dir", lastDir);
+    const std::string oem = first.readString(kSection, "OEM-dir", "N/A");
+    if (oem == "N/A") first.writeString(kSection, "OEM-dir", "");
+    try {
+        first.save();
+    } catch (const std::exception& e) {
+        fuzz::fail(__FILE__, __LINE__, std::string("save failed: ") + e.what());
+    }
+    const std::string saved = readBack(path);
+
+    Settings second(path);
+    FUZZ_CHECK(second.readInteger(kSection, "Screen-x", 0) == x - 7, "Screen-x");
+    FUZZ_CHECK(second.readInteger(kSection, "Screen-y", 0) == y + 7, "Screen-y");
+    FUZZ_CHECK(second.readString(kSection, "Last-dir", kMissing) == lastDir,
+               "Last-dir " + fuzz::shown(lastDir) + " reads back as " +
+                   fuzz::shown(second.readString(kSection, "Last-dir", kMissing)));
+    FUZZ_CHECK(second.readString(kSection, "OEM-dir", kMissing) == (oem == "N/A" ? "" : oem), "OEM-dir");
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (written(keys[i])) continue;
+        const std::string now = second.readString(keys[i].section, keys[i].key, kMissing);
+        FUZZ_CHECK(now == before[i], "[" + fuzz::shown(keys[i].section) + "] " + fuzz::shown(keys[i].key) + " was " +
+                                         fuzz::shown(before[i]) + ", reads " + fuzz::shown(now));
+    }
+
+    second.save();
+    FUZZ_CHECK(readBack(path) == saved, "saving the saved file changed it:\n" + fuzz::shown(saved) + "\n" +
+                                            fuzz::shown(readBack(path)));
+    return 0;
+}
