@@ -47,13 +47,6 @@ std::uint64_t maskOf(int low, int high) {
 
 std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
 
-std::string binaryOf(std::uint64_t value, std::size_t digits) {
-    return digits == 2 ? ByteToBin(value)
-           : digits == 4 ? WordToBin(value)
-           : digits == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
-                         : DwordToBin(static_cast<std::int64_t>(value));
-}
-
 // The selected byte box's digits as Enter puts them into the binary view.
 std::optional<std::uint32_t> selectedBoxValue(const TFormZelmor& f) {
     const int s = f.SelectedByte;
@@ -63,41 +56,17 @@ std::optional<std::uint32_t> selectedBoxValue(const TFormZelmor& f) {
     return static_cast<std::uint32_t>(HexToValue(text));
 }
 
-// Which slot each item of the three field lists came from, walked the way the
-// field view fills them, so a choice knows its own field's bits.
-std::array<std::vector<int>, 3> optionSlots(const ByteLabelRecord& record) {
-    std::array<std::vector<int>, 3> slots;
-    int i = kFirstFieldSlot;
-    auto at = [&](int s) -> const FieldEntry* { return s < kSlots ? &record.Entry[static_cast<std::size_t>(s)] : nullptr; };
-    while (i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty()) {
-        const int passStart = i;
-        if (const FieldEntry* e = at(i); e && e->Field1Low >= 0 && e->Value == -1) slots[0].push_back(i++);
-        if (const FieldEntry* e = at(i); e && e->Field2Low >= 0 && e->Value == -1) slots[1].push_back(i++);
-        if (const FieldEntry* e = at(i); e && e->Field3Low >= 0) slots[2].push_back(i++);
-        if (const FieldEntry* e = at(i); e && e->Value >= 0) ++i;
-        if (const FieldEntry* e = at(i); e && e->OverrideBit >= 0) ++i;
-        if (i == passStart) ++i;
-    }
-    return slots;
-}
-
 // The digits the binary view shows, taken from the coding itself, so a write
 // starts from the coding even when the view was typed over.
 std::optional<std::string> shownBits(const TFormZelmor& f) {
     const auto& w = f.Shown;
     if (!w.valid || w.start + w.digits > f.CodingText.size()) return std::nullopt;
-    const std::string all = binaryOf(static_cast<std::uint64_t>(HexToValue(f.CodingText.substr(w.start, w.digits))), w.digits);
+    const std::string all = WindowToBin(f.CodingText.substr(w.start, w.digits));
     if (w.digits == 2) return all;
     if (w.cutFrom >= all.size()) return std::string();
     const std::size_t width = static_cast<std::size_t>(std::max(f.SelectedRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
     return all.substr(w.cutFrom, width);
 }
-
-// Program texts of these commands.
-constexpr const char* kNotDecimal = "' is not a decimal number.";
-constexpr const char* kFieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
-constexpr const char* kAboutTitle = "About Zelmor";
-constexpr const char* kAboutText = "Zelmor coding editor\nVersion ";
 
 }  // namespace
 
@@ -114,7 +83,7 @@ void TFormZelmor::Edit1Exit() {
     if (typed == shown) return;
     if (!onlyOf(typed, "0123456789")) {
         Edit1->setText(shown);
-        refuse("'" + typed + kNotDecimal);
+        refuse("'" + typed + texts::NotDecimal);
     }
     const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
     if (value & ~mask) {
@@ -145,7 +114,7 @@ void TFormZelmor::Edit6Exit() {
     }
     if (!onlyOf(typed, "0123456789")) {
         Edit6->setText(shown);
-        refuse("'" + typed + kNotDecimal);
+        refuse("'" + typed + texts::NotDecimal);
     }
     const std::uint64_t largest = maskOf(0, static_cast<int>(width) - 1);
     const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
@@ -194,16 +163,15 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const std::string code = OptionCodes[field][static_cast<std::size_t>(index)];
 
     const ByteLabelRecord& record = SelectedRecord();
-    const auto slots = optionSlots(record);
-    if (index >= static_cast<int>(slots[field].size())) return;
-    const FieldEntry& e = record.Entry[static_cast<std::size_t>(slots[field][static_cast<std::size_t>(index)])];
+    if (index >= static_cast<int>(OptionSlots[field].size())) return;
+    const FieldEntry& e = record.Entry[static_cast<std::size_t>(OptionSlots[field][static_cast<std::size_t>(index)])];
     const int low = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;
     const int high = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
 
     const auto bits = shownBits(*this);
     if (!bits) {
         EditChange();
-        refuse(kFieldPastEnd);
+        refuse(texts::FieldPastEnd);
     }
     std::uint64_t value = 0;
     try {
@@ -284,7 +252,7 @@ void TFormZelmor::Zelmor2Click() {
     // "Ver.1.0.6.24 - " gives 1.0.6.24
     std::string version = VersionPrefix.substr(VersionPrefix.find('.') + 1);
     version = version.substr(0, version.find(' '));
-    platform_.showInformation(kAboutTitle, kAboutText + version);
+    platform_.showInformation(texts::AboutTitle, texts::AboutText + version);
 }
 
 void TFormZelmor::Backtostandard1Click() {

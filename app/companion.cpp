@@ -574,6 +574,10 @@ bool sameSlot(const ByteLabelRecord& a, const ByteLabelRecord& b, std::size_t sl
     return a.Text[slot] == b.Text[slot] && sameEntry(a.Entry[slot], b.Entry[slot]);
 }
 
+bool stores(ReaderEvent e) {
+    return e == ReaderEvent::BitLine || e == ReaderEvent::ByteLine || e == ReaderEvent::FieldLine;
+}
+
 // What one reader variant made of the file, line by line.
 struct VariantRead {
     explicit VariantRead(const char* variantName) : name(variantName) {}
@@ -597,8 +601,7 @@ public:
             return;
         }
         read_.events[lineNumber].push_back(event);
-        if (event == ReaderEvent::BitLine || event == ReaderEvent::ByteLine || event == ReaderEvent::FieldLine)
-            noteWrites(lineNumber);
+        if (stores(event)) noteWrites(lineNumber);
     }
 
     void noteWrites(int lineNumber) {
@@ -656,6 +659,16 @@ std::string lineStatus(const VariantRead& read, int n, const std::string& text) 
     return "";
 }
 
+std::string summary(const VariantRead& read) {
+    int stored = 0;
+    for (const auto& [n, events] : read.events)
+        if (std::any_of(events.begin(), events.end(), stores)) ++stored;
+    const std::string count = std::to_string(stored) + " stored";
+    if (read.failure) return "fails at line " + std::to_string(read.failure->lineNumber) + ", " + count + " before";
+    if (read.events.empty()) return "no long-coding section, the search stopped at line " + std::to_string(read.end);
+    return "section lines " + std::to_string(read.events.begin()->first) + "-" + std::to_string(read.end) + ", " + count;
+}
+
 std::string slotText(const ByteLabelRecord& record, std::size_t slot) {
     const FieldEntry& e = record.Entry[slot];
     std::string s = record.Text[slot].empty() ? "" : quoted(record.Text[slot]);
@@ -695,6 +708,8 @@ int lint(const fs::path& path, std::ostream& out) {
 
     // findings by line; one line's findings keep their order
     std::multimap<int, std::string> findings;
+    const std::string afterEnd = "after the end of the section";
+    const std::string outside = "outside the section";
     for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
         const std::string& text = lines[static_cast<std::size_t>(n - 1)];
         const std::string s = lineStatus(startup, n, text);
@@ -710,7 +725,6 @@ int lint(const fs::path& path, std::ostream& out) {
                 if (failed(*read))
                     findings.emplace(n, std::string("fails (") + read->name + "): " + failure(*read->failure));
         }
-        const std::string afterEnd = "after the end of the section";
         if (s == h) {
             if (s == "passed over" || s.rfind("not stored", 0) == 0 || s == "ends the section" || s == afterEnd)
                 findings.emplace(n, s + " (start-up, by hand)");
@@ -718,8 +732,8 @@ int lint(const fs::path& path, std::ostream& out) {
             // not a different reading: one variant never came this far
             findings.emplace(n, afterEnd + (s.empty() ? " (by hand)" : " (start-up)"));
         } else if (s != "fails" || h != "fails") {
-            auto shown = [](const std::string& status) { return status.empty() ? std::string("outside the section") : status; };
-            findings.emplace(n, "read differently: start-up " + shown(s) + ", by hand " + shown(h));
+            findings.emplace(n, "read differently: start-up " + (s.empty() ? outside : s) + ", by hand " +
+                                    (h.empty() ? outside : h));
         }
     }
     for (std::size_t byte = 0; byte < kByteRecords; ++byte)
@@ -735,22 +749,7 @@ int lint(const fs::path& path, std::ostream& out) {
 
     for (const auto& [n, finding] : findings) out << "line " << n << ": " << finding << "\n";
     if (findings.empty()) out << "no findings\n";
-    for (const VariantRead* read : {&startup, &byHand}) {
-        int stored = 0;  // lines
-        for (const auto& [n, events] : read->events)
-            for (ReaderEvent e : events)
-                if (e == ReaderEvent::BitLine || e == ReaderEvent::ByteLine || e == ReaderEvent::FieldLine) {
-                    ++stored;
-                    break;
-                }
-        out << read->name << ": ";
-        if (read->failure)
-            out << "fails at line " << read->failure->lineNumber << ", " << stored << " stored before\n";
-        else if (read->events.empty())
-            out << "no long-coding section, the search stopped at line " << read->end << "\n";
-        else
-            out << "section lines " << read->events.begin()->first << "-" << read->end << ", " << stored << " stored\n";
-    }
+    for (const VariantRead* read : {&startup, &byHand}) out << read->name << ": " << summary(*read) << "\n";
     return startup.failure || byHand.failure ? 1 : 0;
 }
 

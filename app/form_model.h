@@ -162,8 +162,10 @@ public:
         std::size_t digits = 0;   // 2, 4, 6 or 8
         std::size_t cutFrom = 0;  // first binary digit shown in Edit3
     } Shown;
-    // The codes of the options in ComboBox1..3, item by item.
+    // The codes of the options in ComboBox1..3, item by item, and the label
+    // slot each came from.
     std::array<std::vector<std::string>, 3> OptionCodes;
+    std::array<std::vector<int>, 3> OptionSlots;
     // Writes the binary view's digits back into the coding, through Edit2.
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.

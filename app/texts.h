@@ -40,5 +40,9 @@ inline constexpr const char* NotALabelFile = "This is not a label file: the name
 inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopped at a line without '+'. ";
 
 inline constexpr const char* InvalidByte = " is not a hexadecimal byte (00 to FF)";
+inline constexpr const char* NotDecimal = "' is not a decimal number.";
+inline constexpr const char* FieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
+inline constexpr const char* AboutTitle = "About Zelmor";
+inline constexpr const char* AboutText = "Zelmor coding editor\nVersion ";
 
 }  // namespace zelmor::texts

@@ -80,4 +80,14 @@ std::string ValueToHex(std::uint64_t value, int minWidth) {
     return text;
 }
 
+std::string WindowToBin(std::string_view window) {
+    const std::int64_t value = HexToValue(window);
+    switch (window.size()) {
+    case 2: return ByteToBin(static_cast<std::uint64_t>(value));
+    case 4: return WordToBin(static_cast<std::uint64_t>(value));
+    case 6: return Int24ToBin(static_cast<std::uint32_t>(value));
+    default: return DwordToBin(value);
+    }
+}
+
 } // namespace zelmor

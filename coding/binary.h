@@ -33,6 +33,10 @@ std::string CodingWindow(std::string_view coding, int byteNumber, int digits);
 std::int64_t HexToValue(std::string_view hex);
 
 // Upper-case digits, no prefix, padded with "0" on the left to minWidth.
+// The binary digits of a window of 2, 4, 6 or 8 hexadecimal digits of the
+// coding, as wide as the window (8, 16, 24 or 32 digits).
+std::string WindowToBin(std::string_view window);
+
 std::string ValueToHex(std::uint64_t value, int minWidth);
 
 } // namespace zelmor

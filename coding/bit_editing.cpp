@@ -15,14 +15,6 @@ bool isHexByte(const std::string& s) {
 }
 
 // The binary digits of a window of 2, 4, 6 or 8 hexadecimal digits, highest bit first.
-std::string windowBits(const std::string& window) {
-    const std::uint64_t value = static_cast<std::uint64_t>(HexToValue(window));
-    return window.size() == 2   ? ByteToBin(value)
-           : window.size() == 4 ? WordToBin(value)
-           : window.size() == 6 ? Int24ToBin(static_cast<std::uint32_t>(value))
-                                : DwordToBin(static_cast<std::int64_t>(value));
-}
-
 }  // namespace
 
 std::string TFormZelmor::JoinByteBoxes() const {
@@ -56,7 +48,7 @@ void TFormZelmor::EditBit() {
             // of its cut, which need not be the selected byte's, so only the
             // digit the clicked box shows changes, in the window it came from.
             if (shownAt < t.size()) {
-                std::string bits = windowBits(CodingText.substr(Shown.start, Shown.digits));
+                std::string bits = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
                 const std::size_t at = Shown.cutFrom + shownAt;
                 if (at < bits.size()) {
                     bits[at] = one ? '1' : '0';
@@ -101,8 +93,8 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
 
 void TFormZelmor::WriteSelectedBits(const std::string& bits) {
     if (!Shown.valid || Shown.start + Shown.digits > CodingText.size())
-        throw std::runtime_error("The field runs past the end of the coding; it cannot be changed here.");
-    std::string all = windowBits(CodingText.substr(Shown.start, Shown.digits));
+        throw std::runtime_error(texts::FieldPastEnd);
+    std::string all = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
     if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
     all.replace(Shown.cutFrom, bits.size(), bits);
     CodingText.replace(Shown.start, Shown.digits, ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));

@@ -62,6 +62,7 @@ void TFormZelmor::FieldView() {
                 const Option option = splitOption(text());
                 ComboBox1->addItem(option.code + " " + option.description);
                 OptionCodes[0].push_back(option.code);
+                OptionSlots[0].push_back(i);
                 fieldCode[0] = ValueToHex(sum, static_cast<int>(option.code.size()));
                 ComboBoxOff(4);
                 _resolutionbyte1->setText(bitRange(e->Field1Low, e->Field1High));
@@ -72,6 +73,7 @@ void TFormZelmor::FieldView() {
                 const Option option = splitOption(text());
                 ComboBox2->addItem(option.code + " " + option.description);
                 OptionCodes[1].push_back(option.code);
+                OptionSlots[1].push_back(i);
                 fieldCode[1] = ValueToHex(rangeSum(v, e->Field2Low, e->Field2High, 7), 2);
                 _resolutionbyte2->setText(bitRange(e->Field2Low, e->Field2High));
                 ++i;
@@ -81,6 +83,7 @@ void TFormZelmor::FieldView() {
                 const Option option = splitOption(text());
                 ComboBox3->addItem(option.code + " " + option.description);
                 OptionCodes[2].push_back(option.code);
+                OptionSlots[2].push_back(i);
                 fieldCode[2] = ValueToHex(rangeSum(v, e->Field3Low, e->Field3High, 7), 2);
                 Label30->setText(bitRange(e->Field3Low, e->Field3High));
                 ++i;

@@ -40,6 +40,7 @@ void TFormZelmor::EditChange() {
         Edit3->setReadOnly(false);
         for (ComboBox* combo : {ComboBox1, ComboBox2, ComboBox3}) combo->clear();
         for (auto& codes : OptionCodes) codes.clear();
+        for (auto& slots : OptionSlots) slots.clear();
         Shown = {};
         for (Label* label : BitCaption) label->setText("");
         _resolutionbyte1->setText("");

@@ -1,6 +1,7 @@
 // "Zelmor.ini" made of arbitrary bytes: read the editor's keys, write them as
 // the close does, save, and read the file again. What was written reads back,
 // every other key keeps its value, and saving the saved file changes nothing.
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -8,7 +8,7 @@ set -u
 program=${1:?usage: end_to_end.sh PROGRAM}
 
 if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool; do
+    for tool in xvfb-run Xvfb xdotool; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "end_to_end: $tool is missing, skipped"
             exit 0
@@ -82,16 +82,18 @@ if launch changed 0A1B2C PN12345 CONTROLLER-UNIT-A; then
     xdotool mousemove --window "$window" 200 38 click 1
     sleep 0.2
     xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 30 0A1B2D
+    # digits only: a typed capital needs Shift, which a busy X server may drop
+    xdotool type --clearmodifiers --delay 30 102030
     sleep 0.3
     xdotool key Escape
     if await_exit; then
         [ "$status" -eq 0 ] || fail "changed: exit status $status"
         if [ -f "$dir/from-rpk.txt" ]; then
             first=$(head -n 1 "$dir/from-rpk.txt" | tr -d '\r')
-            [ "$first" = "0A1B2D" ] || fail "changed: from-rpk.txt begins with '$first', not 0A1B2D"
+            [ "$first" = "102030" ] || fail "changed: from-rpk.txt begins with '$first', not 102030"
         else
             fail "changed: no from-rpk.txt after the coding was changed"
+            cat "$dir/out.txt"
         fi
         [ -f "$dir/Zelmor.ini" ] || fail "changed: no Zelmor.ini written at close"
     else

@@ -1,0 +1,312 @@
+// The whole editor on the headless form: the input is a short script of user
+// events, and after each event the editor's invariants are checked.
+//
+// The script, one command a line (LF ends a line; a CR stays in the text):
+//   ini | label | open      the lines up to a line "." are the bytes of
+//                           Zelmor.ini / Labels/temp.xpl (both before start) or
+//                           of Labels/open.xpl, which the next dialog answers
+//                           before Button2 (Label21 in short coding) is clicked
+//   start A|B|C|D           start-up with these arguments ("start" alone: none)
+//   type NAME TEXT          paste NAME TEXT      click NAME      focus NAME
+//   key KEY [ctrl]          KEY: Enter Escape PageUp PageDown Up Down Insert F1 Tab or a code
+//   choose NAME INDEX       cancel (a cancelled dialog, then Button2)
+//   timer   stop (the host's stop file, then a tick)   resize W H   close
+// Any event before "start" starts the editor without arguments. Users reach
+// only what they see, so events on hidden controls are dropped.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/file_io.h"
+#include "app/form_model.h"
+#include "app/headless_platform.h"
+#include "fuzz_support.h"
+
+using namespace zelmor;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxInput = 16 * 1024;
+constexpr int kMaxEvents = 300;
+// Typing runs the coding entry once per character.
+constexpr std::size_t kMaxTyped = 100;
+// Nested coding entries and bit clicks within one event. A handler chain that
+// feeds itself stops long before this.
+constexpr int kMaxNesting = 12;
+constexpr std::ptrdiff_t kMaxStack = 512 * 1024;
+// A message box the user can read.
+constexpr std::size_t kMaxMessage = 4096;
+
+struct Stats {
+    int maxNesting = 0;
+    std::ptrdiff_t maxStack = 0;
+    ~Stats() {
+        std::fprintf(stderr, "editor fuzz: deepest nesting %d, most stack %td bytes\n", maxNesting, maxStack);
+    }
+};
+Stats stats;
+
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+std::string_view nextLine(std::string_view& rest) {
+    const auto lf = rest.find('\n');
+    std::string_view line = rest.substr(0, lf);
+    rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+    return line;
+}
+
+// The bytes up to a line ".", or to the end of the script.
+std::string block(std::string_view& rest) {
+    const auto end = rest.find("\n.\n");
+    if (rest.rfind(".\n", 0) == 0) {
+        rest.remove_prefix(2);
+        return {};
+    }
+    std::string bytes(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 3);
+    return bytes;
+}
+
+std::pair<std::string, std::string> split(std::string_view s) {
+    const auto blank = s.find(' ');
+    if (blank == std::string_view::npos) return {std::string(s), {}};
+    return {std::string(s.substr(0, blank)), std::string(s.substr(blank + 1))};
+}
+
+std::vector<std::string> arguments(std::string_view s) {
+    std::vector<std::string> args;
+    if (s.empty()) return args;
+    for (;;) {
+        const auto bar = s.find('|');
+        args.emplace_back(s.substr(0, bar));
+        if (bar == std::string_view::npos || args.size() == 4) break;
+        s.remove_prefix(bar + 1);
+    }
+    return args;
+}
+
+std::optional<int> keyCode(const std::string& name) {
+    static const std::pair<const char*, int> named[] = {
+        {"Enter", keys::Enter}, {"Escape", keys::Escape}, {"PageUp", keys::PageUp}, {"PageDown", keys::PageDown},
+        {"Up", keys::Up},       {"Down", keys::Down},     {"Insert", keys::Insert}, {"F1", keys::F1},
+        {"Tab", keys::Tab},     {"Space", keys::Space}};
+    for (const auto& [n, code] : named)
+        if (name == n) return code;
+    if (!name.empty() && name.size() < 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(name);
+    return std::nullopt;
+}
+
+void emptyDirectory(const fs::path& dir) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove_all(entry.path(), ec);
+}
+
+class Session {
+public:
+    Session() : dir_(fuzz::scratchDir()), platform_(dir_) {}
+
+    void run(std::string_view script) {
+        emptyDirectory(dir_);
+        int events = 0;
+        while (!script.empty() && events < kMaxEvents && !(form_ && form_->closed())) {
+            const std::string_view line = nextLine(script);
+            const auto [verb, rest] = split(line);
+            if (verb == "ini" || verb == "label" || verb == "open") {
+                const std::string bytes = block(script);
+                if (verb == "ini" && !form_) fuzz::writeFile(dir_ / "Zelmor.ini", bytes);
+                if (verb == "label" && !form_) fuzz::writeFile(dir_ / "Labels" / "temp.xpl", bytes);
+                if (verb == "open") {
+                    fuzz::writeFile(dir_ / "Labels" / "open.xpl", bytes);
+                    event([&] { openLabelFile("Labels/open.xpl"); });
+                    ++events;
+                }
+                continue;
+            }
+            if (verb == "start") {
+                if (!form_) start(arguments(rest));
+                continue;
+            }
+            if (!form_) start({});
+            ++events;
+            event([&, verb = verb, rest = rest] { dispatch(verb, rest); });
+        }
+        if (form_ && !form_->closed()) event([&] { form_->userClose(); });
+    }
+
+private:
+    void start(const std::vector<std::string>& args) {
+        form_.emplace(platform_);
+        form_->observer = [this](Control* c, Prop p) {
+            volatile char probe = 0;
+            const std::ptrdiff_t used = stackBase_ - reinterpret_cast<const char*>(&probe);
+            stats.maxStack = std::max(stats.maxStack, used);
+            FUZZ_CHECK(used < kMaxStack, "the handlers nest " + std::to_string(used) + " bytes deep in the stack");
+            if (c == form_->Edit2 && p == Prop::Text) edit2Written_ = true;
+        };
+        nest(form_->Edit2->onChange);
+        for (CheckBox* box : form_->CB) nest(box->onClick);
+        event([&] { form_->start(args); });
+        startedWithCoding_ = !form_->InitialCoding.empty();
+    }
+
+    // Counts how deep the coding entry and the bit clicks run inside each other.
+    void nest(Handler& handler) {
+        if (!handler) return;
+        handler = [this, inner = handler] {
+            struct Level {
+                int& depth;
+                explicit Level(int& d) : depth(d) { ++depth; }
+                ~Level() { --depth; }
+            } level(depth_);
+            stats.maxNesting = std::max(stats.maxNesting, depth_);
+            FUZZ_CHECK(depth_ <= kMaxNesting, "handlers nested " + std::to_string(depth_) + " deep");
+            inner();
+        };
+    }
+
+    bool reachable(const std::string& name) const {
+        const Control* c = form_->control(name);
+        return c && c->visible();
+    }
+
+    void openLabelFile(const std::string& relative) {
+        platform_.queueDialogAnswer(relative);
+        if (reachable("Button2")) {
+            form_->userClick("Button2");
+        } else if (reachable("Label21")) {
+            form_->userClick("Label21");
+        }
+        dropAnswer();
+    }
+
+    // A dialog that never opened leaves no answer for a later one; at most
+    // one is queued at a time.
+    void dropAnswer() { platform_.openFileDialog({}); }
+
+    void dispatch(const std::string& verb, const std::string& rest) {
+        TFormZelmor& f = *form_;
+        if (verb == "type" || verb == "paste") {
+            auto [name, text] = split(rest);
+            if (!reachable(name)) return;
+            if (text.size() > kMaxTyped) text.resize(kMaxTyped);
+            lastTypedInto_ = name;
+            if (verb == "type")
+                f.userType(name, text);
+            else
+                f.userPaste(name, text);
+        } else if (verb == "click") {
+            if (!reachable(rest)) return;
+            lastClicked_ = rest;
+            f.userClick(rest);
+        } else if (verb == "focus") {
+            if (reachable(rest)) f.userFocus(rest);
+        } else if (verb == "key") {
+            auto [name, mod] = split(rest);
+            if (const auto code = keyCode(name)) f.userKey(*code, mod == "ctrl", mod == "shift");
+        } else if (verb == "choose") {
+            const auto [name, index] = split(rest);
+            if (!reachable(name) || index.empty() || index.size() > 3 ||
+                !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return;
+            f.userChoose(name, std::stoi(index));
+        } else if (verb == "cancel") {
+            platform_.queueDialogAnswer(std::nullopt);
+            if (reachable("Button2")) f.userClick("Button2");
+            dropAnswer();
+        } else if (verb == "timer") {
+            f.timerTick();
+        } else if (verb == "stop") {
+            fuzz::writeFile(dir_ / "stop-rpk.txt", "");
+            f.timerTick();
+        } else if (verb == "resize") {
+            const auto [w, h] = split(rest);
+            auto number = [](const std::string& s) {
+                return !s.empty() && s.size() < 5 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })
+                           ? std::stoi(s)
+                           : -1;
+            };
+            if (number(w) > 0 && number(h) > 0) f.userResize(number(w), number(h));
+        } else if (verb == "close") {
+            f.userClose();
+        }
+    }
+
+    template <class F>
+    void event(F&& f) {
+        volatile char base = 0;
+        stackBase_ = reinterpret_cast<const char*>(&base);
+        const bool started = form_ && form_->shown();
+        const std::string codingBefore = started ? form_->Edit2->text() : std::string();
+        const bool longBefore = started && !form_->ShortCodingMode;
+        edit2Written_ = false;
+        lastTypedInto_.clear();
+        lastClicked_.clear();
+        platform_.takeMessages();
+        f();
+        check(started, codingBefore, longBefore);
+    }
+
+    void check(bool startedBefore, const std::string& codingBefore, bool longBefore) {
+        TFormZelmor& f = *form_;
+        for (const std::string& m : platform_.messages()) {
+            FUZZ_CHECK(!m.empty(), "an empty message box");
+            FUZZ_CHECK(m.size() <= kMaxMessage, "a message box of " + std::to_string(m.size()) + " characters: " +
+                                                    fuzz::shown(m.substr(0, 200)));
+        }
+        FUZZ_CHECK(f.SelectedByte >= 1 && f.SelectedByte <= 40, "SelectedByte " + std::to_string(f.SelectedByte));
+
+        // The user changed the coding through a byte, a bit, a field or a
+        // view: the coding keeps its length, and what changed is hex digits.
+        const bool typedCoding = lastTypedInto_ == "Edit2" || lastClicked_ == "Backtostandard1";
+        if (startedBefore && longBefore && !f.ShortCodingMode && edit2Written_ && !typedCoding) {
+            const std::string& now = f.Edit2->text();
+            const std::string at = fuzz::shown(codingBefore) + " became " + fuzz::shown(now);
+            FUZZ_CHECK(now.size() == codingBefore.size(), at);
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i] != codingBefore[i]) FUZZ_CHECK(isHex(now[i]), at);
+            FUZZ_CHECK(f.CodingText == now, at + ", CodingText " + fuzz::shown(f.CodingText));
+        }
+
+        if (f.closed()) {
+            // a changed coding went back to the host, whole
+            const std::string& closingCoding = f.Edit2->text();
+            if (startedWithCoding_ && closingCoding != f.InitialCoding) {
+                std::string bytes;
+                FUZZ_CHECK(ReadWholeFile(dir_ / "from-rpk.txt", bytes), "closed with a changed coding, returned none");
+                FUZZ_CHECK(bytes.rfind(closingCoding + "\r\n", 0) == 0,
+                           "returned " + fuzz::shown(bytes) + " for " + fuzz::shown(closingCoding));
+            }
+        }
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir_, ec))
+            FUZZ_CHECK(entry.path().filename().string().find(".tmp") == std::string::npos,
+                       "left behind " + entry.path().string());
+    }
+
+    fs::path dir_;
+    HeadlessPlatform platform_;
+    std::optional<TFormZelmor> form_;
+    const char* stackBase_ = nullptr;
+    int depth_ = 0;
+    bool edit2Written_ = false;
+    bool startedWithCoding_ = false;
+    std::string lastTypedInto_;
+    std::string lastClicked_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kMaxInput) return 0;
+    Session session;
+    session.run(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
