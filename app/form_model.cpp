@@ -235,35 +235,36 @@ void TFormZelmor::wireHandlers() {
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
+namespace {
+
+// A window property that changes nothing notifies nothing.
+template <class T>
+bool changed(T& slot, const T& value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+
+}  // namespace
+
 void TFormZelmor::setCaption(const std::string& c) {
-    if (caption_ == c) return;
-    caption_ = c;
-    notify(nullptr, Prop::Caption);
+    if (changed(caption_, c)) notify(nullptr, Prop::Caption);
 }
 
 void TFormZelmor::setClientWidth(int w) {
-    if (clientWidth_ == w) return;
-    clientWidth_ = w;
-    notify(nullptr, Prop::ClientWidth);
+    if (changed(clientWidth_, w)) notify(nullptr, Prop::ClientWidth);
 }
 
 void TFormZelmor::setLeft(int v) {
-    if (left_ == v) return;
-    left_ = v;
-    notify(nullptr, Prop::Left);
+    if (changed(left_, v)) notify(nullptr, Prop::Left);
 }
 
 void TFormZelmor::setTop(int v) {
-    if (top_ == v) return;
-    top_ = v;
-    notify(nullptr, Prop::Top);
+    if (changed(top_, v)) notify(nullptr, Prop::Top);
 }
 
 void TFormZelmor::setFontSize(int v) {
-    if (v < 1) v = 1;
-    if (fontSize_ == v) return;
-    fontSize_ = v;
-    notify(nullptr, Prop::FontSize);
+    if (changed(fontSize_, std::max(v, 1))) notify(nullptr, Prop::FontSize);
 }
 
 void TFormZelmor::setActiveControl(Control* c) {
