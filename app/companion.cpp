@@ -3,6 +3,7 @@
 #include "app/form_model.h"
 #include "app/headless_platform.h"
 #include "app/texts.h"
+#include "coding/text.h"
 #include "labels/label_tables.h"
 #include "labels/line_source.h"
 #include "labels/long_coding_reader.h"
@@ -36,44 +37,8 @@ public:
     using InputError::InputError;
 };
 
-// 0x80..0x9F of Windows-1252, the single-byte set label files are written in.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-bool validUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
 // As the window shows label bytes: valid UTF-8 as it is, anything else as Windows-1252.
-std::string utf8(const std::string& bytes) {
-    if (validUtf8(bytes)) return bytes;
-    std::string out;
-    for (unsigned char c : bytes) {
-        const char16_t u = c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : c;
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
+std::string utf8(const std::string& bytes) { return LabelBytesToUtf8(bytes); }
 
 std::string quoted(const std::string& text) { return "\"" + utf8(text) + "\""; }
 

@@ -110,6 +110,12 @@ void TimerControl::setEnabled(bool v) {
     notify(Prop::Enabled);
 }
 
+void TimerControl::setInterval(int ms) {
+    if (interval_ == ms) return;
+    interval_ = ms;
+    notify(Prop::Enabled);  // the binding restarts its timer on either change
+}
+
 bool OpenDialog::execute() {
     auto chosen = form().platform().openFileDialog({title, filter, initialDir});
     if (!chosen) return false;

@@ -178,7 +178,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
     int interval() const { return interval_; }
-    void setInterval(int ms) { interval_ = ms; }
+    void setInterval(int ms);
     Handler onTimer;
 
 private:

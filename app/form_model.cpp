@@ -413,8 +413,24 @@ void TFormZelmor::userResize(int outerWidth, int outerHeight) {
 }
 
 void TFormZelmor::timerTick() {
-    if (closed_ || !Timer1->enabled()) return;
-    guarded([&] { Timer1Timer(); });
+    if (closed_ || !Timer1->enabled() || !Timer1->onTimer) return;
+    guarded([&] { Timer1->onTimer(); });
+}
+
+void TFormZelmor::userMove(int left, int top) {
+    if (closed_) return;
+    setLeft(left);
+    setTop(top);
+}
+
+void TFormZelmor::userMouseMove(const std::string& name) {
+    if (closed_) return;
+    if (name.empty()) {
+        guarded([&] { FormMouseMove(); });
+        return;
+    }
+    Control* c = control(name);
+    if (c && c->onMouseMove) guarded([&] { c->onMouseMove(); });
 }
 
 std::optional<std::string> TFormZelmor::stateText(const std::string& name) const {

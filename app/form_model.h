@@ -115,6 +115,10 @@ public:
     void userChoose(const std::string& name, int index);
     void userClose();
     void userResize(int outerWidth, int outerHeight);
+    void userMove(int left, int top);
+    // The mouse over a control (its mouse-move handler), or over the window
+    // itself when the name is empty.
+    void userMouseMove(const std::string& name);
     void timerTick();
     // Runs f and shows what fails in it; false when it failed.
     bool guarded(const std::function<void()>& f);

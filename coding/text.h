@@ -14,4 +14,11 @@ bool HasHexLetters(const std::string& s);
 // One or more of 0-9, a-f, A-F and nothing else.
 bool IsHexDigits(const std::string& s);
 
+// Label files and the host use a single-byte character set; screens and
+// terminals want UTF-8. Valid UTF-8 stays as it is, anything else is read as
+// Windows-1252.
+std::string LabelBytesToUtf8(const std::string& bytes);
+// Back to the single-byte set; a character it cannot hold becomes '?'.
+std::string Utf8ToLabelBytes(const std::string& utf8);
+
 }  // namespace zelmor

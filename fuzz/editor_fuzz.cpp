@@ -145,8 +145,7 @@ private:
     void start(const std::vector<std::string>& args) {
         form_.emplace(platform_);
         form_->observer = [this](Control* c, Prop p) {
-            volatile char probe = 0;
-            const std::ptrdiff_t used = stackBase_ - reinterpret_cast<const char*>(&probe);
+            const std::ptrdiff_t used = stackBase_ - static_cast<const char*>(__builtin_frame_address(0));
             stats.maxStack = std::max(stats.maxStack, used);
             FUZZ_CHECK(used < kMaxStack, "the handlers nest " + std::to_string(used) + " bytes deep in the stack");
             if (c == form_->Edit2 && p == Prop::Text) edit2Written_ = true;
@@ -241,8 +240,7 @@ private:
 
     template <class F>
     void event(F&& f) {
-        volatile char base = 0;
-        stackBase_ = reinterpret_cast<const char*>(&base);
+        stackBase_ = static_cast<const char*>(__builtin_frame_address(0));
         const bool started = form_ && form_->shown();
         const std::string codingBefore = started ? form_->Edit2->text() : std::string();
         const bool longBefore = started && !form_->ShortCodingMode;

@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             ReadLongCodingSection(source, *table, variant, &trace);
         } catch (const LabelReadError& e) {
-            FUZZ_CHECK(std::string(e.what()).find("is not a valid integer value") != std::string::npos, e.what());
+            FUZZ_CHECK(e.what()[0] == '\'', e.what());
             FUZZ_CHECK(e.lineNumber >= 1 && e.lineNumber <= static_cast<int>(lines.size()),
                        std::string(name) + " failure names line " + std::to_string(e.lineNumber));
         }

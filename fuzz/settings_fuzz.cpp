@@ -1,6 +1,7 @@
 // "Zelmor.ini" made of arbitrary bytes: read the editor's keys, write them as
 // the close does, save, and read the file again. What was written reads back,
 // every other key keeps its value, and saving the saved file changes nothing.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -21,7 +22,9 @@ namespace {
 
 constexpr std::size_t kMaxInput = 8 * 1024;
 constexpr const char* kSection = "Software";
-// After the last of these, the input's bytes are the label folder the close writes.
+// After the last of these, the input's bytes name the label folder the close
+// writes. It is a directory path as the file dialog gives it: it begins and
+// ends with "/" and holds no NUL.
 const std::string kLastDirMark = "\n#=";
 const std::string kMissing = "\x01missing";
 
@@ -72,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string lastDir = "/tmp/labels/";
     if (const auto mark = bytes.rfind(kLastDirMark); mark != std::string::npos) {
-        lastDir = bytes.substr(mark + kLastDirMark.size());
+        lastDir = "/" + bytes.substr(mark + kLastDirMark.size()) + "/";
+        lastDir.erase(std::remove(lastDir.begin(), lastDir.end(), '\0'), lastDir.end());
         bytes.erase(mark);
     }
     const auto path = fuzz::scratchDir() / "Zelmor.ini";

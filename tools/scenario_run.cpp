@@ -111,8 +111,7 @@ private:
             return true;
         }
         case Verb::Hover: {
-            Control& c = control(s.words[0]);
-            if (c.onMouseMove) form_->guarded([&] { c.onMouseMove(); });
+            form_->userMouseMove(s.words[0]);
             return true;
         }
         case Verb::Key: form_->userKey(s.a, s.ctrl, s.shift, s.alt); return true;

@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "app/companion.h"
+
 #include <cctype>
 
 namespace zelmor::ui {
@@ -54,7 +56,9 @@ std::string usageText() {
            "  --screenshot FILE  start, render the window to the PNG file FILE, exit\n"
            "  --help             show this text and exit\n"
            "  --version          show the version and exit\n"
-           "  --                 the arguments that follow are the host's\n";
+           "  --                 the arguments that follow are the host's\n"
+           "\n" +
+           CompanionHelpText();
 }
 
 std::string versionNumber(const std::string& versionPrefix) {

@@ -1,3 +1,4 @@
+#include "app/companion.h"
 #include "app/form_model.h"
 #include "app/headless_platform.h"
 #include "ui/command_line.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -42,6 +44,9 @@ int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // explain, diff and lint need no window
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
+        return zelmor::RunCompanion(args, std::cout, std::cerr);
     zelmor::ui::CommandLine line = zelmor::ui::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {
         std::fprintf(stderr, "zelmor: %s\n\n%s", line.error.c_str(), zelmor::ui::usageText().c_str());

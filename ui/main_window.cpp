@@ -567,11 +567,10 @@ void MainWindow::reportResize() {
 }
 
 void MainWindow::storeWindowPosition() {
-    // the model has no event for a moved window; it reads the place at close
+    // the model reads the window's place at close
     const QPoint at = frameGeometry().topLeft();
     ScopedCount guard(applying_);
-    if (form_.left() != at.x()) form_.setLeft(at.x());
-    if (form_.top() != at.y()) form_.setTop(at.y());
+    form_.userMove(at.x(), at.y());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -742,14 +741,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == central_) {
             if (!central_->childAt(mouse->position().toPoint()))
-                runModel([&] { form_.guarded([&] { form_.FormMouseMove(); }); });
+                runModel([&] { form_.userMouseMove(""); });
             return false;
         }
         auto it = controlOf_.find(watched);
         if (it != controlOf_.end() && it->second->onMouseMove) {
             Control* c = it->second;
-            // the model has no mouse-move event of its own yet
-            runModel([&] { form_.guarded([&] { c->onMouseMove(); }); });
+            runModel([&] { form_.userMouseMove(c->name()); });
         }
         return false;
     }

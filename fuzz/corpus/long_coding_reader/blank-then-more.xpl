@@ -1,0 +1,4 @@
+; header
+LC,00,0,Stored
+
+LC,00,1,After the empty line

@@ -1,0 +1,5 @@
+; header
+LC,00,0,Kept
+LC,0A,0,Letter in byte number
+LC,01,0,Never read
+; end

@@ -1,0 +1,3 @@
+; header
+LC,00,0,Stored
+LC,00,1,Last line, never stored

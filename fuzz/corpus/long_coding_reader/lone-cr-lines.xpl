@@ -1,0 +1,1 @@
+; headerLC,00,0,HeaterLC,00,1,FanLC,01,0~1,00,OffLC,01,0~1,01,On; end

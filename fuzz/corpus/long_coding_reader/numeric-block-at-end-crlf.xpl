@@ -1,0 +1,3 @@
+; header
+LC,03,0-1,1,Step
+LC,03,4-7,10,Volume
