@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int x = first.readInteger(kSection, "Screen-x", 200);
     const int y = first.readInteger(kSection, "Screen-y", 320);
     first.readString(kSection, "OEM-dir", "");
+    const std::string lastDirBefore = first.readString(kSection, "Last-dir", kMissing);
     first.readBool(kSection, "zelmor-intro", false);
     const std::vector<Key> keys = keysOf(bytes);
     std::vector<std::string> before;
@@ -107,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings second(path);
     FUZZ_CHECK(second.readInteger(kSection, "Screen-x", 0) == x - 7, "Screen-x");
     FUZZ_CHECK(second.readInteger(kSection, "Screen-y", 0) == y + 7, "Screen-y");
-    FUZZ_CHECK(second.readString(kSection, "Last-dir", kMissing) == lastDir,
+    // a line end cannot stand in a value: the file keeps the folder it had
+    const bool oneLine = lastDir.find_first_of("\r\n") == std::string::npos;
+    FUZZ_CHECK(second.readString(kSection, "Last-dir", kMissing) == (oneLine ? lastDir : lastDirBefore),
                "Last-dir " + fuzz::shown(lastDir) + " reads back as " +
                    fuzz::shown(second.readString(kSection, "Last-dir", kMissing)));
     FUZZ_CHECK(second.readString(kSection, "OEM-dir", kMissing) == (oem == "N/A" ? "" : oem), "OEM-dir");
