@@ -52,6 +52,9 @@ void Settings::writeInteger(const std::string& section, const std::string& key, 
 }
 
 void Settings::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    // a line end would start a line of its own in the file, read back as
+    // another key; such a value cannot be kept, so the old one stays
+    if (value.find_first_of("\r\n") != std::string::npos) return;
     // replace every copy of a repeated key with one
     impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr, true);
 }

@@ -19,6 +19,7 @@ public:
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
 
     void writeInteger(const std::string& section, const std::string& key, int value);
+    // A value holding a line end is not written: the key keeps its value.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
 
     // Writes the file with CR LF line ends; throws std::runtime_error on failure.

@@ -1,0 +1,178 @@
+// Start-up to the first painted window, offscreen: the editor against a bare
+// Qt program with the same widgets, run in turn, each as a fresh process.
+// Wall time from fork to exit and the child's peak resident memory.
+#include "bench/fixtures.h"
+#include "bench/results.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+namespace zb = zelmor::bench;
+
+namespace {
+
+struct Sample {
+    double ms = 0;
+    long rssKb = 0;
+};
+
+struct Failed {
+    std::string what;
+};
+
+// Runs argv to its end with the offscreen platform; output goes to log.
+Sample run(const std::vector<std::string>& argv, const fs::path& log) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) throw Failed{"fork failed"};
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+            close(fd);
+        }
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) throw Failed{"wait4 failed"};
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string output;
+        if (std::FILE* f = std::fopen(log.c_str(), "r")) {
+            char buf[4096];
+            output.assign(buf, std::fread(buf, 1, sizeof buf, f));
+            std::fclose(f);
+        }
+        throw Failed{fs::path(argv[0]).filename().string() + " failed (wait status " + std::to_string(status) + "): " + output};
+    }
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
+}
+
+template <class T>
+double median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? static_cast<double>(v[n / 2]) : (static_cast<double>(v[n / 2 - 1]) + static_cast<double>(v[n / 2])) / 2;
+}
+
+std::string option(int argc, char** argv, const std::string& name, const std::string& fallback = "") {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == name) return argv[i + 1];
+    return fallback;
+}
+
+// A PNG's width and height from its header; 0 when it is no PNG.
+std::pair<int, int> pngSize(const fs::path& path) {
+    unsigned char head[24] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {0, 0};
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (got < sizeof head || std::memcmp(head + 1, "PNG", 3) != 0) return {0, 0};
+    auto be = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    return {be(16), be(20)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path program = option(argc, argv, "--program");
+    const fs::path floor = option(argc, argv, "--floor");
+    const int runs = std::max(1, std::atoi(option(argc, argv, "--runs", "15").c_str()));
+    zb::Rows rows(option(argc, argv, "--rows"));
+    if (program.empty() || floor.empty()) {
+        std::fprintf(stderr, "usage: bench_startup --program ZELMOR --floor BARE_WINDOW [--runs N] [--rows FILE]\n");
+        return 2;
+    }
+
+    try {
+        // both programs in one scratch directory: the editor finds its labels
+        // next to itself, with a 40-byte label file added to the samples
+        zb::ScratchDir dir("zelmor-startup");
+        const fs::path a = dir.path() / "zelmor";
+        const fs::path b = dir.path() / "bench_bare_window";
+        fs::copy_file(program, a);
+        fs::copy_file(floor, b);
+        if (fs::is_directory(program.parent_path() / "Labels"))
+            fs::copy(program.parent_path() / "Labels", dir.path() / "Labels", fs::copy_options::recursive);
+        zb::WriteControllerLabels(dir.path());
+
+        const fs::path shotA = dir.path() / "editor.png";
+        const fs::path shotB = dir.path() / "floor.png";
+        const std::vector<std::string> editor = [&] {
+            std::vector<std::string> v = {a.string(), "--screenshot", shotA.string()};
+            for (const std::string& arg : zb::HostArgs(zb::Coding(40, 1))) v.push_back(arg);
+            return v;
+        }();
+        const std::vector<std::string> bare = {b.string(), "--screenshot", shotB.string()};
+        const fs::path logA = dir.path() / "editor.log";
+        const fs::path logB = dir.path() / "floor.log";
+
+        // caches (font configuration, shared libraries) warm for both
+        for (int i = 0; i < 2; ++i) {
+            run(editor, logA);
+            run(bare, logB);
+        }
+        const auto [wa, ha] = pngSize(shotA);
+        const auto [wb, hb] = pngSize(shotB);
+        if (wa == 0 || wb == 0) throw Failed{"a program wrote no screenshot"};
+        std::printf("screenshots: editor %dx%d, floor %dx%d\n", wa, ha, wb, hb);
+
+        std::vector<double> ta, tb, ratios;
+        std::vector<long> ma, mb;
+        for (int i = 0; i < runs; ++i) {
+            const Sample sa = run(editor, logA);
+            const Sample sb = run(bare, logB);
+            ta.push_back(sa.ms);
+            tb.push_back(sb.ms);
+            ma.push_back(sa.rssKb);
+            mb.push_back(sb.rssKb);
+            ratios.push_back(sa.ms / sb.ms);
+            std::printf("run %2d  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB\n", i + 1, sa.ms, sa.rssKb / 1024.0,
+                        sb.ms, sb.rssKb / 1024.0);
+        }
+        const double timeA = median(ta), timeB = median(tb);
+        const double memA = median(ma) / 1024.0, memB = median(mb) / 1024.0;
+        const double timeRatio = timeA / timeB, memRatio = memA / memB;
+        std::printf("median  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB   ratio %.2fx time (pairwise %.2fx), %.2fx memory\n",
+                    timeA, memA, timeB, memB, timeRatio, median(ratios), memRatio);
+
+        const std::string n = std::to_string(runs);
+        rows.row("Start-up", "to first painted window, wall time (median of " + n + ", A/B in turn)",
+                 zb::Fixed(timeA, 1) + " ms", zb::Fixed(timeB, 1) + " ms",
+                 zb::Fixed(timeRatio, 2) + "x (pairwise " + zb::Fixed(median(ratios), 2) + "x)", "<= 1.15x",
+                 zb::Verdict(timeRatio <= 1.15));
+        rows.row("Start-up", "peak resident memory (median of " + n + ")", zb::Fixed(memA, 1) + " MB",
+                 zb::Fixed(memB, 1) + " MB", zb::Fixed(memRatio, 2) + "x", "<= 1.10x", zb::Verdict(memRatio <= 1.10));
+        rows.note("Start-up screenshots: editor " + std::to_string(wa) + "x" + std::to_string(ha) + ", floor " +
+                  std::to_string(wb) + "x" + std::to_string(hb) + " pixels.");
+    } catch (const Failed& f) {
+        std::fprintf(stderr, "bench_startup: %s\n", f.what.c_str());
+        rows.row("Start-up", "to first painted window", "failed: " + f.what, "", "", "<= 1.15x", "MISSED");
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_startup: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
