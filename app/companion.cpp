@@ -72,12 +72,6 @@ std::string trimmed(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 struct BitView {
     int bit;
     std::string label;  // empty: the box is shown without a text of its own
@@ -515,7 +509,7 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
                 if (n.view == m.view && n.value != m.value)
                     line(fieldHead(n.bits, n.name), numberValue(n), numberValue(m));
         // whatever the views above do not tell apart still shows in the digits
-        if (!byteChanged && upper(x.hex) != upper(y.hex)) line("", x.hex, y.hex);
+        if (!byteChanged && UpperAscii(x.hex) != UpperAscii(y.hex)) line("", x.hex, y.hex);
         changed = changed || byteChanged;
     }
     return changed;
