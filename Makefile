@@ -33,3 +33,17 @@ sanitize: deps
 
 clean:
 	rm -rf $(BUILD) build-sanitize
+
+# Start-up, action latency, label parsing and memory against their floors:
+# prints the table and writes bench/RESULTS.md. Never part of `make test`.
+.PHONY: bench
+bench: deps
+	@JOBS=$(JOBS) bench/run.sh
+
+# Each libFuzzer target for FUZZ_SECONDS (clang, in build-fuzz); prints the
+# executions and findings of every target. FUZZ_TARGETS picks some of them.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+.PHONY: fuzz
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run.sh $(FUZZ_TARGETS)

@@ -3,6 +3,7 @@
 #include "app/texts.h"
 #include "coding/binary.h"
 #include "coding/numbers.h"
+#include "coding/text.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,8 @@ constexpr std::size_t kLongestDecimal = 18;
 [[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
 bool onlyOf(const std::string& s, const char* allowed) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return std::strchr(allowed, c) != nullptr; });
+    // strchr finds a NUL as the end of `allowed`: it is no digit
+    return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return c != '\0' && std::strchr(allowed, c) != nullptr; });
 }
 
 // Bits low..high of a binary digit text (bit 0 last) set to those of value.
@@ -83,12 +85,12 @@ void TFormZelmor::Edit1Exit() {
     if (typed == shown) return;
     if (!onlyOf(typed, "0123456789")) {
         Edit1->setText(shown);
-        refuse("'" + typed + texts::NotDecimal);
+        refuse("'" + TextForMessage(typed) + texts::NotDecimal);
     }
     const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
     if (value & ~mask) {
         Edit1->setText(shown);
-        refuse(typed + " does not fit " + rangeText(e.Field1Low, e.Field1High) +
+        refuse(TextForMessage(typed) + " does not fit " + rangeText(e.Field1Low, e.Field1High) +
                ": the value is shown with its bits in place, so it may use only those bits.");
     }
     WriteSelectedBits(withBits(*bits, value, e.Field1Low, e.Field1High));
@@ -114,13 +116,13 @@ void TFormZelmor::Edit6Exit() {
     }
     if (!onlyOf(typed, "0123456789")) {
         Edit6->setText(shown);
-        refuse("'" + typed + texts::NotDecimal);
+        refuse("'" + TextForMessage(typed) + texts::NotDecimal);
     }
     const std::uint64_t largest = maskOf(0, static_cast<int>(width) - 1);
     const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
     if (value > largest) {
         Edit6->setText(shown);
-        refuse(typed + " is too large: " + rangeText(e.Field2Low, e.Field2High) + " hold 0 to " +
+        refuse(TextForMessage(typed) + " is too large: " + rangeText(e.Field2Low, e.Field2High) + " hold 0 to " +
                std::to_string(largest) + ".");
     }
     std::string written = *bits;
@@ -148,7 +150,7 @@ void TFormZelmor::Edit3Exit() {
     if (!current || typed == *current) return;
     if (!onlyOf(typed, "01") || typed.size() != current->size()) {
         Edit3->setText(*current);
-        refuse("'" + typed + "': type exactly " + std::to_string(current->size()) + " binary digits (0 or 1).");
+        refuse("'" + TextForMessage(typed) + "': type exactly " + std::to_string(current->size()) + " binary digits (0 or 1).");
     }
     WriteSelectedBits(typed);
 }
@@ -178,7 +180,7 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
         value = static_cast<std::uint64_t>(HexToValue(code));
     } catch (const ConversionError&) {
         EditChange();
-        refuse("The option's code '" + code + "' is not a hexadecimal number; the coding stays as it was.");
+        refuse("The option's code '" + TextForMessage(code) + "' is not a hexadecimal number; the coding stays as it was.");
     }
     // field 1 of a view narrower than a byte holds its own value; every other
     // field holds its value with the bits in place, as the list shows it
@@ -188,7 +190,7 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
                                   static_cast<int>(bits->size()) - 1});
     if (lowest < 0 || highest < lowest || (value & ~maskOf(lowest, highest))) {
         EditChange();
-        refuse("The option's code " + code + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
+        refuse("The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
     }
     WriteSelectedBits(withBits(*bits, value, lowest, highest));
 }

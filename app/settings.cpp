@@ -12,17 +12,47 @@ namespace zelmor {
 
 struct Settings::Impl {
     CSimpleIniA ini{false, true, false};  // not UTF-8, keys may repeat, no multi-line
+    // The file holds a NUL byte (binary, or UTF-16 as some editors save it):
+    // the library reads only up to it, so a save would lose the rest.
+    bool binary = false;
 };
 
 Settings::Settings(std::filesystem::path path) : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
     impl_->ini.SetSpaces(false);
     std::string bytes;
     if (ReadWholeFile(path_, bytes)) {
-        if (impl_->ini.LoadData(bytes.data(), bytes.size()) < 0) impl_->ini.Reset();
+        impl_->binary = bytes.find('\0') != std::string::npos;
+        if (impl_->binary || impl_->ini.LoadData(bytes.data(), bytes.size()) < 0) impl_->ini.Reset();
     }
 }
 
 Settings::~Settings() = default;
+
+namespace {
+
+// Every key of `ini` with all its values reads the same from `saved`.
+bool readsTheSame(const CSimpleIniA& ini, const std::string& saved) {
+    CSimpleIniA again{false, true, false};
+    if (again.LoadData(saved.data(), saved.size()) < 0) return false;
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto& section : sections) {
+        CSimpleIniA::TNamesDepend keys;
+        ini.GetAllKeys(section.pItem, keys);
+        for (const auto& key : keys) {
+            CSimpleIniA::TNamesDepend was, now;
+            ini.GetAllValues(section.pItem, key.pItem, was);
+            again.GetAllValues(section.pItem, key.pItem, now);
+            if (was.size() != now.size()) return false;
+            auto w = was.begin();
+            for (auto n = now.begin(); n != now.end(); ++n, ++w)
+                if (std::string(w->pItem) != n->pItem) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string Settings::readString(const std::string& section, const std::string& key, const std::string& fallback) const {
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
@@ -60,6 +90,7 @@ void Settings::writeString(const std::string& section, const std::string& key, c
 }
 
 void Settings::save() const {
+    if (impl_->binary) throw std::runtime_error(path_.string() + " is no text file; it is left as it is");
     std::string lf;
     if (impl_->ini.Save(lf, false) < 0) throw std::runtime_error("Cannot write " + path_.string());
     std::string crlf;
@@ -68,6 +99,10 @@ void Settings::save() const {
         if (lf[i] == '\n' && (i == 0 || lf[i - 1] != '\r')) crlf += '\r';
         crlf += lf[i];
     }
+    // A malformed line (a section without its "]") can make the library
+    // write what it then reads differently; such a file is left alone.
+    if (!readsTheSame(impl_->ini, crlf))
+        throw std::runtime_error(path_.string() + " cannot be written without changing its other settings");
     WriteFileAtomic(path_, crlf);
 }
 

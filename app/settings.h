@@ -9,7 +9,8 @@ namespace zelmor {
 
 class Settings {
 public:
-    // A missing or unreadable file reads as empty.
+    // A missing or unreadable file reads as empty; so does one with a NUL
+    // byte (binary, UTF-16), which save() then leaves as it is.
     explicit Settings(std::filesystem::path path);
     ~Settings();
 
@@ -22,7 +23,8 @@ public:
     // A value holding a line end is not written: the key keeps its value.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
 
-    // Writes the file with CR LF line ends; throws std::runtime_error on failure.
+    // Writes the file with CR LF line ends; throws std::runtime_error on
+    // failure and for a file read as binary.
     void save() const;
 
 private:

@@ -98,9 +98,9 @@ void build(QMainWindow& window) {
     for (int i = 0; i < 3; ++i) make<QLabel>(central, 0, 0, 60, 21, false);
     auto* help = make<QTextBrowser>(central, 8, 56, 694, 200, false);
     help->setFocusPolicy(Qt::NoFocus);
-    central->setMinimumHeight(240);
+    central->setMinimumHeight(262);
     window.setWindowTitle(QStringLiteral("Coding editor floor"));
-    window.resize(940, window.menuBar()->sizeHint().height() + 240 + window.statusBar()->sizeHint().height());
+    window.resize(940, window.menuBar()->sizeHint().height() + 262 + window.statusBar()->sizeHint().height());
 }
 
 }  // namespace

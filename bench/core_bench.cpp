@@ -236,6 +236,23 @@ int readerLines(const LabelFile& file) {
     return count.last;
 }
 
+// One pass each, for valgrind --tool=callgrind --toggle-collect=zelmor_profile_*: the
+// instruction counts of exactly one read, without the file being made.
+extern "C" __attribute__((noinline)) void zelmor_profile_reader(const LabelFile* f) {
+    auto table = std::make_unique<zelmor::ByteLabelTable>();
+    zelmor::LineSource source = zelmor::LineSource::fromFile(f->path);
+    zelmor::ReadLongCodingSection(source, *table, zelmor::ReaderVariant::Startup);
+    benchmark::DoNotOptimize(table->data());
+}
+
+extern "C" __attribute__((noinline)) void zelmor_profile_floor(const LabelFile* f) {
+    std::ifstream in(f->path, std::ios::binary);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) ++n;
+    benchmark::DoNotOptimize(n);
+}
+
 const std::vector<int> kLengths = {1, 2, 3, 4, 5, 8, 10, 16, 20, 24, 30, 32, 36, 40};
 const std::vector<int> kEntries = {0, 1, 2, 4, 8, 13, 16, 20, 26, 32, 40, 48, 53};
 
@@ -303,6 +320,7 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
 
 int main(int argc, char** argv) {
     // --rows=FILE: where the table's rows go; the rest is Google Benchmark's
+    std::string profile;  // --profile=reader|floor: one read of the 1 MB file, nothing else
     std::string rowsPath;
     std::vector<char*> args;
     bool interleaving = false;
@@ -310,6 +328,10 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a.rfind("--rows=", 0) == 0) {
             rowsPath = a.substr(7);
+            continue;
+        }
+        if (a.rfind("--profile=", 0) == 0) {
+            profile = a.substr(10);
             continue;
         }
         if (a.rfind("--benchmark_enable_random_interleaving", 0) == 0) interleaving = true;
@@ -348,7 +370,9 @@ int main(int argc, char** argv) {
 
     zb::ScratchDir dir;
     std::vector<LabelFile> files;
-    for (auto [name, size] : {std::pair<const char*, std::size_t>{"1MB", 1u << 20}, {"20MB", 20u << 20}}) {
+    std::vector<std::pair<const char*, std::size_t>> sizes = {{"1MB", 1u << 20}, {"20MB", 20u << 20}};
+    if (!profile.empty()) sizes.resize(1);
+    for (auto [name, size] : sizes) {
         LabelFile f;
         f.name = name;
         f.path = dir.path() / (std::string("bulk-") + name + ".xpl");
@@ -379,6 +403,17 @@ int main(int argc, char** argv) {
             if (big) b->Iterations(1);
             else b->MinTime(minTime);
         }
+    }
+
+    if (!profile.empty()) {
+        const LabelFile& f = files.front();
+        if (profile == "reader") zelmor_profile_reader(&f);
+        else if (profile == "floor") zelmor_profile_floor(&f);
+        else {
+            std::fprintf(stderr, "bench: --profile=reader or --profile=floor\n");
+            return 2;
+        }
+        return 0;
     }
 
     zb::MedianCollector collector;

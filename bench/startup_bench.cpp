@@ -24,7 +24,8 @@ namespace zb = zelmor::bench;
 namespace {
 
 struct Sample {
-    double ms = 0;
+    double ms = 0;     // wall time, fork to exit
+    double cpuMs = 0;  // user + system time of the child: less moved by other load on the machine
     long rssKb = 0;
 };
 
@@ -49,7 +50,7 @@ Sample run(const std::vector<std::string>& argv, const fs::path& log) {
             dup2(fd, 2);
             close(fd);
         }
-        execv(args[0], args.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
     int status = 0;
@@ -65,7 +66,24 @@ Sample run(const std::vector<std::string>& argv, const fs::path& log) {
         }
         throw Failed{fs::path(argv[0]).filename().string() + " failed (wait status " + std::to_string(status) + "): " + output};
     }
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), ms(usage.ru_utime) + ms(usage.ru_stime),
+            usage.ru_maxrss};
+}
+
+// Instructions of one run under callgrind: unlike time, the same from run to run.
+long long instructions(const std::vector<std::string>& argv, const fs::path& out, const fs::path& log) {
+    std::vector<std::string> v = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string()};
+    v.insert(v.end(), argv.begin(), argv.end());
+    run(v, log);
+    long long total = -1;
+    if (std::FILE* f = std::fopen(out.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "summary: %lld", &total) == 1) break;
+        std::fclose(f);
+    }
+    return total;
 }
 
 template <class T>
@@ -98,7 +116,9 @@ std::pair<int, int> pngSize(const fs::path& path) {
 int main(int argc, char** argv) {
     const fs::path program = option(argc, argv, "--program");
     const fs::path floor = option(argc, argv, "--floor");
-    const int runs = std::max(1, std::atoi(option(argc, argv, "--runs", "15").c_str()));
+    bool counted = false;  // --instructions: one run of each under callgrind as well
+    for (int i = 1; i < argc; ++i) counted = counted || std::string(argv[i]) == "--instructions";
+    const int runs = std::max(1, std::atoi(option(argc, argv, "--runs", "21").c_str()));
     zb::Rows rows(option(argc, argv, "--rows"));
     if (program.empty() || floor.empty()) {
         std::fprintf(stderr, "usage: bench_startup --program ZELMOR --floor BARE_WINDOW [--runs N] [--rows FILE]\n");
@@ -138,7 +158,7 @@ int main(int argc, char** argv) {
         if (wa == 0 || wb == 0) throw Failed{"a program wrote no screenshot"};
         std::printf("screenshots: editor %dx%d, floor %dx%d\n", wa, ha, wb, hb);
 
-        std::vector<double> ta, tb, ratios;
+        std::vector<double> ta, tb, ratios, ca, cb;
         std::vector<long> ma, mb;
         for (int i = 0; i < runs; ++i) {
             const Sample sa = run(editor, logA);
@@ -148,6 +168,8 @@ int main(int argc, char** argv) {
             ma.push_back(sa.rssKb);
             mb.push_back(sb.rssKb);
             ratios.push_back(sa.ms / sb.ms);
+            ca.push_back(sa.cpuMs);
+            cb.push_back(sb.cpuMs);
             std::printf("run %2d  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB\n", i + 1, sa.ms, sa.rssKb / 1024.0,
                         sb.ms, sb.rssKb / 1024.0);
         }
@@ -162,8 +184,21 @@ int main(int argc, char** argv) {
                  zb::Fixed(timeA, 1) + " ms", zb::Fixed(timeB, 1) + " ms",
                  zb::Fixed(timeRatio, 2) + "x (pairwise " + zb::Fixed(median(ratios), 2) + "x)", "<= 1.15x",
                  zb::Verdict(timeRatio <= 1.15));
+        const double cpuA = median(ca), cpuB = median(cb);
+        std::printf("cpu     editor %7.1f ms   floor %7.1f ms   ratio %.2fx\n", cpuA, cpuB, cpuA / cpuB);
+        rows.row("Start-up", "CPU time, user + system (median of " + n + ")", zb::Fixed(cpuA, 1) + " ms",
+                 zb::Fixed(cpuB, 1) + " ms", zb::Fixed(cpuA / cpuB, 2) + "x", "(less moved by other load)", "-");
         rows.row("Start-up", "peak resident memory (median of " + n + ")", zb::Fixed(memA, 1) + " MB",
                  zb::Fixed(memB, 1) + " MB", zb::Fixed(memRatio, 2) + "x", "<= 1.10x", zb::Verdict(memRatio <= 1.10));
+        if (counted) {
+            const long long ia = instructions(editor, dir.path() / "editor.callgrind", logA);
+            const long long ib = instructions(bare, dir.path() / "floor.callgrind", logB);
+            const double ratio = static_cast<double>(ia) / static_cast<double>(ib);
+            std::printf("instructions  editor %lld   floor %lld   ratio %.3fx\n", ia, ib, ratio);
+            rows.row("Start-up", "instructions to first painted window (callgrind, repeatable)",
+                     zb::Fixed(static_cast<double>(ia) / 1e6, 1) + " M", zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M",
+                     zb::Fixed(ratio, 3) + "x", "(no target)", "-");
+        }
         rows.note("Start-up screenshots: editor " + std::to_string(wa) + "x" + std::to_string(ha) + ", floor " +
                   std::to_string(wb) + "x" + std::to_string(hb) + " pixels.");
     } catch (const Failed& f) {

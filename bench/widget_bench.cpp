@@ -40,7 +40,7 @@ public:
 };
 
 struct Window {
-    Window(const std::filesystem::path& dir) : platform(dir), form(platform), window(form, platform) {
+    explicit Window(const std::filesystem::path& dir) : platform(dir), form(platform), window(form, platform) {
         platform.setMessageSink([this](const zelmor::ui::ShownMessage& m) { messages.push_back(m.text.toStdString()); });
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
         platform.setWindow(&window);

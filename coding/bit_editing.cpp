@@ -76,7 +76,7 @@ void TFormZelmor::EditBit() {
             if (isHexByte(box->text()))
                 value = static_cast<std::uint32_t>(HexToValue(box->text()));
             else
-                platform_.showError(box->text() + texts::InvalidByte);
+                platform_.showError(TextForMessage(box->text()) + texts::InvalidByte);
         }
     }
 

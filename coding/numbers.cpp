@@ -1,12 +1,14 @@
 #include "coding/numbers.h"
 
+#include "coding/text.h"
+
 #include <limits>
 #include <optional>
 
 namespace zelmor {
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : std::runtime_error("'" + TextForMessage(std::string(text)) + "' is not a valid integer value") {}
 
 namespace {
 

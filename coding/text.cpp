@@ -108,4 +108,19 @@ std::string Utf8ToLabelBytes(const std::string& utf8) {
     return bytes;
 }
 
+std::string TextForMessage(const std::string& text, std::size_t maxBytes) {
+    std::size_t end = text.size();
+    if (end > maxBytes) {
+        end = maxBytes;
+        // back to the first byte of a UTF-8 character cut in two (at most
+        // three: single-byte text has such bytes as characters of their own)
+        for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++k) --end;
+    }
+    std::string shown = text.substr(0, end);
+    for (char& c : shown)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') c = '?';
+    if (end < text.size()) shown += "...";
+    return shown;
+}
+
 }  // namespace zelmor

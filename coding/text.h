@@ -21,4 +21,10 @@ std::string LabelBytesToUtf8(const std::string& bytes);
 // Back to the single-byte set; a character it cannot hold becomes '?'.
 std::string Utf8ToLabelBytes(const std::string& utf8);
 
+// A text from a file or the user as a message box quotes it: control
+// characters but the tab become '?', and a text longer than maxBytes is cut
+// (never inside a UTF-8 character) and ends in "...". A box of a megabyte or
+// one that ends at a NUL is no message a user can read.
+std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
+
 }  // namespace zelmor

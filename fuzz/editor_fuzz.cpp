@@ -37,10 +37,12 @@ constexpr std::size_t kMaxInput = 16 * 1024;
 constexpr int kMaxEvents = 300;
 // Typing runs the coding entry once per character.
 constexpr std::size_t kMaxTyped = 100;
-// Nested coding entries and bit clicks within one event. A handler chain that
-// feeds itself stops long before this.
-constexpr int kMaxNesting = 12;
-constexpr std::ptrdiff_t kMaxStack = 512 * 1024;
+// Nested coding entries and bit clicks within one event: a refresh sets the
+// eight bit boxes, each box's click may refresh again, and a converted coding
+// enters once more, so about ten levels are usual. A handler chain that feeds
+// itself goes far past this.
+constexpr int kMaxNesting = 24;
+constexpr std::ptrdiff_t kMaxStack = 1024 * 1024;
 // A message box the user can read.
 constexpr std::size_t kMaxMessage = 4096;
 
@@ -124,6 +126,7 @@ public:
                 if (verb == "ini" && !form_) fuzz::writeFile(dir_ / "Zelmor.ini", bytes);
                 if (verb == "label" && !form_) fuzz::writeFile(dir_ / "Labels" / "temp.xpl", bytes);
                 if (verb == "open") {
+                    if (!form_) start({});
                     fuzz::writeFile(dir_ / "Labels" / "open.xpl", bytes);
                     event([&] { openLabelFile("Labels/open.xpl"); });
                     ++events;
@@ -256,6 +259,7 @@ private:
         TFormZelmor& f = *form_;
         for (const std::string& m : platform_.messages()) {
             FUZZ_CHECK(!m.empty(), "an empty message box");
+            FUZZ_CHECK(m.find('\0') == std::string::npos, "a message box cut at a NUL: " + fuzz::shown(m));
             FUZZ_CHECK(m.size() <= kMaxMessage, "a message box of " + std::to_string(m.size()) + " characters: " +
                                                     fuzz::shown(m.substr(0, 200)));
         }

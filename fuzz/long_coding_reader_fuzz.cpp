@@ -38,11 +38,12 @@ std::vector<std::string> linesOf(const std::string& bytes) {
     return lines;
 }
 
+// The low eight bits agree whatever the width the reader used; a failed
+// conversion (thrown far too often here to pay for it) adds nothing.
 void addNumber(std::set<int>& values, const std::string& text) {
-    try {
-        values.insert(static_cast<std::int8_t>(StrToInt(text) & 0xFF));
-    } catch (const ConversionError&) {
-    }
+    constexpr std::int64_t kNone = INT64_MIN + 7;
+    const std::int64_t value = StrToInt64Def(text, kNone);
+    if (value != kNone) values.insert(static_cast<std::int8_t>(value & 0xFF));
 }
 
 std::string afterComma(const std::string& s) {
@@ -91,6 +92,7 @@ void checkTable(const ByteLabelTable& table, const std::string& bytes, const std
         for (int slot = 0; slot < kSlots; ++slot) {
             const std::string& text = record.Text[static_cast<std::size_t>(slot)];
             const FieldEntry& e = record.Entry[static_cast<std::size_t>(slot)];
+            if (text.empty() && unset(e)) continue;
             const std::string at = where(variant, byte, slot);
             FUZZ_CHECK(text.find_first_of("\r\n\x1A") == std::string::npos, at + " text holds a line end: " + fuzz::shown(text));
             if (!text.empty()) FUZZ_CHECK(bytes.find(text) != std::string::npos, at + " text not from the file: " + fuzz::shown(text));
@@ -130,6 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(e.what()[0] == '\'', e.what());
             FUZZ_CHECK(e.lineNumber >= 1 && e.lineNumber <= static_cast<int>(lines.size()),
                        std::string(name) + " failure names line " + std::to_string(e.lineNumber));
+            // a numeric line places its bits and text before its number fails
+            trace.numbers.insert(e.lineNumber);
+            ++trace.count;
         }
         checkTable(*table, bytes, lines, trace, name);
     }

@@ -72,7 +72,7 @@ void TFormZelmor::ReadLongCodingSection(bool startupVariant) {
     try {
         zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::Startup);
     } catch (const LabelReadError& e) {
-        platform_.showError(" Line: " + e.lineInHand);
+        platform_.showError(" Line: " + TextForMessage(e.lineInHand));
     }
 }
 

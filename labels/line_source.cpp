@@ -19,6 +19,8 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 LineSource::LineSource(std::string bytes) : bytes_(std::move(bytes)) {
     end_ = bytes_.find(kCtrlZ);
     if (end_ == std::string::npos) end_ = bytes_.size();
+    blanksFrom_ = end_;
+    while (blanksFrom_ > 0 && static_cast<unsigned char>(bytes_[blanksFrom_ - 1]) <= 32) --blanksFrom_;
 }
 
 LineSource LineSource::fromFile(const std::filesystem::path& path) {
@@ -28,7 +30,23 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
         throw std::runtime_error("Cannot open label file " + path.string() + ": it is a directory");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot open label file " + path.string());
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One read of the whole file: copying it character by character through
+    // stream iterators cost more than splitting it into lines.
+    std::string bytes;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            in.read(bytes.data(), static_cast<std::streamsize>(size));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
+    if (!in.bad()) {
+        // whatever the size did not tell: a stream that cannot seek, a file that grew
+        in.clear();
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
     return LineSource(std::move(bytes));
 }
@@ -49,11 +67,7 @@ std::string LineSource::readLine() {
 
 bool LineSource::blankAhead() const { return eof() || isLineEnd(bytes_[pos_]); }
 
-bool LineSource::onlyBlanksRemain() const {
-    for (std::size_t i = pos_; i < end_; ++i)
-        if (static_cast<unsigned char>(bytes_[i]) > 32) return false;
-    return true;
-}
+bool LineSource::onlyBlanksRemain() const { return pos_ >= blanksFrom_; }
 
 bool LineSource::eof() const { return pos_ >= end_; }
 

@@ -35,6 +35,10 @@ private:
     std::string bytes_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    // Just after the last character above 32: the readers ask whether only
+    // blanks remain for every line, and a scan to the end each time would
+    // take a file of many blank lines quadratic time.
+    std::size_t blanksFrom_ = 0;
     int lineNumber_ = 0;
 };
 

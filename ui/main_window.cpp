@@ -68,6 +68,13 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     central_ = new QWidget(this);
     central_->setMouseTracking(true);
+    // widgets in the window's own font inherit it instead of holding a copy
+    {
+        QFont font;
+        font.setFamilies(kSansFamilies);
+        font.setPointSize(9);
+        central_->setFont(font);
+    }
     setCentralWidget(central_);
     menuBar()->setNativeMenuBar(false);
 
@@ -253,6 +260,10 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
 // ---- model to widgets
 
 void MainWindow::apply(Control* c, Prop p) {
+    if (depth_ > 0 && c && p != Prop::Focus && p != Prop::Closed) {
+        if (pendingSeen_.insert({c, p}).second) pending_.emplace_back(c, p);
+        return;
+    }
     ScopedCount guard(applying_);
     if (!c) {
         applyWindow(p);
@@ -407,6 +418,7 @@ void MainWindow::applyFont(Bound& b) {
         for (QLabel* panel : panels_)
             if (panel->font() != font) panel->setFont(font);
     } else if (b.widget && b.widget->font() != font) {
+        if (!b.widget->testAttribute(Qt::WA_SetFont) && font == central_->font()) return;
         b.widget->setFont(font);
     }
 }
@@ -500,7 +512,9 @@ void MainWindow::applyTip(Bound& b) {
     if (!b.widget) return;
     if (auto* label = qobject_cast<QLabel*>(b.widget)) {
         // a clipped label shows its whole text on hovering
-        if (tip.isEmpty() && label->fontMetrics().horizontalAdvance(label->text()) > b.control->width())
+        // (a text of few characters cannot be wider than the label: skip measuring it)
+        if (tip.isEmpty() && label->text().size() * 4 > b.control->width() &&
+            label->fontMetrics().horizontalAdvance(label->text()) > b.control->width())
             tip = label->text();
         // a label that does nothing lets clicks through to what lies under it
         const bool passive = tip.isEmpty() && !b.control->onClick && !b.control->onMouseMove;
@@ -607,7 +621,18 @@ void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
         ScopedCount running(depth_);
         event();
     }
-    if (depth_ == 0) settle(origin);
+    if (depth_ == 0) {
+        applyPending();
+        settle(origin);
+    }
+}
+
+void MainWindow::applyPending() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    pendingSeen_.clear();
+    // each apply reads the model's value now, so once per property is enough
+    for (const auto& [c, p] : pending) apply(c, p);
 }
 
 void MainWindow::settle(Control* origin) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,11 @@ private:
     int contentHeight_ = 0;
     int applying_ = 0;  // model changes are being copied to widgets
     int depth_ = 0;     // a user event is running in the model
+    // Changes made while a user event runs, applied once each when it ends:
+    // one click changes a few things but notifies hundreds of times.
+    std::vector<std::pair<Control*, Prop>> pending_;
+    std::set<std::pair<Control*, Prop>> pendingSeen_;
+    void applyPending();
     bool tearingDown_ = false;
     bool resizePending_ = false;
     QSize reportedSize_;         // the size the model knows of

@@ -19,6 +19,12 @@ if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
+# xvfb-run may hand over before the server takes connections
+for _ in $(seq 1 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -72,5 +72,26 @@ TEST_F(SettingsFile, OtherSectionsAndCommentsStay) {
     EXPECT_NE(read().find("; kept\r\n"), std::string::npos);
 }
 
+// A section line without its "]" is read up to a "]" lines further on; the
+// file it would be saved as reads differently, so the close leaves it alone.
+TEST_F(SettingsFile, FileThatWouldReadDifferentlyIsLeftAlone) {
+    const std::string broken = "[SoScreen-x=1\r\nScreen-x=2\r\nscreen-X=x\r\neen-X=x\r\n";
+    write(broken);
+    Settings settings(ini());
+    settings.writeInteger("Software", "Screen-x", 7);
+    EXPECT_THROW(settings.save(), std::runtime_error);
+    EXPECT_EQ(read(), broken);
+}
+
+TEST_F(SettingsFile, BinaryFileReadsEmptyAndIsLeftAlone) {
+    const std::string utf16("\xff\xfe[\0S\0]\0\r\0\n\0", 12);
+    write(utf16);
+    Settings settings(ini());
+    EXPECT_EQ(settings.readInteger("S", "x", 4), 4);
+    settings.writeInteger("Software", "Screen-x", 7);
+    EXPECT_THROW(settings.save(), std::runtime_error);
+    EXPECT_EQ(read(), utf16);
+}
+
 }  // namespace
 }  // namespace zelmor
