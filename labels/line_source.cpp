@@ -1,5 +1,6 @@
 #include "labels/line_source.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -52,17 +53,29 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
 }
 
 std::string LineSource::readLine() {
-    if (eof()) return {};
-    std::size_t stop = pos_;
-    while (stop < end_ && !isLineEnd(bytes_[stop])) ++stop;
-    std::string line = bytes_.substr(pos_, stop - pos_);
+    std::string line;
+    readLine(line);
+    return line;
+}
+
+void LineSource::readLine(std::string& into) {
+    if (eof()) {
+        into.clear();
+        return;
+    }
+    // the line ends at its first CR or LF; both searches run over whole words
+    const char* base = bytes_.data();
+    const void* lf = std::memchr(base + pos_, '\n', end_ - pos_);
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+    const void* cr = std::memchr(base + pos_, '\r', lfAt - pos_);
+    const std::size_t stop = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : lfAt;
+    into.assign(bytes_, pos_, stop - pos_);
     pos_ = stop;
     if (pos_ < end_) {
         const char lineEnd = bytes_[pos_++];
         if (lineEnd == '\r' && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
     }
     ++lineNumber_;
-    return line;
 }
 
 bool LineSource::blankAhead() const { return eof() || isLineEnd(bytes_[pos_]); }

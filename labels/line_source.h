@@ -17,6 +17,8 @@ public:
 
     // The next line without its line end; at the end of the file an empty line.
     std::string readLine();
+    // The same into a string the caller keeps, so its storage is reused.
+    void readLine(std::string& into);
 
     // The next character is a line end, or the file has ended: the line after
     // the one in hand is empty.

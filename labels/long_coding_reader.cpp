@@ -22,6 +22,9 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 bool beginsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
 
+// Nearly every line of the section begins with "LC,": look there first.
+bool holdsLC(std::string_view line) { return line.substr(0, 3) == "LC," || contains(line, "LC,"); }
+
 // Positions count from 1; a short line gives as many characters as it has.
 std::string chars(const std::string& text, std::size_t from, std::size_t count) {
     return from - 1 < text.size() ? text.substr(from - 1, count) : std::string();
@@ -30,25 +33,31 @@ std::string chars(const std::string& text, std::size_t from, std::size_t count) 
 std::string byteDigits(const std::string& line) { return chars(line, 4, 2); }
 
 // "LC,05," is not checked, only cut off.
-std::string remainder(const std::string& line) { return line.size() > 6 ? line.substr(6) : std::string(); }
+void takeRemainder(const std::string& line, std::string& rest) {
+    if (line.size() > 6)
+        rest.assign(line, 6);
+    else
+        rest.clear();
+}
 
 // Up to and including the first comma; empty when there is none.
-std::string firstField(const std::string& rest) {
+std::string_view firstField(std::string_view rest) {
     const auto comma = rest.find(',');
-    return comma == std::string::npos ? std::string() : rest.substr(0, comma + 1);
+    return comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma + 1);
 }
 
 // Empty when there is no comma.
-std::string upToFirstComma(const std::string& rest) {
+std::string_view upToFirstComma(std::string_view rest) {
     const auto comma = rest.find(',');
-    return comma == std::string::npos ? std::string() : rest.substr(0, comma);
+    return comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
 }
 
 // All of it when there is no comma.
-std::string afterFirstComma(const std::string& rest) {
+std::string_view afterFirstComma(std::string_view rest) {
     const auto comma = rest.find(',');
-    return comma == std::string::npos ? rest : rest.substr(comma + 1);
+    return comma == std::string_view::npos ? rest : rest.substr(comma + 1);
 }
+
 
 std::int8_t low8(int value) { return static_cast<std::int8_t>(value & 0xFF); }
 
@@ -62,11 +71,11 @@ public:
 private:
     Next take();
     void storeBitOrByte(const std::string& rest);
-    Next optionOrNumericBlock(char separator, std::string rest);
-    Next overrideBlock(std::string rest);
+    Next optionOrNumericBlock(char separator);
+    Next overrideBlock();
     ByteLabelRecord* recordForSlot();
-    void place(ByteLabelRecord& record, int low, int high, const std::string& rest);
-    int number(std::string_view text, const std::string& inHand) const;
+    void place(ByteLabelRecord& record, int low, int high);
+    int number(std::string_view text, std::string_view inHand) const;
     void report(ReaderEvent event) const {
         if (trace_) trace_->lineSeen(file_.lineNumber(), event);
     }
@@ -77,6 +86,7 @@ private:
     ReaderTrace* trace_;
 
     std::string line_;       // the line in hand
+    std::string rest_;       // what is left of it after "LC,nn,"
     std::string byteText_;   // characters 4-5 of the line taken
     int byteNumber_ = 0;
     std::uint8_t slot_ = 0;  // next entry slot; wraps like the 8-bit counter it is
@@ -86,21 +96,21 @@ private:
 void SectionReader::run() {
     if (!byHand_) file_.readLine();
     do {
-        line_ = file_.readLine();
-    } while (!contains(line_, "LC,") && !(byHand_ && contains(line_, "SC,")) && !file_.onlyBlanksRemain());
+        file_.readLine(line_);
+    } while (!holdsLC(line_) && !(byHand_ && contains(line_, "SC,")) && !file_.onlyBlanksRemain());
 
-    while (!line_.empty() && (contains(line_, "LC,") || beginsWith(line_, ';'))) {
+    while (!line_.empty() && (holdsLC(line_) || beginsWith(line_, ';'))) {
         if (beginsWith(line_, 'L')) {
             if (file_.blankAhead()) break;
             const Next next = take();
             if (next == Next::EndSection) break;
-            if (next == Next::ReadNext) line_ = file_.readLine();
+            if (next == Next::ReadNext) file_.readLine(line_);
         } else {
             // a comment, or "LC," further in; by hand anything up to the next
             // line that begins with "L" or "S" is passed over as well
             do {
                 report(ReaderEvent::Comment);
-                line_ = file_.readLine();
+                file_.readLine(line_);
             } while (byHand_ && !beginsWith(line_, 'L') && !beginsWith(line_, 'S') && !file_.blankAhead());
         }
         if (file_.blankAhead()) break;
@@ -110,9 +120,9 @@ void SectionReader::run() {
 
 Next SectionReader::take() {
     byteText_ = byteDigits(line_);
-    const std::string rest = remainder(line_);
-    const std::string field = firstField(rest);
-    byteNumber_ = number(byteText_, rest);
+    takeRemainder(line_, rest_);
+    const std::string_view field = firstField(rest_);
+    byteNumber_ = number(byteText_, rest_);
 
     char separator = 0;
     for (char candidate : {'~', '-', '='}) {
@@ -122,12 +132,12 @@ Next SectionReader::take() {
         }
     }
     if (separator == 0) {
-        storeBitOrByte(rest);
+        storeBitOrByte(rest_);
         return Next::ReadNext;
     }
     if (!blockByte_ || *blockByte_ != byteText_) slot_ = kFirstFieldSlot;
     blockByte_ = byteText_;
-    return separator == '=' ? overrideBlock(rest) : optionOrNumericBlock(separator, rest);
+    return separator == '=' ? overrideBlock() : optionOrNumericBlock(separator);
 }
 
 // a line looks like this: LC,05,3,Heated seats   or   LC,05,X,Equipment
@@ -155,11 +165,11 @@ ByteLabelRecord* SectionReader::recordForSlot() {
 
 // A byte's entries stay in the first pair while the low bit does not grow; each
 // step up opens the next pair, and an entry never goes back to an earlier one.
-void SectionReader::place(ByteLabelRecord& record, int low, int high, const std::string& rest) {
+void SectionReader::place(ByteLabelRecord& record, int low, int high) {
     int pair = 1;
     if (slot_ > kFirstFieldSlot) {
         const FieldEntry& previous = record.Entry[slot_ - 1];
-        const int lowBit = number(chars(rest, 1, 1), rest);
+        const int lowBit = number(std::string_view(rest_).substr(0, 1), rest_);
         if (previous.Field1Low >= lowBit) pair = 1;
         else if (previous.Field2Low == -1 && previous.Field3Low == -1) pair = 2;
         else if (previous.Field2Low < lowBit || previous.Field3Low == lowBit) pair = 3;
@@ -182,9 +192,10 @@ void SectionReader::place(ByteLabelRecord& record, int low, int high, const std:
     }
 }
 
-Next SectionReader::optionOrNumericBlock(char separator, std::string rest) {
+Next SectionReader::optionOrNumericBlock(char separator) {
     for (;;) {
         ByteLabelRecord* record = recordForSlot();
+        const std::string_view rest = rest_;
         if (separator == '~') {
             // a line looks like this: LC,05,4~7,2,Mode B
             const auto tilde = rest.find('~');
@@ -192,30 +203,30 @@ Next SectionReader::optionOrNumericBlock(char separator, std::string rest) {
             const int low = number(rest.substr(0, tilde), rest);
             const int high = number(rest.substr(tilde + 1, comma - tilde - 1), rest);
             if (record) {
-                place(*record, low, high, rest);
+                place(*record, low, high);
                 record->Text[slot_] = afterFirstComma(rest);
             }
         } else {
             // a line looks like this: LC,05,0-3,25,Delay in ms
-            const int low = number(chars(rest, 1, 1), rest);
-            const int high = number(chars(rest, 3, 1), rest);
-            if (record) place(*record, low, high, rest);
-            rest = afterFirstComma(rest);
-            const std::string value = upToFirstComma(rest);
-            rest = afterFirstComma(rest);
-            if (record) record->Text[slot_] = rest;
-            const int factor = number(value, rest);
+            const int low = number(rest.substr(0, 1), rest);
+            const int high = number(rest.size() >= 3 ? rest.substr(2, 1) : std::string_view(), rest);
+            if (record) place(*record, low, high);
+            const std::string_view afterBits = afterFirstComma(rest);
+            const std::string_view value = upToFirstComma(afterBits);
+            const std::string_view text = afterFirstComma(afterBits);
+            if (record) record->Text[slot_] = text;
+            const int factor = number(value, text);
             if (record) record->Entry[slot_].Value = low8(factor);
         }
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
-        line_ = file_.readLine();
+        file_.readLine(line_);
         // by hand, a numeric block also takes its last line before an empty one
         const bool lastLineDropped = !(byHand_ && separator == '-');
         if (lastLineDropped && file_.blankAhead()) return Next::EndSection;
         while (beginsWith(line_, ';')) {
             report(ReaderEvent::Comment);
-            line_ = file_.readLine();
+            file_.readLine(line_);
             if (file_.blankAhead()) break;
         }
         ++slot_;
@@ -225,32 +236,32 @@ Next SectionReader::optionOrNumericBlock(char separator, std::string rest) {
             slot_ = kFirstFieldSlot;
             return Next::HandOver;
         }
-        if (!contains(line_, "LC,")) {
+        if (!holdsLC(line_)) {
             report(ReaderEvent::PassedOver);
             return Next::ReadNext;
         }
-        rest = remainder(line_);
-        if (!contains(firstField(rest), separator) || beginsWith(rest, ';')) return Next::HandOver;
+        takeRemainder(line_, rest_);
+        if (!contains(firstField(rest_), separator) || beginsWith(rest_, ';')) return Next::HandOver;
     }
 }
 
-Next SectionReader::overrideBlock(std::string rest) {
+Next SectionReader::overrideBlock() {
     bool byteChanged = false;
     for (;;) {
         // a line looks like this: LC,05,3=1,Label of bit 3 when ...
         // (what stands between "=" and the comma is not read)
         ByteLabelRecord* record = recordForSlot();
-        const int bit = number(chars(rest, 1, 1), rest);
+        const int bit = number(std::string_view(rest_).substr(0, 1), rest_);
         if (record) {
             record->Entry[slot_].OverrideBit = low8(bit);
-            record->Text[slot_] = afterFirstComma(rest);
+            record->Text[slot_] = afterFirstComma(rest_);
         }
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
-        line_ = file_.readLine();
+        file_.readLine(line_);
         while (byHand_ && line_.size() <= 1 && !file_.blankAhead()) {
             report(ReaderEvent::PassedOver);
-            line_ = file_.readLine();
+            file_.readLine(line_);
         }
         if (file_.blankAhead()) return Next::EndSection;
         ++slot_;
@@ -269,11 +280,11 @@ Next SectionReader::overrideBlock(std::string rest) {
         // A line with "=" in place that is no override line is skipped, unless
         // the byte changed within the block: then what is left of it is looked
         // at again.
-        if (contains(line_, "LC,")) {
-            rest = remainder(line_);
-            if (!beginsWith(rest, ';') && contains(firstField(rest), '=')) continue;
+        if (holdsLC(line_)) {
+            takeRemainder(line_, rest_);
+            if (!beginsWith(rest_, ';') && contains(firstField(rest_), '=')) continue;
             if (byteChanged) {
-                line_ = rest;
+                line_ = rest_;
                 return Next::HandOver;
             }
         } else if (byteChanged) {
@@ -284,11 +295,15 @@ Next SectionReader::overrideBlock(std::string rest) {
     }
 }
 
-int SectionReader::number(std::string_view text, const std::string& inHand) const {
+int SectionReader::number(std::string_view text, std::string_view inHand) const {
+    // one or two plain digits, the usual case, need no general conversion
+    if (!text.empty() && text.size() <= 2 && text[0] >= '0' && text[0] <= '9' &&
+        (text.size() == 1 || (text[1] >= '0' && text[1] <= '9')))
+        return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
     try {
         return StrToInt(text);
     } catch (const ConversionError& error) {
-        throw LabelReadError(error.what(), inHand, file_.lineNumber());
+        throw LabelReadError(error.what(), std::string(inHand), file_.lineNumber());
     }
 }
 
