@@ -322,15 +322,16 @@ void TFormZelmor::Timer1Timer() {
     Close();
 }
 
-void TFormZelmor::Edit1Click() {}
-void TFormZelmor::Edit3Click() {}
+// A click into a value box selects it whole, so a new value is typed over the old.
+void TFormZelmor::Edit1Click() { Edit1->selectAll(); }
+void TFormZelmor::Edit3Click() { Edit3->selectAll(); }
 
 // Button2 opens a short-coding list too, but a host hides it.
 void TFormZelmor::Label21Click() {
     if (ShortCodingMode) Button2Click();
 }
 
-void TFormZelmor::Edit2Enter() {}
+void TFormZelmor::Edit2Enter() { Edit2->selectAll(); }
 void TFormZelmor::Edit2Exit() {}
 
 // Only a bit box the user enters may change the coding when clicked.

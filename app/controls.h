@@ -16,7 +16,7 @@ class TFormZelmor;
 enum class Kind { EditBox, CheckBox, Label, ComboBox, StatusBar, MenuItem, MainMenu, Button, RichEdit, Memo, Timer, OpenDialog, Marker };
 
 // What changed, for the observer. A null control means the window itself.
-enum class Prop { Text, Visible, ReadOnly, FontColor, FontSize, Top, Left, Height, Width, Items, ItemIndex, Checked, Focus, Caption, ClientWidth, OuterSize, PanelText, PanelWidth, Hint, Closed, Enabled };
+enum class Prop { Text, Visible, ReadOnly, FontColor, FontSize, Top, Left, Height, Width, Items, ItemIndex, Checked, Focus, Caption, ClientWidth, OuterSize, PanelText, PanelWidth, Hint, Closed, Enabled, SelectAll };
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
@@ -99,6 +99,9 @@ public:
     void setReadOnly(bool v);
     // A design-time limit on what the user types or pastes; 0 means none.
     int maxLength() const { return maxLength_; }
+    // Selects the whole text, so that typing replaces it; the model keeps no
+    // selection of its own, it only asks the widget.
+    void selectAll() { notify(Prop::SelectAll); }
     void setMaxLength(int n) { maxLength_ = n; }
     Handler onChange;
 

@@ -312,6 +312,10 @@ void MainWindow::apply(Control* c, Prop p) {
     case Prop::Hint:
         applyTip(b);
         break;
+    case Prop::SelectAll:
+        // after the click that asked for it has placed the cursor
+        if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        break;
     case Prop::PanelText:
     case Prop::PanelWidth:
         applyStatus(b);

@@ -44,6 +44,7 @@ private slots:
     void keyThatMovedTheFocusIsSpent();
     void modelFocusMovesWidgetFocusWithoutRerunningHandlers();
     void userFocusReachesModel();
+    void clickIntoValueBoxSelectsItWhole();
     void clicksOnByteBoxAndLabelRunTheirClick();
     void buttonAndMenuClicksReachModel();
     void failingHandlerIsRecordedNotShown();
@@ -395,6 +396,16 @@ void BindingTest::userFocusReachesModel() {
     QCOMPARE(form_->focused(), form_->CB[7]);
     QCOMPARE(count("Edit3.exit"), 1);
     QCOMPARE(count("CB7.enter"), 1);
+}
+
+// The model asks for a selection; the widget shows it after the click placed the cursor.
+void BindingTest::clickIntoValueBoxSelectsItWhole() {
+    build();
+    showWindow();
+    form_->Edit3->setText("00101100");
+    auto* edit = w<QLineEdit>("Edit3");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTRY_COMPARE(edit->selectedText(), QStringLiteral("00101100"));
 }
 
 void BindingTest::clicksOnByteBoxAndLabelRunTheirClick() {
