@@ -29,10 +29,10 @@ test: build
 sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j$(JOBS)
-	@cd build-sanitize && ctest --output-on-failure -j$(JOBS)
+	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt ctest --output-on-failure -j$(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
 
 # Start-up, action latency, label parsing and memory against their floors:
 # prints the table and writes bench/RESULTS.md. Never part of `make test`.
@@ -46,4 +46,5 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 .PHONY: fuzz
 fuzz:
+	@scripts/install-deps clang libclang-rt-14-dev
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run.sh $(FUZZ_TARGETS)

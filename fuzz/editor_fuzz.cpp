@@ -245,7 +245,8 @@ private:
     void event(F&& f) {
         stackBase_ = static_cast<const char*>(__builtin_frame_address(0));
         const bool started = form_ && form_->shown();
-        const std::string codingBefore = started ? form_->Edit2->text() : std::string();
+        // a failed entry may leave CodingText apart from Edit2: writes start from CodingText
+        const std::string codingBefore = started ? form_->CodingText : std::string();
         const bool longBefore = started && !form_->ShortCodingMode;
         edit2Written_ = false;
         lastTypedInto_.clear();
@@ -263,18 +264,20 @@ private:
             FUZZ_CHECK(m.size() <= kMaxMessage, "a message box of " + std::to_string(m.size()) + " characters: " +
                                                     fuzz::shown(m.substr(0, 200)));
         }
-        FUZZ_CHECK(f.SelectedByte >= 1 && f.SelectedByte <= 40, "SelectedByte " + std::to_string(f.SelectedByte));
+        // a start-up that failed before choosing the first byte leaves 0 until a byte is chosen
+        FUZZ_CHECK(f.SelectedByte <= 40 && (f.SelectedByte >= 1 || f.StartupGuard),
+                   "SelectedByte " + std::to_string(f.SelectedByte));
 
         // The user changed the coding through a byte, a bit, a field or a
         // view: the coding keeps its length, and what changed is hex digits.
         const bool typedCoding = lastTypedInto_ == "Edit2" || lastClicked_ == "Backtostandard1";
         if (startedBefore && longBefore && !f.ShortCodingMode && edit2Written_ && !typedCoding) {
-            const std::string& now = f.Edit2->text();
+            const std::string& now = f.CodingText;
             const std::string at = fuzz::shown(codingBefore) + " became " + fuzz::shown(now);
             FUZZ_CHECK(now.size() == codingBefore.size(), at);
             for (std::size_t i = 0; i < now.size(); ++i)
                 if (now[i] != codingBefore[i]) FUZZ_CHECK(isHex(now[i]), at);
-            FUZZ_CHECK(f.CodingText == now, at + ", CodingText " + fuzz::shown(f.CodingText));
+            FUZZ_CHECK(f.Edit2->text() == now, at + ", Edit2 " + fuzz::shown(f.Edit2->text()));
         }
 
         if (f.closed()) {

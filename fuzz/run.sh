@@ -20,11 +20,13 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 
-cmake -S "$top" -B "$build" -DZELMOR_FUZZ=ON -DZELMOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ \
+# two runs side by side must not configure or build one directory at once
+mkdir -p "$build"
+flock "$build/.build-lock" cmake -S "$top" -B "$build" -DZELMOR_FUZZ=ON -DZELMOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 2
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
-cmake --build "$build" -j"$jobs" "${build_targets[@]}" >/dev/null || {
+flock "$build/.build-lock" cmake --build "$build" -j"$jobs" "${build_targets[@]}" >/dev/null || {
   echo "fuzz: the build failed; run: cmake --build $build --target fuzz_targets" >&2
   exit 2
 }

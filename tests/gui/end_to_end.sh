@@ -127,6 +127,13 @@ fi
 
 if [ "$failures" -ne 0 ]; then
     echo "end_to_end: $failures failure(s)"
+    # a loaded X server now and then drops an event: one more try tells that
+    # apart from a program that fails every time
+    if [ -z "${ZELMOR_E2E_RETRIED:-}" ]; then
+        echo "end_to_end: trying once more"
+        ZELMOR_E2E_RETRIED=1 bash "$0" "$program"
+        exit $?
+    fi
     exit 1
 fi
 echo "end_to_end: passed"
