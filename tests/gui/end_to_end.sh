@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server: started as a host starts it, the
-# coding typed over by the keyboard, closed; a changed coding must come back
-# in from-rpk.txt, an unchanged one must not.
+# coding typed over by the keyboard or a bit clicked, closed; a changed coding
+# must come back in from-rpk.txt, an unchanged one must not.
 # Usage: end_to_end.sh PROGRAM
 set -u
 
@@ -121,6 +121,23 @@ if launch unchanged 0A1B2C PN12345 CONTROLLER-UNIT-A; then
         [ -f "$dir/Zelmor.ini" ] || fail "unchanged: no Zelmor.ini written at close"
     else
         fail "unchanged: the program did not end on Exit"
+        cat "$dir/out.txt"
+    fi
+fi
+
+# 3. A bit clicked: bit 1 of byte 0 (0A), the first labelled one (the label
+#    file's first line is its header), is cleared, and closing returns 081B2C.
+setup bit
+if launch bit 0A1B2C PN12345 CONTROLLER-UNIT-A; then
+    # the bit rows start under the binary view: bit 1's box, 23 pixels of menu above
+    xdotool mousemove --window "$window" 24 141 click 1
+    sleep 0.3
+    xdotool key Escape
+    if await_exit; then
+        first=$(head -n 1 "$dir/from-rpk.txt" 2>/dev/null | tr -d '\r')
+        [ "$first" = "081B2C" ] || fail "bit: from-rpk.txt begins with '$first', not 081B2C"
+    else
+        fail "bit: the program did not end after Escape"
         cat "$dir/out.txt"
     fi
 fi
