@@ -336,30 +336,33 @@ void TFormZelmor::userFocus(const std::string& name) {
     guarded([&] { takeFocus(c); });
 }
 
-void TFormZelmor::userType(const std::string& name, const std::string& text) {
+// The box a user types into: it takes the focus first; nothing when it takes
+// no text (not an edit box, read-only, or the window closed).
+EditBox* TFormZelmor::boxForTyping(const std::string& name) {
     Control* c = control(name);
-    if (!c || closed_) return;
+    if (!c || closed_) return nullptr;
     guarded([&] { takeFocus(c); });
-    if (c->kind() != Kind::EditBox) return;
+    if (c->kind() != Kind::EditBox) return nullptr;
     auto* box = static_cast<EditBox*>(c);
-    if (box->readOnly()) return;
-    std::size_t limit = box->maxLength() > 0 ? static_cast<std::size_t>(box->maxLength()) : text.size();
+    return box->readOnly() ? nullptr : box;
+}
+
+void TFormZelmor::userType(const std::string& name, const std::string& text) {
+    EditBox* box = boxForTyping(name);
+    if (!box) return;
     if (text.empty()) {
         guarded([&] { box->setText(""); });
         return;
     }
+    const std::size_t limit = box->maxLength() > 0 ? static_cast<std::size_t>(box->maxLength()) : text.size();
     // each keystroke is an event of its own
     for (std::size_t i = 1; i <= text.size() && i <= limit; ++i) guarded([&] { box->setText(text.substr(0, i)); });
 }
 
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
-    Control* c = control(name);
-    if (!c || closed_) return;
-    guarded([&] { takeFocus(c); });
-    if (c->kind() != Kind::EditBox) return;
-    auto* box = static_cast<EditBox*>(c);
-    if (box->readOnly()) return;
-    std::string pasted = box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
+    EditBox* box = boxForTyping(name);
+    if (!box) return;
+    const std::string pasted = box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
     guarded([&] { box->setText(pasted); });
 }
 

@@ -266,6 +266,7 @@ private:
     template <class T, class... Extra>
     T* add(const std::string& name, Extra... extra);
     void createControls();
+    EditBox* boxForTyping(const std::string& name);
     void wireHandlers();
 
     Platform& platform_;
