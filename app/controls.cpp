@@ -2,6 +2,8 @@
 
 #include "app/form_model.h"
 
+#include <algorithm>
+
 namespace zelmor {
 
 Control::Control(TFormZelmor& form, std::string name, Kind kind)
@@ -10,36 +12,40 @@ Control::Control(TFormZelmor& form, std::string name, Kind kind)
 void Control::notify(Prop p) { form_.notify(this, p); }
 
 void Control::setText(const std::string& text) {
-    if (text_ == text) return;
-    text_ = text;
-    notify(Prop::Text);
+    if (assignChanged(text_, text)) notify(Prop::Text);
 }
 
-#define ZELMOR_SETTER(Name, member, prop)  \
-    void Control::Name(decltype(member) v) { \
-        if (member == v) return;           \
-        member = v;                        \
-        notify(prop);                      \
-    }
-ZELMOR_SETTER(setVisible, visible_, Prop::Visible)
-ZELMOR_SETTER(setTop, top_, Prop::Top)
-ZELMOR_SETTER(setLeft, left_, Prop::Left)
-ZELMOR_SETTER(setHeight, height_, Prop::Height)
-ZELMOR_SETTER(setWidth, width_, Prop::Width)
-ZELMOR_SETTER(setFontColor, fontColor_, Prop::FontColor)
-#undef ZELMOR_SETTER
+void Control::setVisible(bool v) {
+    if (assignChanged(visible_, v)) notify(Prop::Visible);
+}
+
+void Control::setTop(int v) {
+    if (assignChanged(top_, v)) notify(Prop::Top);
+}
+
+void Control::setLeft(int v) {
+    if (assignChanged(left_, v)) notify(Prop::Left);
+}
+
+void Control::setHeight(int v) {
+    if (assignChanged(height_, v)) notify(Prop::Height);
+}
+
+void Control::setWidth(int v) {
+    if (assignChanged(width_, v)) notify(Prop::Width);
+}
+
+void Control::setFontColor(Rgb c) {
+    if (assignChanged(fontColor_, c)) notify(Prop::FontColor);
+}
 
 void Control::setFontSize(int v) {
-    if (v < 1) v = 1;  // a font never shrinks to nothing
-    if (fontSize_ == v) return;
-    fontSize_ = v;
-    notify(Prop::FontSize);
+    // a font never shrinks to nothing
+    if (assignChanged(fontSize_, std::max(v, 1))) notify(Prop::FontSize);
 }
 
 void Control::setHint(const std::string& h) {
-    if (hint_ == h) return;
-    hint_ = h;
-    notify(Prop::Hint);
+    if (assignChanged(hint_, h)) notify(Prop::Hint);
 }
 
 bool Control::focusable() const {
@@ -50,22 +56,20 @@ bool Control::focused() const { return form_.focused() == this; }
 
 void Control::setFocus() { form_.takeFocus(this); }
 
+// The two habits the editor relies on: a changed text runs the change
+// handler, a changed check state the click handler, before the setter returns.
 void EditBox::setText(const std::string& text) {
-    if (text_ == text) return;
-    text_ = text;
+    if (!assignChanged(text_, text)) return;
     notify(Prop::Text);
     if (onChange) onChange();
 }
 
 void EditBox::setReadOnly(bool v) {
-    if (readOnly_ == v) return;
-    readOnly_ = v;
-    notify(Prop::ReadOnly);
+    if (assignChanged(readOnly_, v)) notify(Prop::ReadOnly);
 }
 
 void CheckBox::setChecked(bool v) {
-    if (checked_ == v) return;
-    checked_ = v;
+    if (!assignChanged(checked_, v)) return;
     notify(Prop::Checked);
     if (onClick) onClick();
 }
@@ -92,28 +96,20 @@ void ComboBox::setItemIndex(int index) {
 }
 
 void StatusBar::setPanelText(int panel, const std::string& text) {
-    std::string& slot = panels_[panel == 0 ? 0 : 1];
-    if (slot == text) return;
-    slot = text;
-    notify(Prop::PanelText);
+    if (assignChanged(panels_[panel == 0 ? 0 : 1], text)) notify(Prop::PanelText);
 }
 
 void StatusBar::setPanel0Width(int w) {
-    if (panel0Width_ == w) return;
-    panel0Width_ = w;
-    notify(Prop::PanelWidth);
+    if (assignChanged(panel0Width_, w)) notify(Prop::PanelWidth);
 }
 
 void TimerControl::setEnabled(bool v) {
-    if (enabled_ == v) return;
-    enabled_ = v;
-    notify(Prop::Enabled);
+    if (assignChanged(enabled_, v)) notify(Prop::Enabled);
 }
 
 void TimerControl::setInterval(int ms) {
-    if (interval_ == ms) return;
-    interval_ = ms;
-    notify(Prop::Enabled);  // the binding restarts its timer on either change
+    // the binding restarts its timer on either change
+    if (assignChanged(interval_, ms)) notify(Prop::Enabled);
 }
 
 bool OpenDialog::execute() {

@@ -31,6 +31,14 @@ constexpr Rgb WindowText = 0x000000;
 
 using Handler = std::function<void()>;
 
+// Every setter's rule: a value that changes nothing notifies nothing.
+template <class T>
+bool assignChanged(T& slot, const T& value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+
 class Control {
 public:
     Control(TFormZelmor& form, std::string name, Kind kind);

@@ -235,36 +235,24 @@ void TFormZelmor::wireHandlers() {
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
-namespace {
-
-// A window property that changes nothing notifies nothing.
-template <class T>
-bool changed(T& slot, const T& value) {
-    if (slot == value) return false;
-    slot = value;
-    return true;
-}
-
-}  // namespace
-
 void TFormZelmor::setCaption(const std::string& c) {
-    if (changed(caption_, c)) notify(nullptr, Prop::Caption);
+    if (assignChanged(caption_, c)) notify(nullptr, Prop::Caption);
 }
 
 void TFormZelmor::setClientWidth(int w) {
-    if (changed(clientWidth_, w)) notify(nullptr, Prop::ClientWidth);
+    if (assignChanged(clientWidth_, w)) notify(nullptr, Prop::ClientWidth);
 }
 
 void TFormZelmor::setLeft(int v) {
-    if (changed(left_, v)) notify(nullptr, Prop::Left);
+    if (assignChanged(left_, v)) notify(nullptr, Prop::Left);
 }
 
 void TFormZelmor::setTop(int v) {
-    if (changed(top_, v)) notify(nullptr, Prop::Top);
+    if (assignChanged(top_, v)) notify(nullptr, Prop::Top);
 }
 
 void TFormZelmor::setFontSize(int v) {
-    if (changed(fontSize_, std::max(v, 1))) notify(nullptr, Prop::FontSize);
+    if (assignChanged(fontSize_, std::max(v, 1))) notify(nullptr, Prop::FontSize);
 }
 
 void TFormZelmor::setActiveControl(Control* c) {
