@@ -14,16 +14,26 @@ if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
             exit 0
         fi
     done
-    # the program must see the X server, not the offscreen platform of the other GUI tests
-    exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ZELMOR_E2E_DISPLAY=1 \
-        xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    # The program must see the X server, not the offscreen platform of the other
+    # GUI tests. Without -noreset the server resets each time its last client
+    # leaves, and a program that connects during the reset is refused.
+    # A loaded X server now and then drops an event: one more try, on a fresh
+    # server, tells that apart from a program that fails every time.
+    for try in 1 2; do
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ZELMOR_E2E_DISPLAY=1 \
+            xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$@" && exit 0
+        [ "$try" -eq 1 ] && echo "end_to_end: trying once more"
+    done
+    exit 1
 fi
 
 # xvfb-run may hand over before the server takes connections
-for _ in $(seq 1 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for_display() {
+    for _ in $(seq 1 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -47,14 +57,23 @@ setup() {
 launch() {
     local case=$1
     shift
-    (cd "$dir" && exec ./zelmor "$@") >"$dir/out.txt" 2>&1 &
-    pid=$!
     window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    # a program the X server refused never ran: that is the server's fault, so
+    # it is started again once the server answers
+    for _ in 1 2 3; do
+        wait_for_display
+        (cd "$dir" && exec ./zelmor "$@") >"$dir/out.txt" 2>&1 &
+        pid=$!
+        for _ in $(seq 1 100); do
+            window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+            [ -n "$window" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
+        grep -q "could not connect to display" "$dir/out.txt" || break
+        wait "$pid" 2>/dev/null
+        sleep 0.5
     done
     if [ -z "$window" ]; then
         fail "$case: no window appeared"
@@ -144,13 +163,6 @@ fi
 
 if [ "$failures" -ne 0 ]; then
     echo "end_to_end: $failures failure(s)"
-    # a loaded X server now and then drops an event: one more try tells that
-    # apart from a program that fails every time
-    if [ -z "${ZELMOR_E2E_RETRIED:-}" ]; then
-        echo "end_to_end: trying once more"
-        ZELMOR_E2E_RETRIED=1 bash "$0" "$program"
-        exit $?
-    fi
     exit 1
 fi
 echo "end_to_end: passed"
