@@ -11,7 +11,7 @@ if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
     for tool in xvfb-run Xvfb xdotool; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "end_to_end: $tool is missing, skipped"
-            exit 0
+            exit 77
         fi
     done
     # The program must see the X server, not the offscreen platform of the other
@@ -19,13 +19,29 @@ if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
     # leaves, and a program that connects during the reset is refused.
     # A loaded X server now and then drops an event: one more try, on a fresh
     # server, tells that apart from a program that fails every time.
+    # An X server that cannot be had at all says nothing about the program: the
+    # test is then skipped (77), loudly, rather than failed.
+    started=$(mktemp)
     for try in 1 2; do
-        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ZELMOR_E2E_DISPLAY=1 \
-            xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$@" && exit 0
+        : >"$started"
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ZELMOR_E2E_DISPLAY="$started" \
+            xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$@"
+        status=$?
+        if [ "$status" -eq 0 ] || [ "$status" -eq 77 ]; then
+            rm -f "$started"
+            exit "$status"
+        fi
+        if [ ! -s "$started" ]; then
+            echo "end_to_end: the X server did not start, skipped"
+            rm -f "$started"
+            exit 77
+        fi
         [ "$try" -eq 1 ] && echo "end_to_end: trying once more"
     done
+    rm -f "$started"
     exit 1
 fi
+echo started >"$ZELMOR_E2E_DISPLAY"
 
 # xvfb-run may hand over before the server takes connections
 wait_for_display() {
@@ -33,7 +49,12 @@ wait_for_display() {
         xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         sleep 0.1
     done
+    return 1
 }
+if ! wait_for_display; then
+    echo "end_to_end: the X server does not answer, skipped"
+    exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
