@@ -101,7 +101,7 @@ void TFormZelmor::EditZelmorChange() {
         } else if (last == 'h') {
             CodingText.pop_back();
             const int m = static_cast<int>(L());
-            CodingText = ValueToHex(static_cast<std::uint32_t>(StrToInt(CodingText)), m);
+            CodingText = ValueToHex(static_cast<std::uint32_t>(DecimalToInt(CodingText)), m);
             if ((L() == 3 || L() == 5 || L() == 7) && CodingText[0] == '0') CodingText.erase(0, 1);
             LongCode();
             Edit2->setText(CodingText);

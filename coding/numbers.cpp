@@ -22,24 +22,27 @@ int digitValue(char c) {
 // Hexadecimal digits may fill the whole unsigned width of the target (so
 // $FFFFFFFF reads as -1 in 32 bits, as the platform does); decimal must fit the
 // signed range.
-std::optional<std::int64_t> parse(std::string_view s, int bits) {
+// decimalOnly: an optional sign and decimal digits, nothing before or between.
+std::optional<std::int64_t> parse(std::string_view s, int bits, bool decimalOnly = false) {
     std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
+    while (!decimalOnly && i < s.size() && s[i] == ' ') ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';
         ++i;
     }
     int base = 10;
-    if (i < s.size() && s[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
+    if (!decimalOnly) {
+        if (i < s.size() && s[i] == '$') {
+            base = 16;
+            ++i;
+        } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+            base = 16;
+            ++i;
+        } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+            base = 16;
+            i += 2;
+        }
     }
     if (i >= s.size()) return std::nullopt;
     const std::uint64_t unsignedMax = bits == 64 ? std::numeric_limits<std::uint64_t>::max()
@@ -78,6 +81,18 @@ std::int32_t StrToInt(std::string_view text) {
 
 std::int64_t StrToInt64(std::string_view text) {
     auto v = parse(text, 64);
+    if (!v) throw ConversionError(text);
+    return *v;
+}
+
+std::int32_t DecimalToInt(std::string_view text) {
+    auto v = parse(text, 32, true);
+    if (!v) throw ConversionError(text);
+    return static_cast<std::int32_t>(*v);
+}
+
+std::int64_t DecimalToInt64(std::string_view text) {
+    auto v = parse(text, 64, true);
     if (!v) throw ConversionError(text);
     return *v;
 }

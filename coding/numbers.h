@@ -21,7 +21,12 @@ public:
 std::int32_t StrToInt(std::string_view text);
 std::int64_t StrToInt64(std::string_view text);
 
-// The same rules, with a default instead of a failure (settings values).
+// What must be a decimal number (label files, short codings): an optional sign
+// and decimal digits only. Fails with the same wording as StrToInt.
+std::int32_t DecimalToInt(std::string_view text);
+std::int64_t DecimalToInt64(std::string_view text);
+
+// The general rules, with a default instead of a failure (settings values).
 std::int64_t StrToInt64Def(std::string_view text, std::int64_t fallback);
 
 // Decimal text of a number, no padding.

@@ -54,7 +54,7 @@ void TFormZelmor::EditChange() {
                     StatusBar1->setPanelText(0, texts::InvalidShortCoding);
                     return;
                 }
-                const std::int64_t value = StrToInt64(CodingText);
+                const std::int64_t value = DecimalToInt64(CodingText);
                 // 24 option bits: anything else has no digits to show
                 if (value < 0 || value > 16777215) {
                     StatusBar1->setPanelText(0, texts::ShortCodingOutOfRange);

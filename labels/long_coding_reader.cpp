@@ -301,7 +301,7 @@ int SectionReader::number(std::string_view text, std::string_view inHand) const 
         (text.size() == 1 || (text[1] >= '0' && text[1] <= '9')))
         return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
     try {
-        return StrToInt(text);
+        return DecimalToInt(text);
     } catch (const ConversionError& error) {
         throw LabelReadError(error.what(), std::string(inHand), file_.lineNumber());
     }

@@ -8,7 +8,7 @@ namespace {
 // A list line looks like this: "+4096 Mirror heating"; its number is 4096.
 std::int64_t entryNumber(const std::string& entry) {
     const auto blank = entry.find(' ');
-    return StrToInt64(blank == std::string::npos || blank < 1 ? std::string() : entry.substr(1, blank - 1));
+    return DecimalToInt64(blank == std::string::npos || blank < 1 ? std::string() : entry.substr(1, blank - 1));
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void TFormZelmor::ShowShortCodeBitLabel(std::uint8_t k, const std::string& weigh
     std::string shown = weightText;
     bool matched = false;
     if (ShortLabelsLoaded) {
-        const std::int64_t weight = StrToInt64(weightText.substr(1));
+        const std::int64_t weight = DecimalToInt64(weightText.substr(1));
         for (int i = ShortLabelCursor + 1; i <= 24; ++i) {
             const std::string& entry = ShortLabels[static_cast<std::size_t>(i)];
             if (entry.empty() || entryNumber(entry) != weight) continue;

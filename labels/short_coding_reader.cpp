@@ -22,7 +22,7 @@ bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
     while (!line.empty()) {
         if (const auto blank = line.find(' '); blank != std::string::npos) {
             // the first character is not part of the number, whatever it is
-            weight = StrToInt(blank > 1 ? line.substr(1, blank - 1) : std::string());
+            weight = DecimalToInt(blank > 1 ? line.substr(1, blank - 1) : std::string());
         }
         if (line.find('+') == std::string::npos) {
             showStatus(noPlusText + remark);

@@ -94,6 +94,21 @@ TEST(StrToInt64, ReadsAndRejectsAt64BitBounds) {
     }
 }
 
+TEST(DecimalToInt, TakesOnlySignAndDecimalDigits) {
+    EXPECT_EQ(DecimalToInt("07"), 7);
+    EXPECT_EQ(DecimalToInt("+4"), 4);
+    EXPECT_EQ(DecimalToInt("-128"), -128);
+    EXPECT_EQ(DecimalToInt64("8388608"), 8388608);
+    EXPECT_EQ(DecimalToInt64("-9223372036854775808"), INT64_MIN);
+    for (const char* text : {"$10", "x1", "0x10", " 3", "3 ", "", "+", "1F", "2147483648"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(DecimalToInt(text), ConversionError);
+        if (std::string_view(text) != "2147483648") {
+            EXPECT_THROW(DecimalToInt64(text), ConversionError);
+        }
+    }
+}
+
 TEST(StrToInt64Def, FallsBackInsteadOfFailing) {
     EXPECT_EQ(StrToInt64Def("42", -1), 42);
     EXPECT_EQ(StrToInt64Def("", -1), -1);
