@@ -14,7 +14,6 @@ bool isHexByte(const std::string& s) {
     return s.size() <= 2 && IsHexDigits(s);
 }
 
-// The binary digits of a window of 2, 4, 6 or 8 hexadecimal digits, highest bit first.
 }  // namespace
 
 std::string TFormZelmor::JoinByteBoxes() const {
@@ -34,7 +33,9 @@ void TFormZelmor::EditBit() {
         const int n = ClickedBit;
         const bool one = CB[n]->checked();
         const std::size_t shownAt = static_cast<std::size_t>(7 - n);  // the box's digit in Edit3
-        if (t.size() == 8 && Shown.valid && Shown.digits == 2) {
+        // Eight digits are the byte's own unless the view stands for a wider
+        // field; after a failed refresh there is no view, and Edit3 is kept.
+        if (t.size() == 8 && (!Shown.valid || Shown.digits == 2)) {
             for (int k = 7; k >= 0; --k) {
                 char& digit = t[static_cast<std::size_t>(7 - k)];
                 if (CB[k]->checked())
@@ -85,8 +86,12 @@ void TFormZelmor::EditBit() {
 
 void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
     const int s = SelectedByte;
-    if (s < 1 || s > 40 || 2 * static_cast<std::size_t>(s) > CodingText.size()) return;
-    CodingText.replace(static_cast<std::size_t>(2 * s - 2), 2, ValueToHex(value & 0xFF, 2));
+    // A coding cut short (an emptied coding box leaves "1") still takes the
+    // byte where its two digits would start; further out they would land at
+    // the wrong place, so nothing is written.
+    const std::size_t at = static_cast<std::size_t>(2 * s - 2);
+    if (s < 1 || s > 40 || at > CodingText.size()) return;
+    CodingText.replace(at, 2, ValueToHex(value & 0xFF, 2));
     Edit2->setText(CodingText);
     SettingBitBoxes = false;
 }
