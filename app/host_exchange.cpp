@@ -5,6 +5,8 @@
 namespace zelmor {
 
 void TFormZelmor::Button1Click() {
+    // selected, so the user sees what went to the clipboard
+    Edit2->selectAll();
     platform_.setClipboard(Edit2->text());
     HostCoding = Edit2->text();
     // the host reads three lines: the coding and the module's identification

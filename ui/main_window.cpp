@@ -584,6 +584,13 @@ void MainWindow::reportResize() {
     runModel([&] { form_.userResize(outerWidth, outerHeight); });
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Escape, the menu and the stop file close the window from the model,
+    // which must then know where the user left it
+    if (isVisible() && !applying_ && !form_.closed()) storeWindowPosition();
+}
+
 void MainWindow::storeWindowPosition() {
     // the model reads the window's place at close
     const QPoint at = frameGeometry().topLeft();

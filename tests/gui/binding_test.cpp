@@ -47,6 +47,7 @@ private slots:
     void clickIntoValueBoxSelectsItWhole();
     void clicksOnByteBoxAndLabelRunTheirClick();
     void buttonAndMenuClicksReachModel();
+    void returnSelectsTheWholeCoding();
     void failingHandlerIsRecordedNotShown();
     void clientWidthResizesWindowAndUserResizeReachesModel();
     void closingAsksModelAndModelCloseClosesWindow();
@@ -441,6 +442,20 @@ void BindingTest::buttonAndMenuClicksReachModel() {
     QCOMPARE(count("Return1.click"), 1);
 }
 
+// What went to the clipboard is what the user sees selected.
+void BindingTest::returnSelectsTheWholeCoding() {
+    build();
+    stubHandlers();
+    form_->SendAS->onClick = [this] { form_->Button1Click(); };
+    showWindow();
+    form_->Edit2->setText("0A1B2C");
+    auto* coding = w<QLineEdit>("Edit2");
+    QCOMPARE(coding->selectedText(), QString());
+    QTest::mouseClick(w<QPushButton>("SendAS"), Qt::LeftButton);
+    QTRY_COMPARE(coding->selectedText(), QStringLiteral("0A1B2C"));
+    QCOMPARE(QString::fromStdString(platform_->clipboard()), QStringLiteral("0A1B2C"));
+}
+
 void BindingTest::failingHandlerIsRecordedNotShown() {
     build();
     showWindow();
@@ -487,6 +502,9 @@ void BindingTest::closingAsksModelAndModelCloseClosesWindow() {
     init();
     build();
     showWindow();
+    window_->move(170, 280);
+    QTRY_COMPARE(form_->left(), window_->frameGeometry().left());
+    QCOMPARE(form_->top(), window_->frameGeometry().top());
     form_->Close();  // as Escape or the stop file would
     QTRY_VERIFY(!window_->isVisible());
 }
