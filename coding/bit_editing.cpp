@@ -86,11 +86,11 @@ void TFormZelmor::EditBit() {
 
 void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
     const int s = SelectedByte;
-    // A coding cut short (an emptied coding box leaves "1") still takes the
-    // byte where its two digits would start; further out they would land at
-    // the wrong place, so nothing is written.
+    // A coding cut short while its byte count stayed (an emptied coding box
+    // leaves "1") still takes a byte whose first digit it holds; a byte past
+    // its end is not added behind the user's back.
     const std::size_t at = static_cast<std::size_t>(2 * s - 2);
-    if (s < 1 || s > 40 || at > CodingText.size()) return;
+    if (s < 1 || s > 40 || s > ByteCount || at >= CodingText.size()) return;
     CodingText.replace(at, 2, ValueToHex(value & 0xFF, 2));
     Edit2->setText(CodingText);
     SettingBitBoxes = false;

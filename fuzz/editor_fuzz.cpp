@@ -270,13 +270,16 @@ private:
 
         // The user changed the coding through a byte, a bit, a field or a
         // view: the coding keeps its length, and what changed is hex digits.
+        // Only a coding of odd length (an emptied box leaves "1") may grow,
+        // by the one digit that makes its last byte whole.
         const bool typedCoding = lastTypedInto_ == "Edit2" || lastClicked_ == "Backtostandard1";
         if (startedBefore && longBefore && !f.ShortCodingMode && edit2Written_ && !typedCoding) {
             const std::string& now = f.CodingText;
             const std::string at = fuzz::shown(codingBefore) + " became " + fuzz::shown(now);
-            FUZZ_CHECK(now.size() == codingBefore.size(), at);
+            const bool madeWhole = codingBefore.size() % 2 == 1 && now.size() == codingBefore.size() + 1;
+            FUZZ_CHECK(now.size() == codingBefore.size() || madeWhole, at);
             for (std::size_t i = 0; i < now.size(); ++i)
-                if (now[i] != codingBefore[i]) FUZZ_CHECK(isHex(now[i]), at);
+                if (i >= codingBefore.size() || now[i] != codingBefore[i]) FUZZ_CHECK(isHex(now[i]), at);
             FUZZ_CHECK(f.Edit2->text() == now, at + ", Edit2 " + fuzz::shown(f.Edit2->text()));
         }
 

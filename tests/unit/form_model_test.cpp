@@ -175,5 +175,28 @@ TEST(Scaled, RoundsToNearestWithHalvesToEven) {
     }
 }
 
+// The byte write-back keeps two digits per byte whatever the coding text and
+// the byte count have come to: a byte whose first digit the text holds is
+// written in place, a byte past its end is not added.
+TEST(WriteSelectedByte, WritesOnlyBytesTheCodingHolds) {
+    struct Row { const char* name; const char* coding; int byteCount; int selected; const char* expected; };
+    const Row rows[] = {
+        {"a byte in the middle", "0A1B2C", 3, 2, "0AFF2C"},
+        {"an emptied coding box left 1", "1", 3, 1, "FF"},
+        {"a byte past the end of a stale count", "0A1B2C", 24, 4, "0A1B2C"},
+        {"a byte beyond the byte count", "2", 0, 1, "2"},
+    };
+    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    for (const Row& row : rows) {
+        TFormZelmor form(platform);
+        form.StartupGuard = false;
+        form.CodingText = row.coding;
+        form.ByteCount = static_cast<std::uint8_t>(row.byteCount);
+        form.SelectedByte = static_cast<std::uint8_t>(row.selected);
+        form.WriteSelectedByte(0xFF);
+        EXPECT_EQ(form.CodingText, row.expected) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace zelmor
