@@ -1,6 +1,7 @@
 #include "app/form_model.h"
 
 #include "app/texts.h"
+#include "coding/text.h"
 #include "labels/line_source.h"
 
 #include <cstdio>
@@ -343,8 +344,12 @@ void TFormZelmor::userType(const std::string& name, const std::string& text) {
         return;
     }
     const std::size_t limit = box->maxLength() > 0 ? static_cast<std::size_t>(box->maxLength()) : text.size();
-    // each keystroke is an event of its own
-    for (std::size_t i = 1; i <= text.size() && i <= limit; ++i) guarded([&] { box->setText(text.substr(0, i)); });
+    // each keystroke is an event of its own; a character written in UTF-8 is one keystroke
+    std::size_t typed = 0;
+    for (std::size_t end = 0; end < text.size() && typed < limit; ++typed) {
+        end += Utf8SequenceLength(text, end);
+        guarded([&] { box->setText(text.substr(0, end)); });
+    }
 }
 
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {

@@ -59,6 +59,12 @@ void appendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
+std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
+    char32_t code = 0;
+    const std::size_t n = utf8Sequence(s, i, code);
+    return n == 0 ? 1 : n;
+}
+
 std::string UpperAscii(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

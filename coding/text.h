@@ -18,6 +18,9 @@ bool IsHexDigits(const std::string& s);
 // terminals want UTF-8. Valid UTF-8 stays as it is, anything else is read as
 // Windows-1252.
 std::string LabelBytesToUtf8(const std::string& bytes);
+// Bytes of the character at s[i]: a valid UTF-8 sequence is one character,
+// any other byte one on its own.
+std::size_t Utf8SequenceLength(const std::string& s, std::size_t i);
 // Back to the single-byte set; a character it cannot hold becomes '?'.
 std::string Utf8ToLabelBytes(const std::string& utf8);
 

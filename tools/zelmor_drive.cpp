@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -39,9 +40,13 @@ constexpr const char* kUsage =
     "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
     "          directory is shown relative to it)\n";
 
-std::optional<std::string> readAll(std::istream& in) {
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) return std::nullopt;
+// A folder, a closed standard input or a read error is no scenario.
+std::optional<std::string> readAll(std::FILE* in) {
+    std::string text;
+    char buffer[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+    if (std::ferror(in)) return std::nullopt;
     return text;
 }
 
@@ -94,14 +99,20 @@ int main(int argc, char** argv) {
     for (const std::string& file : files) {
         const std::string shown = file == "-" ? "<stdin>" : file;
         std::optional<std::string> text;
+        errno = 0;
+        int readError = 0;
         if (file == "-") {
-            text = readAll(std::cin);
+            text = readAll(stdin);
+            readError = errno;
+        } else if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+            text = readAll(in);
+            readError = errno;
+            std::fclose(in);
         } else {
-            std::ifstream in(file, std::ios::binary);
-            if (in) text = readAll(in);
+            readError = errno;
         }
         if (!text) {
-            std::cerr << shown << ": cannot read the scenario: " << std::strerror(errno) << '\n';
+            std::cerr << shown << ": cannot read the scenario: " << std::strerror(readError) << '\n';
             unreadable = true;
             ++failed;
             continue;
