@@ -66,7 +66,7 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
     const std::string all = WindowToBin(f.CodingText.substr(w.start, w.digits));
     if (w.digits == 2) return all;
     if (w.cutFrom >= all.size()) return std::string();
-    const std::size_t width = static_cast<std::size_t>(std::max(f.SelectedRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
+    const std::size_t width = static_cast<std::size_t>(std::max(f.ShownRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
     return all.substr(w.cutFrom, width);
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
 // The first numeric view shows its field with the bits in place (a field on
 // bits 4-7 of 30 shows 48), so that is what it takes.
 void TFormZelmor::Edit1Exit() {
-    const FieldEntry& e = SelectedRecord().Entry[kFirstFieldSlot];
+    const FieldEntry& e = ShownRecord().Entry[kFirstFieldSlot];
     if (!Edit1->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
     if (!bits || bits->size() != 8) return;
@@ -99,7 +99,7 @@ void TFormZelmor::Edit1Exit() {
 // The second numeric view shows the field's own value (a field on bits 4-7 of
 // 30 shows 3): the digits of bits high..low cut from the binary view.
 void TFormZelmor::Edit6Exit() {
-    const FieldEntry& e = SelectedRecord().Entry[10];
+    const FieldEntry& e = ShownRecord().Entry[10];
     if (!Edit6->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
     if (!bits || bits->size() != 8) return;
@@ -164,7 +164,7 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     if (ShortCodingMode || index < 0 || index >= static_cast<int>(OptionCodes[field].size())) return;
     const std::string code = OptionCodes[field][static_cast<std::size_t>(index)];
 
-    const ByteLabelRecord& record = SelectedRecord();
+    const ByteLabelRecord& record = ShownRecord();
     if (index >= static_cast<int>(OptionSlots[field].size())) return;
     const FieldEntry& e = record.Entry[static_cast<std::size_t>(OptionSlots[field][static_cast<std::size_t>(index)])];
     const int low = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;

@@ -165,6 +165,7 @@ public:
         std::size_t start = 0;    // first hex digit in CodingText, from 0
         std::size_t digits = 0;   // 2, 4, 6 or 8
         std::size_t cutFrom = 0;  // first binary digit shown in Edit3
+        std::uint8_t byte = 0;    // the SelectedByte these digits were shown for
     } Shown;
     // The codes of the options in ComboBox1..3, item by item, and the label
     // slot each came from.
@@ -184,6 +185,13 @@ public:
     // The record of the selected byte (SelectedByte counts from 1).
     const ByteLabelRecord& SelectedRecord() const {
         return ByteLabels[SelectedByte == 0 ? 0 : std::min<int>(SelectedByte - 1, kByteRecords - 1)];
+    }
+
+    // The record of the byte the views show. A key may select the next byte
+    // before the focus leaves a value box, whose value belongs to this one.
+    const ByteLabelRecord& ShownRecord() const {
+        return Shown.valid && Shown.byte > 0 ? ByteLabels[std::min<int>(Shown.byte - 1, kByteRecords - 1)]
+                                             : SelectedRecord();
     }
 
     // ---- start-up, return and close (app/)

@@ -87,7 +87,7 @@ void TFormZelmor::EditChange() {
                 SelectedHex = "$" + window;
                 if (SelectedByte > 6) StatusBar1->setPanelText(0, " ");
                 selectedBits = ByteToBin(static_cast<std::uint64_t>(HexToValue(window)));
-                Shown = {window.size() == 2, 2 * static_cast<std::size_t>(SelectedByte - 1), 2, 0};
+                Shown = {window.size() == 2, 2 * static_cast<std::size_t>(SelectedByte - 1), 2, 0, SelectedByte};
             } else {
                 MultiByteField = true;
                 fieldWidth = first.Field1High + 1;
@@ -111,7 +111,8 @@ void TFormZelmor::EditChange() {
                     SelectedHex = "$" + window;
                     const std::size_t from = static_cast<std::size_t>(std::max(first.Field1Low + 1, 1) - 1);
                     const std::size_t digits = selectedBits.size() / 4;
-                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits, from};
+                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits, from,
+                             SelectedByte};
                     selectedBits = from < selectedBits.size()
                                        ? selectedBits.substr(from, static_cast<std::size_t>(first.Field1High + 1))
                                        : std::string();
