@@ -47,6 +47,20 @@ std::uint64_t maskOf(int low, int high) {
     return mask;
 }
 
+// The field's digits could not be taken from the coding: its window runs
+// past the end, or it is wider than the views show (25 to 31 bits).
+std::string unreadableField(const TFormZelmor& f) {
+    return f.Shown.digits > 0 ? texts::FieldPastEnd : texts::FieldTooWide;
+}
+
+// A view that cannot be written from here: the views are shown again, and
+// what the user typed, where it differed from them, is refused with why.
+void refuseUnwritable(TFormZelmor& f, EditBox* box, const std::string& why) {
+    const std::string typed = box->text();
+    f.EditChange();
+    if (box->text() != typed) refuse(why);
+}
+
 std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
 
 // The selected byte box's digits as Enter puts them into the binary view.
@@ -78,7 +92,8 @@ void TFormZelmor::Edit1Exit() {
     const FieldEntry& e = ShownRecord().Entry[kFirstFieldSlot];
     if (!Edit1->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
-    if (!bits || bits->size() != 8) return;
+    if (!bits) return refuseUnwritable(*this, Edit1, unreadableField(*this));
+    if (bits->size() != 8) return refuseUnwritable(*this, Edit1, texts::ValueOfWideField);
     const std::uint64_t mask = maskOf(e.Field1Low, std::min<int>(e.Field1High, 7));
     const std::string shown = std::to_string(static_cast<std::uint64_t>(BinToInt(*bits)) & mask);
     const std::string typed = Edit1->text();
@@ -102,7 +117,8 @@ void TFormZelmor::Edit6Exit() {
     const FieldEntry& e = ShownRecord().Entry[10];
     if (!Edit6->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
-    if (!bits || bits->size() != 8) return;
+    if (!bits) return refuseUnwritable(*this, Edit6, unreadableField(*this));
+    if (bits->size() != 8) return refuseUnwritable(*this, Edit6, texts::ValueOfWideField);
     const std::size_t start = static_cast<std::size_t>(std::max(8 - e.Field2High, 1) - 1);
     const int count = e.Field2High - e.Field2Low + 1;
     const std::size_t width =
@@ -147,7 +163,8 @@ void TFormZelmor::Edit3Exit() {
             return;
         }
     }
-    if (!current || typed == *current) return;
+    if (!current) return refuseUnwritable(*this, Edit3, unreadableField(*this));
+    if (typed == *current) return;
     if (!onlyOf(typed, "01") || typed.size() != current->size()) {
         Edit3->setText(*current);
         refuse("'" + TextForMessage(typed) + "': type exactly " + std::to_string(current->size()) + " binary digits (0 or 1).");
@@ -173,7 +190,7 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const auto bits = shownBits(*this);
     if (!bits) {
         EditChange();
-        refuse(texts::FieldPastEnd);
+        refuse(unreadableField(*this));
     }
     std::uint64_t value = 0;
     try {

@@ -42,6 +42,10 @@ inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopp
 inline constexpr const char* InvalidByte = " is not a hexadecimal byte (00 to FF)";
 inline constexpr const char* NotDecimal = "' is not a decimal number.";
 inline constexpr const char* FieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
+inline constexpr const char* FieldTooWide =
+    "The field is wider than the views can show (25 to 31 bits); it cannot be changed here.";
+inline constexpr const char* ValueOfWideField =
+    "This value belongs to a field wider than a byte; change it in the binary view.";
 inline constexpr const char* AboutTitle = "About Zelmor";
 inline constexpr const char* AboutText = "Zelmor coding editor\nVersion ";
 
