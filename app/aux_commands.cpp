@@ -260,11 +260,7 @@ void TFormZelmor::fontsizeDown() { changeFonts(*this, -1); }
 
 // The clipboard text of a return, without returning anything to the host.
 void TFormZelmor::Copy1Click() {
-    const std::string& shown = Edit2->text();
-    if (ShortCodingMode)
-        platform_.setClipboard(shown.substr(0, shown.empty() ? 0 : shown.size() - 1) + "\r\n" + ShortBitTexts);
-    else
-        platform_.setClipboard(shown);
+    platform_.setClipboard(ShortCodingMode ? ShortCodingClipboardText() : Edit2->text());
 }
 
 void TFormZelmor::Zelmor2Click() {

@@ -137,6 +137,9 @@ public:
     std::string LastDir;
     bool ShortLabelsLoaded = false;
     std::string ShortBitTexts;
+    // The coding and the labels of its set bits, as a return or Copy puts a
+    // short coding on the clipboard.
+    std::string ShortCodingClipboardText() const;
     std::array<bool, 31> ShortBitFlags{};
     bool StartupGuard = true;
     std::uint8_t RefreshCount = 0;
@@ -278,6 +281,9 @@ private:
     void wireHandlers();
 
     Platform& platform_;
+    // ShortBitTexts holds the labels of the coding shown last; a coding with
+    // no set bit leaves it as it was, so these are no longer its labels.
+    bool shortBitTextsCurrent_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
     std::vector<Control*> tabOrder_;

@@ -11,10 +11,14 @@ void TFormZelmor::Button1Click() {
     HostCoding = Edit2->text();
     // the host reads three lines: the coding and the module's identification
     WriteFileAtomic(platform_.programDir() / "from-rpk.txt", HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
-    if (ShortCodingMode) {
-        const std::string& shown = Edit2->text();
-        platform_.setClipboard(shown.substr(0, shown.empty() ? 0 : shown.size() - 1) + "\r\n" + ShortBitTexts);
-    }
+    if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
+}
+
+// The number itself, not the box's text without its last character: that
+// is the typed "+" only when there is one ("12345" would lose its 5), and
+// labels only of bits the coding has set.
+std::string TFormZelmor::ShortCodingClipboardText() const {
+    return CodingText + "\r\n" + (shortBitTextsCurrent_ ? ShortBitTexts : std::string());
 }
 
 void TFormZelmor::FormClose() {

@@ -48,6 +48,7 @@ void TFormZelmor::EditChange() {
         for (Label* label : BitCaption) label->setFontColor(colors::Black);
 
         if (SelectedByte > ByteCount || ShortCodingMode) {
+            shortBitTextsCurrent_ = false;
             if (ShortCodingMode && HostCoding.empty()) {
                 for (Label* line : L_SCode) line->setText("");
                 if (HasHexLetters(CodingText)) {
@@ -70,6 +71,7 @@ void TFormZelmor::EditChange() {
                     ShortBitFlags[static_cast<std::size_t>(slot)] = true;
                     ShowShortCodeBitLabel(static_cast<std::uint8_t>(slot), "+" + std::to_string(1u << bit));
                 }
+                shortBitTextsCurrent_ = value != 0;
             } else {
                 BitLabelOff();
                 ComboBoxOff(4);
