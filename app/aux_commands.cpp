@@ -217,7 +217,8 @@ void TFormZelmor::Exit1Click() { Close(); }
 std::string TFormZelmor::HelpText() const {
     return "Zelmor edits the coding of a control module.\n\n"
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
-           "  Shorthands: 12345+ short coding; 3039d hexadecimal to short coding; 255h decimal to long coding.\n"
+           "  Shorthands: 12345+ or +1234 short coding; 3039d hexadecimal 3039 as decimal digits (012345);\n"
+           "  255h decimal 255 as hexadecimal (FF).\n"
            "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
            "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
@@ -274,6 +275,8 @@ void TFormZelmor::Backtostandard1Click() {
     if (InitialCoding.empty()) return;
     Edit2->setText(InitialCoding);
     Backtostandard1->setVisible(false);
+    // the refresh says so when the coding differs, and nothing takes it back
+    if (StatusBar1->panelText(0) == texts::CodingChanged) StatusBar1->setPanelText(0, texts::CodingRestored);
 }
 
 // From 959 pixels on the field lists follow the bit rows, below they sit on

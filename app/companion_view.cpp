@@ -171,7 +171,7 @@ CodingView showInWindow(const std::string& coding, const fs::path& labels) {
         if (form.ByteCount == 0)
             throw InputError(context +
                              ": neither hexadecimal byte pairs nor a short coding (3, 5, 7 or 9 decimal digits, "
-                             "or a number followed by +)");
+                             "or digits after a leading +)");
         if (form.CodingText.size() % 2 != 0) throw InputError(context + ": an odd number of hexadecimal digits");
         if (form.CodingText.size() > 80) throw InputError(context + ": more than 40 bytes");
     }

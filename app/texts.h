@@ -12,6 +12,7 @@ inline constexpr const char* EmptyCoding = "No coding: type hexadecimal byte pai
 inline constexpr const char* InvalidShortCoding = "A short coding holds decimal digits only (no A-F)";
 inline constexpr const char* ShortCodingOutOfRange = "A short coding lies between 0 and 16777215";
 inline constexpr const char* CodingChanged = "Coding changed from the one received";
+inline constexpr const char* CodingRestored = "Coding restored to the one received";
 inline constexpr const char* ByteCountUnit = " bytes";
 inline constexpr const char* SelectedBytePrefix = "Byte ";
 

@@ -274,7 +274,7 @@ TEST(Companion, BadInputStopsWithStatus2) {
          "zelmor: coding 0B250C52058: an odd number of hexadecimal digits\n"},
         {"one digit is no coding", {"--explain", "5", "--labels", "$F"}, {kUnit},
          "zelmor: coding 5: neither hexadecimal byte pairs nor a short coding (3, 5, 7 or 9 decimal digits, "
-         "or a number followed by +)\n"},
+         "or digits after a leading +)\n"},
         {"missing label file", {"--explain", "0B", "--labels", "$F.missing.xpl"}, {kUnit},
          "zelmor: $F.missing.xpl: The label file cannot be opened.\n"},
         {"not a label file name", {"--explain", "0B", "--labels", "$F"}, {"", "labels.txt", "LC,00,0,Zero\r\n"},
