@@ -8,6 +8,25 @@ namespace zelmor::companion {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The last byte a view covers: its caption's "4-5", or the byte itself.
+std::size_t lastByteOf(const ByteView& v) {
+    const auto dash = v.span.rfind('-');
+    if (dash == std::string::npos) return static_cast<std::size_t>(v.byte);
+    try {
+        return static_cast<std::size_t>(std::stoul(v.span.substr(dash + 1)));
+    } catch (const std::exception&) {
+        return static_cast<std::size_t>(v.byte);
+    }
+}
+
+std::string ownDigits(const CodingView& v, std::size_t byte) {
+    return 2 * byte + 2 <= v.coding.size() ? v.coding.substr(2 * byte, 2) : std::string();
+}
+
+}  // namespace
+
 // One line per changed bit or field; false when nothing differs.
 bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
     auto kind = [](const CodingView& v) {
@@ -40,7 +59,8 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
             << ": compared up to the shorter\n";
         changed = true;
     }
-    for (std::size_t i = 0; i < std::min(a.bytes.size(), b.bytes.size()); ++i) {
+    const std::size_t shorter = std::min(a.bytes.size(), b.bytes.size());
+    for (std::size_t i = 0; i < shorter; ++i) {
         const ByteView& x = a.bytes[i];
         const ByteView& y = b.bytes[i];
         bool byteChanged = false;
@@ -48,6 +68,15 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
             out << "byte " << i << (what.empty() ? "" : " " + what) << ": " << from << " -> " << to << "\n";
             byteChanged = true;
         };
+
+        // A field reaching past the shorter coding would compare bytes only
+        // one coding has: such a byte is compared by its own digits alone.
+        if (lastByteOf(x) >= shorter || lastByteOf(y) >= shorter) {
+            const std::string own = ownDigits(a, i), other = ownDigits(b, i);
+            if (UpperAscii(own) != UpperAscii(other)) line("", own, other);
+            changed = changed || byteChanged;
+            continue;
+        }
 
         std::array<bool, 8> covered{};
         auto cover = [&covered](const std::string& range) {

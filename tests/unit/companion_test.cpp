@@ -188,6 +188,9 @@ TEST(Companion, Diff) {
          "byte 2 bit 0: off -> on\n"},
         {"different lengths compared up to the shorter", {"--diff", "0B25", "0B2500", "--labels", "$F"}, {kSeat}, 1,
          "old coding has 2 bytes, new coding 3: compared up to the shorter\n"},
+        {"a field reaching past the shorter coding compares its byte alone",
+         {"--diff", "0B250C520580", "0B250C5206", "--labels", "$F"}, {kUnit}, 1,
+         "old coding has 6 bytes, new coding 5: compared up to the shorter\nbyte 4: 05 -> 06\n"},
         {"short coding: labelled and bare weights", {"--diff", "04115", "04135", "--labels", "$F"}, {kShortList}, 1,
          "bit 2 \"+4 Light sensor\": off -> on\n"
          "bit 4 \"+16 Heated seats\": on -> off\n"
