@@ -22,28 +22,12 @@ std::string trimmed(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// The window's program directory: fresh and removed again, so that nothing
-// the window reads, deletes or writes there touches anyone's files.
 namespace {
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "zelmor-companion-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw InputError("cannot create a temporary directory");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// The window's program directory: one that cannot exist (a path under a
+// device file), so nothing the window reads, deletes or writes there touches
+// anyone's files, and no temporary folder is needed.
+const fs::path kNoDirectory = "/dev/null/zelmor-companion";
 
 // A message box the window would have shown ends the command.
 void failOnMessages(HeadlessPlatform& platform, const std::string& context) {
@@ -155,8 +139,7 @@ ByteView readByteView(const TFormZelmor& form, int i) {
 // every byte in turn.
 CodingView showInWindow(const std::string& coding, const fs::path& labels) {
     if (coding.empty()) throw InputError("the coding is empty");
-    ScratchDir dir;
-    HeadlessPlatform platform(dir.path());
+    HeadlessPlatform platform(kNoDirectory);
     TFormZelmor form(platform);
     form.start({});
     failOnMessages(platform, "start");

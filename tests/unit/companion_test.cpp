@@ -309,11 +309,11 @@ TEST(Companion, BadInputStopsWithStatus2) {
 }
 
 TEST(Companion, WritesNothing) {
-    // the window's program directory goes to the temporary directory; it must be gone again
+    // no temporary folder is made, so none is needed: TMPDIR names one that is missing
     Scratch tmp;
     const char* old = getenv("TMPDIR");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("TMPDIR", tmp.dir().c_str(), 1);
+    setenv("TMPDIR", (tmp.dir() / "missing").c_str(), 1);
     const Result explained = run({"--explain", "0B250C520580", "--labels", kUnit});
     const Result compared = run({"--diff", "00039", "00038", "--labels", kShortList});
     const Result failed = run({"--explain", "0G", "--labels", kUnit});
