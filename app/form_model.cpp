@@ -426,7 +426,11 @@ void TFormZelmor::userMouseMove(const std::string& name) {
         return;
     }
     Control* c = control(name);
-    if (c && c->onMouseMove) guarded([&] { c->onMouseMove(); });
+    if (c && c->onMouseMove)
+        guarded([&] { c->onMouseMove(); });
+    else if (c)
+        // a control with no handler of its own lets the mouse through to the form
+        guarded([&] { FormMouseMove(); });
 }
 
 std::optional<std::string> TFormZelmor::stateText(const std::string& name) const {
