@@ -15,10 +15,11 @@ namespace zelmor {
 
 namespace {
 
-// Font sizes the window's font may take by Ctrl+Up/Down; beyond them the
-// fixed rows of the form would run into each other.
+// Font sizes the window's font may take by Ctrl+Up/Down. The rows of the form
+// keep their places, so above 10 points the grown bit rows and byte boxes
+// would run into the rows below them.
 constexpr int kSmallestFont = 6;
-constexpr int kLargestFont = 12;
+constexpr int kLargestFont = 10;
 constexpr int kDesignFont = 9;
 // Each point above the design size gives a text box two more pixels.
 constexpr int kPixelsPerPoint = 2;

@@ -1,5 +1,6 @@
 # Ctrl+Up and Ctrl+Down make the window and every coding view one point larger
-# or smaller together, within bounds; text boxes grow with the font.
+# or smaller together, within bounds; text boxes grow with the font. At 10
+# points, the largest, a bit row still ends where the next begins.
 start 0A1B
 expect window.fontsize = "9"
 key Up ctrl
@@ -19,11 +20,12 @@ key Up ctrl
 key Up ctrl
 key Up ctrl
 key Up ctrl
-key Up ctrl
-key Up ctrl
-expect window.fontsize = "12"
-expect Edit2.fontsize = "12"
-expect E_Byte0.height = "27"
+expect window.fontsize = "10"
+expect Edit2.fontsize = "10"
+expect E_Byte0.height = "23"
+expect Label11.top = "94"
+expect Label11.height = "17"
+expect Label12.top = "111"
 key Down ctrl
 key Down ctrl
 key Down ctrl
