@@ -49,17 +49,19 @@ std::uint64_t maskOf(int low, int high) {
 }
 
 // The field's digits could not be taken from the coding: its window runs
-// past the end, or it is wider than the views show (25 to 31 bits).
+// past the end, it is wider than the views show (25 to 31 bits), or the
+// selected byte itself could not be shown.
 std::string unreadableField(const TFormZelmor& f) {
+    if (f.Shown.byte == 0) return texts::ByteNotShown;
     return f.Shown.digits > 0 ? texts::FieldPastEnd : texts::FieldTooWide;
 }
 
-// A view that cannot be written from here: the views are shown again, and
-// what the user typed, where it differed from them, is refused with why.
-void refuseUnwritable(TFormZelmor& f, EditBox* box, const std::string& why) {
-    const std::string typed = box->text();
-    f.EditChange();
-    if (box->text() != typed) refuse(why);
+// A view that cannot be written from here: a value typed over it is put back
+// as it was shown and refused with why; an untouched one passes silently.
+void refuseUnwritable(EditBox* box, const std::string& shown, const std::string& why) {
+    if (box->text() == shown) return;
+    box->setText(shown);
+    refuse(why);
 }
 
 std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
@@ -93,8 +95,8 @@ void TFormZelmor::Edit1Exit() {
     const FieldEntry& e = ShownRecord().Entry[kFirstFieldSlot];
     if (!Edit1->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
-    if (!bits) return refuseUnwritable(*this, Edit1, unreadableField(*this));
-    if (bits->size() != 8) return refuseUnwritable(*this, Edit1, texts::ValueOfWideField);
+    if (!bits) return refuseUnwritable(Edit1, ShownTexts.edit1, unreadableField(*this));
+    if (bits->size() != 8) return refuseUnwritable(Edit1, ShownTexts.edit1, texts::ValueOfWideField);
     const std::uint64_t mask = maskOf(e.Field1Low, std::min<int>(e.Field1High, 7));
     const std::string shown = std::to_string(static_cast<std::uint64_t>(BinToInt(*bits)) & mask);
     const std::string typed = Edit1->text();
@@ -118,8 +120,8 @@ void TFormZelmor::Edit6Exit() {
     const FieldEntry& e = ShownRecord().Entry[10];
     if (!Edit6->visible() || e.Value < 0 || ShortCodingMode) return;
     const auto bits = shownBits(*this);
-    if (!bits) return refuseUnwritable(*this, Edit6, unreadableField(*this));
-    if (bits->size() != 8) return refuseUnwritable(*this, Edit6, texts::ValueOfWideField);
+    if (!bits) return refuseUnwritable(Edit6, ShownTexts.edit6, unreadableField(*this));
+    if (bits->size() != 8) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::ValueOfWideField);
     const std::size_t start = static_cast<std::size_t>(std::max(8 - e.Field2High, 1) - 1);
     const int count = e.Field2High - e.Field2Low + 1;
     const std::size_t width =
@@ -164,7 +166,7 @@ void TFormZelmor::Edit3Exit() {
             return;
         }
     }
-    if (!current) return refuseUnwritable(*this, Edit3, unreadableField(*this));
+    if (!current) return refuseUnwritable(Edit3, ShownTexts.edit3, unreadableField(*this));
     if (typed == *current) return;
     if (!onlyOf(typed, "01") || typed.size() != current->size()) {
         Edit3->setText(*current);

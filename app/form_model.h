@@ -170,6 +170,11 @@ public:
         std::size_t cutFrom = 0;  // first binary digit shown in Edit3
         std::uint8_t byte = 0;    // the SelectedByte these digits were shown for
     } Shown;
+    // What the value boxes showed when the last refresh ended, so that leaving
+    // one tells a typed value from the shown one without another refresh.
+    struct ViewTexts {
+        std::string edit1, edit3, edit6;
+    } ShownTexts;
     // The codes of the options in ComboBox1..3, item by item, and the label
     // slot each came from.
     std::array<std::vector<std::string>, 3> OptionCodes;

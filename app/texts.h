@@ -45,6 +45,8 @@ inline constexpr const char* NotDecimal = "' is not a decimal number.";
 inline constexpr const char* FieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
 inline constexpr const char* FieldTooWide =
     "The field is wider than the views can show (25 to 31 bits); it cannot be changed here.";
+inline constexpr const char* ByteNotShown =
+    "The selected byte could not be shown; correct its digits in the coding first.";
 inline constexpr const char* ValueOfWideField =
     "This value belongs to a field wider than a byte; change it in the binary view.";
 inline constexpr const char* AboutTitle = "About Zelmor";

@@ -29,6 +29,11 @@ void TFormZelmor::EditChange() {
     if (StartupGuard) return;
     if (RefreshCount < 2) ++RefreshCount;
     if (RefreshCount == 1) return;
+    // taken however the refresh ends, a failure included: that is what shows
+    struct RememberViews {
+        TFormZelmor& f;
+        ~RememberViews() { f.ShownTexts = {f.Edit1->text(), f.Edit3->text(), f.Edit6->text()}; }
+    } remember{*this};
 
     Bit0TextShown = false;
     if (!CodingText.empty()) {
@@ -107,7 +112,9 @@ void TFormZelmor::EditChange() {
                     window = CodingWindow(CodingText, SelectedByte, 8);
                     selectedBits = DwordToBin(HexToValue(window));
                 } else {
+                    // no view of its digits: marked so, unlike a refresh that failed
                     read = false;
+                    Shown.byte = SelectedByte;
                 }
                 if (read) {
                     SelectedHex = "$" + window;
