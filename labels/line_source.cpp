@@ -13,15 +13,20 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
 } // namespace
 
-LineSource::LineSource(std::string bytes) : bytes_(std::move(bytes)) {
-    end_ = bytes_.find(kCtrlZ);
-    if (end_ == std::string::npos) end_ = bytes_.size();
+LineSource::LineSource(std::string bytes) {
+    // the string's own storage, which stays where it is while a copy of the source lives
+    const auto owner = std::make_shared<std::string>(std::move(bytes));
+    *this = LineSource(std::shared_ptr<const char[]>(owner, owner->data()), owner->size());
+}
+
+LineSource::LineSource(std::shared_ptr<const char[]> bytes, std::size_t size) : bytes_(std::move(bytes)) {
+    const std::string_view all(bytes_.get(), size);
+    end_ = all.find(kCtrlZ);
+    if (end_ == std::string_view::npos) end_ = size;
     blanksFrom_ = end_;
-    while (blanksFrom_ > 0 && static_cast<unsigned char>(bytes_[blanksFrom_ - 1]) <= 32) --blanksFrom_;
+    while (blanksFrom_ > 0 && static_cast<unsigned char>(all[blanksFrom_ - 1]) <= 32) --blanksFrom_;
 }
 
 LineSource LineSource::fromFile(const std::filesystem::path& path) {
@@ -32,58 +37,54 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot open label file " + path.string());
     // One read of the whole file: copying it character by character through
-    // stream iterators cost more than splitting it into lines.
-    std::string bytes;
+    // stream iterators cost more than splitting it into lines. The storage is
+    // not filled before the read, which would cost as much again.
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
     if (in.seekg(0, std::ios::end)) {
-        const std::streamoff size = in.tellg();
+        const std::streamoff length = in.tellg();
         in.seekg(0, std::ios::beg);
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            in.read(bytes.data(), static_cast<std::streamsize>(size));
-            bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (length > 0) {
+            bytes = std::make_shared_for_overwrite<char[]>(static_cast<std::size_t>(length));
+            in.read(bytes.get(), static_cast<std::streamsize>(length));
+            size = static_cast<std::size_t>(in.gcount());
         }
     }
     if (!in.bad()) {
         // whatever the size did not tell: a stream that cannot seek, a file that grew
         in.clear();
-        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::istreambuf_iterator<char> more(in);
+        if (more != std::istreambuf_iterator<char>()) {
+            std::string all(bytes.get(), bytes.get() + size);
+            all.append(more, std::istreambuf_iterator<char>());
+            if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+            return LineSource(std::move(all));
+        }
     }
     if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
-    return LineSource(std::move(bytes));
+    return LineSource(std::move(bytes), size);
 }
 
-std::string LineSource::readLine() {
-    std::string line;
-    readLine(line);
-    return line;
-}
+std::string LineSource::readLine() { return std::string(readLineView()); }
 
-void LineSource::readLine(std::string& into) {
-    if (eof()) {
-        into.clear();
-        return;
-    }
+void LineSource::readLine(std::string& into) { into.assign(readLineView()); }
+
+std::string_view LineSource::readLineView() {
+    if (eof()) return {};
     // the line ends at its first CR or LF; both searches run over whole words
-    const char* base = bytes_.data();
+    const char* base = bytes_.get();
     const void* lf = std::memchr(base + pos_, '\n', end_ - pos_);
     const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
     const void* cr = std::memchr(base + pos_, '\r', lfAt - pos_);
     const std::size_t stop = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : lfAt;
-    into.assign(bytes_, pos_, stop - pos_);
+    const std::string_view line(base + pos_, stop - pos_);
     pos_ = stop;
     if (pos_ < end_) {
-        const char lineEnd = bytes_[pos_++];
-        if (lineEnd == '\r' && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+        const char lineEnd = base[pos_++];
+        if (lineEnd == '\r' && pos_ < end_ && base[pos_] == '\n') ++pos_;
     }
     ++lineNumber_;
+    return line;
 }
-
-bool LineSource::blankAhead() const { return eof() || isLineEnd(bytes_[pos_]); }
-
-bool LineSource::onlyBlanksRemain() const { return pos_ >= blanksFrom_; }
-
-bool LineSource::eof() const { return pos_ >= end_; }
-
-int LineSource::lineNumber() const { return lineNumber_; }
 
 } // namespace zelmor

@@ -2,7 +2,9 @@
 // The bytes of a label file, read line by line.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace zelmor {
 
@@ -19,22 +21,27 @@ public:
     std::string readLine();
     // The same into a string the caller keeps, so its storage is reused.
     void readLine(std::string& into);
+    // The same without a copy: copies of a source share their bytes and never
+    // change them, so the view stays valid while one of them lives.
+    std::string_view readLineView();
 
     // The next character is a line end, or the file has ended: the line after
     // the one in hand is empty.
-    bool blankAhead() const;
+    bool blankAhead() const { return eof() || bytes_[pos_] == '\r' || bytes_[pos_] == '\n'; }
 
     // Every character still to be read has a code of 32 or less, or none is left.
-    bool onlyBlanksRemain() const;
+    bool onlyBlanksRemain() const { return pos_ >= blanksFrom_; }
 
-    bool eof() const;
+    bool eof() const { return pos_ >= end_; }
 
     // 1-based number of the line last read; 0 before the first. Reading past
     // the end does not count as a line.
-    int lineNumber() const;
+    int lineNumber() const { return lineNumber_; }
 
 private:
-    std::string bytes_;
+    LineSource(std::shared_ptr<const char[]> bytes, std::size_t size);
+
+    std::shared_ptr<const char[]> bytes_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     // Just after the last character above 32: the readers ask whether only

@@ -23,33 +23,24 @@ bool contains(std::string_view text, char c) { return text.find(c) != std::strin
 bool beginsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
 
 // Nearly every line of the section begins with "LC,": look there first.
-bool holdsLC(std::string_view line) { return line.substr(0, 3) == "LC," || contains(line, "LC,"); }
+bool holdsLC(std::string_view line) {
+    return (line.size() >= 3 && line[0] == 'L' && line[1] == 'C' && line[2] == ',') || contains(line, "LC,");
+}
 
 // Positions count from 1; a short line gives as many characters as it has.
-std::string chars(const std::string& text, std::size_t from, std::size_t count) {
-    return from - 1 < text.size() ? text.substr(from - 1, count) : std::string();
+std::string_view chars(std::string_view text, std::size_t from, std::size_t count) {
+    return from - 1 < text.size() ? text.substr(from - 1, count) : std::string_view();
 }
 
-std::string byteDigits(const std::string& line) { return chars(line, 4, 2); }
+std::string_view byteDigits(std::string_view line) { return chars(line, 4, 2); }
 
 // "LC,05," is not checked, only cut off.
-void takeRemainder(const std::string& line, std::string& rest) {
-    if (line.size() > 6)
-        rest.assign(line, 6);
-    else
-        rest.clear();
-}
+std::string_view remainderOf(std::string_view line) { return line.size() > 6 ? line.substr(6) : std::string_view(); }
 
 // Up to and including the first comma; empty when there is none.
 std::string_view firstField(std::string_view rest) {
     const auto comma = rest.find(',');
     return comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma + 1);
-}
-
-// Empty when there is no comma.
-std::string_view upToFirstComma(std::string_view rest) {
-    const auto comma = rest.find(',');
-    return comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
 }
 
 // All of it when there is no comma.
@@ -58,6 +49,18 @@ std::string_view afterFirstComma(std::string_view rest) {
     return comma == std::string_view::npos ? rest : rest.substr(comma + 1);
 }
 
+// The block a field opens: "~" wherever it stands, else "-", else "=";
+// 0 for none. One look at each character of the field.
+char separatorOf(std::string_view field) {
+    bool dash = false;
+    bool equals = false;
+    for (char c : field) {
+        if (c == '~') return '~';
+        dash = dash || c == '-';
+        equals = equals || c == '=';
+    }
+    return dash ? '-' : equals ? '=' : 0;
+}
 
 std::int8_t low8(int value) { return static_cast<std::int8_t>(value & 0xFF); }
 
@@ -70,12 +73,13 @@ public:
 
 private:
     Next take();
-    void storeBitOrByte(const std::string& rest);
+    void storeBitOrByte(std::string_view rest);
     Next optionOrNumericBlock(char separator);
     Next overrideBlock();
     ByteLabelRecord* recordForSlot();
     void place(ByteLabelRecord& record, int low, int high);
     int number(std::string_view text, std::string_view inHand) const;
+    int convert(std::string_view text, std::string_view inHand) const;
     void report(ReaderEvent event) const {
         if (trace_) trace_->lineSeen(file_.lineNumber(), event);
     }
@@ -85,18 +89,20 @@ private:
     const bool byHand_;
     ReaderTrace* trace_;
 
-    std::string line_;       // the line in hand
-    std::string rest_;       // what is left of it after "LC,nn,"
-    std::string byteText_;   // characters 4-5 of the line taken
+    // Views into the file's bytes, which stay put while the section is read:
+    // only the texts stored in the table are copied.
+    std::string_view line_;      // the line in hand
+    std::string_view rest_;      // what is left of it after "LC,nn,"
+    std::string_view byteText_;  // characters 4-5 of the line taken
     int byteNumber_ = 0;
     std::uint8_t slot_ = 0;  // next entry slot; wraps like the 8-bit counter it is
-    std::optional<std::string> blockByte_;  // byte text of the field block read last
+    std::optional<std::string_view> blockByte_;  // byte text of the field block read last
 };
 
 void SectionReader::run() {
-    if (!byHand_) file_.readLine();
+    if (!byHand_) file_.readLineView();
     do {
-        file_.readLine(line_);
+        line_ = file_.readLineView();
     } while (!holdsLC(line_) && !(byHand_ && contains(line_, "SC,")) && !file_.onlyBlanksRemain());
 
     while (!line_.empty() && (holdsLC(line_) || beginsWith(line_, ';'))) {
@@ -104,13 +110,13 @@ void SectionReader::run() {
             if (file_.blankAhead()) break;
             const Next next = take();
             if (next == Next::EndSection) break;
-            if (next == Next::ReadNext) file_.readLine(line_);
+            if (next == Next::ReadNext) line_ = file_.readLineView();
         } else {
             // a comment, or "LC," further in; by hand anything up to the next
             // line that begins with "L" or "S" is passed over as well
             do {
                 report(ReaderEvent::Comment);
-                file_.readLine(line_);
+                line_ = file_.readLineView();
             } while (byHand_ && !beginsWith(line_, 'L') && !beginsWith(line_, 'S') && !file_.blankAhead());
         }
         if (file_.blankAhead()) break;
@@ -120,17 +126,11 @@ void SectionReader::run() {
 
 Next SectionReader::take() {
     byteText_ = byteDigits(line_);
-    takeRemainder(line_, rest_);
+    rest_ = remainderOf(line_);
     const std::string_view field = firstField(rest_);
     byteNumber_ = number(byteText_, rest_);
 
-    char separator = 0;
-    for (char candidate : {'~', '-', '='}) {
-        if (contains(field, candidate)) {
-            separator = candidate;
-            break;
-        }
-    }
+    const char separator = separatorOf(field);
     if (separator == 0) {
         storeBitOrByte(rest_);
         return Next::ReadNext;
@@ -141,7 +141,7 @@ Next SectionReader::take() {
 }
 
 // a line looks like this: LC,05,3,Heated seats   or   LC,05,X,Equipment
-void SectionReader::storeBitOrByte(const std::string& rest) {
+void SectionReader::storeBitOrByte(std::string_view rest) {
     const bool inTable = byteNumber_ >= 0 && byteNumber_ < kByteRecords;
     const char kind = rest.empty() ? '\0' : rest.front();
     if (inTable && kind >= '0' && kind <= '7') {
@@ -169,7 +169,7 @@ void SectionReader::place(ByteLabelRecord& record, int low, int high) {
     int pair = 1;
     if (slot_ > kFirstFieldSlot) {
         const FieldEntry& previous = record.Entry[slot_ - 1];
-        const int lowBit = number(std::string_view(rest_).substr(0, 1), rest_);
+        const int lowBit = number(rest_.substr(0, 1), rest_);
         if (previous.Field1Low >= lowBit) pair = 1;
         else if (previous.Field2Low == -1 && previous.Field3Low == -1) pair = 2;
         else if (previous.Field2Low < lowBit || previous.Field3Low == lowBit) pair = 3;
@@ -204,7 +204,7 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             const int high = number(rest.substr(tilde + 1, comma - tilde - 1), rest);
             if (record) {
                 place(*record, low, high);
-                record->Text[slot_] = afterFirstComma(rest);
+                record->Text[slot_] = comma == std::string_view::npos ? rest : rest.substr(comma + 1);
             }
         } else {
             // a line looks like this: LC,05,0-3,25,Delay in ms
@@ -212,21 +212,22 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             const int high = number(rest.size() >= 3 ? rest.substr(2, 1) : std::string_view(), rest);
             if (record) place(*record, low, high);
             const std::string_view afterBits = afterFirstComma(rest);
-            const std::string_view value = upToFirstComma(afterBits);
-            const std::string_view text = afterFirstComma(afterBits);
+            const auto comma = afterBits.find(',');
+            const std::string_view value = comma == std::string_view::npos ? std::string_view() : afterBits.substr(0, comma);
+            const std::string_view text = comma == std::string_view::npos ? afterBits : afterBits.substr(comma + 1);
             if (record) record->Text[slot_] = text;
             const int factor = number(value, text);
             if (record) record->Entry[slot_].Value = low8(factor);
         }
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
-        file_.readLine(line_);
+        line_ = file_.readLineView();
         // by hand, a numeric block also takes its last line before an empty one
         const bool lastLineDropped = !(byHand_ && separator == '-');
         if (lastLineDropped && file_.blankAhead()) return Next::EndSection;
         while (beginsWith(line_, ';')) {
             report(ReaderEvent::Comment);
-            file_.readLine(line_);
+            line_ = file_.readLineView();
             if (file_.blankAhead()) break;
         }
         ++slot_;
@@ -240,7 +241,7 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             report(ReaderEvent::PassedOver);
             return Next::ReadNext;
         }
-        takeRemainder(line_, rest_);
+        rest_ = remainderOf(line_);
         if (!contains(firstField(rest_), separator) || beginsWith(rest_, ';')) return Next::HandOver;
     }
 }
@@ -251,17 +252,17 @@ Next SectionReader::overrideBlock() {
         // a line looks like this: LC,05,3=1,Label of bit 3 when ...
         // (what stands between "=" and the comma is not read)
         ByteLabelRecord* record = recordForSlot();
-        const int bit = number(std::string_view(rest_).substr(0, 1), rest_);
+        const int bit = number(rest_.substr(0, 1), rest_);
         if (record) {
             record->Entry[slot_].OverrideBit = low8(bit);
             record->Text[slot_] = afterFirstComma(rest_);
         }
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
-        file_.readLine(line_);
+        line_ = file_.readLineView();
         while (byHand_ && line_.size() <= 1 && !file_.blankAhead()) {
             report(ReaderEvent::PassedOver);
-            file_.readLine(line_);
+            line_ = file_.readLineView();
         }
         if (file_.blankAhead()) return Next::EndSection;
         ++slot_;
@@ -281,7 +282,7 @@ Next SectionReader::overrideBlock() {
         // the byte changed within the block: then what is left of it is looked
         // at again.
         if (holdsLC(line_)) {
-            takeRemainder(line_, rest_);
+            rest_ = remainderOf(line_);
             if (!beginsWith(rest_, ';') && contains(firstField(rest_), '=')) continue;
             if (byteChanged) {
                 line_ = rest_;
@@ -295,11 +296,16 @@ Next SectionReader::overrideBlock() {
     }
 }
 
-int SectionReader::number(std::string_view text, std::string_view inHand) const {
+inline int SectionReader::number(std::string_view text, std::string_view inHand) const {
     // one or two plain digits, the usual case, need no general conversion
     if (!text.empty() && text.size() <= 2 && text[0] >= '0' && text[0] <= '9' &&
         (text.size() == 1 || (text[1] >= '0' && text[1] <= '9')))
         return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+    return convert(text, inHand);
+}
+
+// Out of line, so the usual case above stays small enough to be inlined.
+int SectionReader::convert(std::string_view text, std::string_view inHand) const {
     try {
         return DecimalToInt(text);
     } catch (const ConversionError& error) {
