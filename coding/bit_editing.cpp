@@ -103,6 +103,11 @@ void TFormZelmor::WriteSelectedBits(const std::string& bits) {
     if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
     all.replace(Shown.cutFrom, bits.size(), bits);
     CodingText.replace(Shown.start, Shown.digits, ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));
+    // While Edit1 has the focus the coding box does not empty the byte boxes,
+    // and the refresh's bit boxes write the selected box back: it must already
+    // hold the new digits, or the old byte would come back.
+    for (std::size_t at = Shown.start; at + 2 <= Shown.start + Shown.digits && at / 2 < E_Byte.size(); at += 2)
+        if (!E_Byte[at / 2]->text().empty()) E_Byte[at / 2]->setText(CodingText.substr(at, 2));
     Edit2->setText(CodingText);
     SettingBitBoxes = false;
 }
