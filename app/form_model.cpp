@@ -4,6 +4,7 @@
 #include "coding/text.h"
 #include "labels/line_source.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelmor {
@@ -215,7 +216,10 @@ void TFormZelmor::wireHandlers() {
     for (int i = 0; i < 40; ++i) {
         E_Byte[i]->onClick = [this, i] { E_ByteClick(i); };
         // leaving any byte box applies what was typed into it
-        E_Byte[i]->onExit = [this] { E_Byte28Exit(); };
+        E_Byte[i]->onExit = [this, i] {
+            ByteBoxLeft(i);
+            E_Byte28Exit();
+        };
         E_Byte[i]->onMouseMove = [this] { E_Byte0MouseMove(); };
     }
     for (int n = 0; n < 8; ++n) {
@@ -227,10 +231,14 @@ void TFormZelmor::wireHandlers() {
     Button2->onClick = [this] { Button2Click(); };
     Button2->onMouseMove = [this] { Button2MouseMove(); };
     SendAS->onClick = [this] { Button1Click(); };
-    Return1->onClick = [this] { Button1Click(); };
+    Return1->onClick = [this] {
+        if (ApplyPendingEdit()) Button1Click();
+    };
     Exit1->onClick = [this] { Exit1Click(); };
     Help1->onClick = [this] { Help1Click(); };
-    Copy1->onClick = [this] { Copy1Click(); };
+    Copy1->onClick = [this] {
+        if (ApplyPendingEdit()) Copy1Click();
+    };
     Zelmor2->onClick = [this] { Zelmor2Click(); };
     Backtostandard1->onClick = [this] { Backtostandard1Click(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
@@ -267,7 +275,13 @@ void TFormZelmor::takeFocus(Control* c) {
     focused_ = c;
     active_ = c;
     notify(c, Prop::Focus);
-    if (old && old->onExit) old->onExit();
+    if (old && old->onExit) {
+        struct Forget {
+            EditBox*& typed;
+            ~Forget() { typed = nullptr; }
+        } forget{typedInto_};
+        old->onExit();
+    }
     // a leave handler may have moved the focus on; then the new control was never entered
     if (focused_ == c && c && c->onEnter) c->onEnter();
 }
@@ -339,6 +353,7 @@ EditBox* TFormZelmor::boxForTyping(const std::string& name) {
 void TFormZelmor::userType(const std::string& name, const std::string& text) {
     EditBox* box = boxForTyping(name);
     if (!box) return;
+    typedInto_ = box;
     if (text.empty()) {
         guarded([&] { box->setText(""); });
         return;
@@ -355,6 +370,7 @@ void TFormZelmor::userType(const std::string& name, const std::string& text) {
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
     EditBox* box = boxForTyping(name);
     if (!box) return;
+    typedInto_ = box;
     const std::string pasted = box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
     guarded([&] { box->setText(pasted); });
 }
@@ -390,9 +406,29 @@ void TFormZelmor::userChoose(const std::string& name, int index) {
 
 void TFormZelmor::Close() {
     if (closed_) return;
+    if (!ApplyPendingEdit()) return;
     FormClose();
     closed_ = true;
     notify(nullptr, Prop::Closed);
+}
+
+bool TFormZelmor::ApplyPendingEdit() {
+    EditBox* box = typedInto_;
+    if (!box || box != focused_ || !box->onExit) return true;
+    const auto byteBox = std::find(E_Byte.begin(), E_Byte.end(), box);
+    const bool valueBox = box == Edit1 || box == Edit3 || box == Edit6;
+    if (!valueBox && byteBox == E_Byte.end()) return true;
+    {
+        struct Forget {
+            EditBox*& typed;
+            ~Forget() { typed = nullptr; }
+        } forget{typedInto_};
+        box->onExit();  // a value box that cannot take its text throws
+    }
+    if (valueBox || ShortCodingMode) return true;
+    const std::size_t at = 2 * static_cast<std::size_t>(byteBox - E_Byte.begin());
+    const std::string digits = at + 2 <= CodingText.size() ? CodingText.substr(at, 2) : std::string();
+    return box->text().empty() || UpperAscii(box->text()) == UpperAscii(digits);
 }
 
 void TFormZelmor::userClose() {

@@ -294,6 +294,17 @@ private:
     std::vector<Control*> tabOrder_;
     Control* focused_ = nullptr;
     Control* active_ = nullptr;
+    // The box the user typed into since the focus last left a control: its
+    // text may not be in the coding yet.
+    EditBox* typedInto_ = nullptr;
+    // A byte box other than the selected one was typed into and is left: its
+    // digits are not applied, so they are put back and the user is told.
+    void ByteBoxLeft(int index);
+    // What was typed into the focused byte or value box and not yet applied
+    // (its leave handler runs when the focus moves): applied now, before the
+    // window closes or returns the coding. False when the box still holds
+    // digits the coding could not take (its message was shown).
+    bool ApplyPendingEdit();
     std::string caption_;
     int clientWidth_ = 710;
     int outerHeight_ = 309;

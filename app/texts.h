@@ -1,5 +1,7 @@
 #pragma once
 // The program's own texts. Where two places share a text they use one constant.
+#include <string>
+
 namespace zelmor::texts {
 
 inline constexpr const char* NormalCaption = "Zelmor coding editor";
@@ -45,6 +47,10 @@ inline constexpr const char* NotDecimal = "' is not a decimal number.";
 inline constexpr const char* FieldPastEnd = "The field runs past the end of the coding; it cannot be changed here.";
 inline constexpr const char* FieldTooWide =
     "The field is wider than the views can show (25 to 31 bits); it cannot be changed here.";
+inline std::string ByteNotSelected(int index) {
+    return "Byte " + std::to_string(index) +
+           " was not changed: select it first (click its box, or Page Up/Down), then type its digits.";
+}
 inline constexpr const char* ByteNotShown =
     "The selected byte could not be shown; correct its digits in the coding first.";
 inline constexpr const char* ValueOfWideField =

@@ -67,4 +67,14 @@ void TFormZelmor::E_Byte28Exit() {
     if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
+void TFormZelmor::ByteBoxLeft(int index) {
+    if (typedInto_ != E_Byte[static_cast<std::size_t>(index)] || ShortCodingMode || index == SelectedByte - 1) return;
+    EditBox* box = E_Byte[static_cast<std::size_t>(index)];
+    const std::size_t at = 2 * static_cast<std::size_t>(index);
+    const std::string digits = at + 2 <= CodingText.size() ? CodingText.substr(at, 2) : std::string();
+    if (box->text() == digits) return;
+    box->setText(digits);
+    platform_.showError(texts::ByteNotSelected(index));
+}
+
 }  // namespace zelmor
