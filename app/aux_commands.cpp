@@ -220,8 +220,8 @@ void TFormZelmor::Exit1Click() { Close(); }
 std::string TFormZelmor::HelpText() const {
     return "Zelmor edits the coding of a control module.\n\n"
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
-           "  Shorthands: 12345+ or +1234 short coding; 3039d hexadecimal 3039 as decimal digits (012345);\n"
-           "  255h decimal 255 as hexadecimal (FF).\n"
+           "  Shorthands (when the host passed no coding): 12345+ or +1234 short coding;\n"
+           "  3039d hexadecimal 3039 as decimal digits (012345); 255h decimal 255 as hexadecimal (FF).\n"
            "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
            "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"

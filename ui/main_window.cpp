@@ -102,6 +102,8 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         setWindowTitle(fromBytes(form_.caption()));
         move(form_.left(), form_.top());
         resizeClient();
+        // smaller than the narrow layout, rows and lists would be cut off
+        setMinimumSize(710, clientHeight());
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
@@ -152,6 +154,8 @@ void MainWindow::createWidget(Control* c) {
     }
     case Kind::ComboBox: {
         auto* combo = new QComboBox(central_);
+        // the wheel does not take the focus to a list (see the wheel filter)
+        combo->setFocusPolicy(Qt::StrongFocus);
         connect(combo, &QComboBox::activated, this, [this, c](int index) {
             if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
         });
@@ -748,6 +752,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        // a wheel turned over a list the user is not working in must not
+        // choose another option: that would recode the module unseen
+        if (auto* combo = qobject_cast<QComboBox*>(watched)) return !combo->hasFocus();
+        return false;
     case QEvent::MouseButtonPress: {
         // a press a label ignores travels on to its parents: keep the control's
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <map>
@@ -40,6 +41,7 @@ private slots:
     void modelPropertiesShowInWidgets();
     void comboItemsFollowModelWithoutSelecting();
     void comboChoiceReachesModel();
+    void wheelOverUnfocusedListChoosesNothing();
     void pageDownReachesKeyHandlerOnce();
     void keyThatMovedTheFocusIsSpent();
     void modelFocusMovesWidgetFocusWithoutRerunningHandlers();
@@ -308,6 +310,27 @@ void BindingTest::comboChoiceReachesModel() {
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(count("ComboBox1.select"), 2);
     QCOMPARE(pressed, (std::vector<int>{keys::Down, keys::Down}));
+}
+
+// Scrolling past a list must not recode the module.
+void BindingTest::wheelOverUnfocusedListChoosesNothing() {
+    build();
+    stubHandlers();
+    showWindow();
+    auto* combo = w<QComboBox>("ComboBox1");
+    form_->ComboBox1->setVisible(true);
+    form_->ComboBox1->addItem("00 Off");
+    form_->ComboBox1->addItem("01 On");
+    form_->ComboBox1->setItemIndex(0);
+    QVERIFY(!combo->hasFocus());
+    const QPointF at = combo->rect().center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(form_->ComboBox1->itemIndex(), 0);
+    QCOMPARE(count("ComboBox1.select"), 0);
+    QVERIFY(!combo->hasFocus());
 }
 
 void BindingTest::pageDownReachesKeyHandlerOnce() {
