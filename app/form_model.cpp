@@ -11,6 +11,13 @@ namespace zelmor {
 
 namespace {
 
+// Once a box is left, what was typed into it has been dealt with, also when
+// its leave handler fails.
+struct ForgetTyped {
+    EditBox*& typed;
+    ~ForgetTyped() { typed = nullptr; }
+};
+
 // Design-time geometry at scale 1 (a window 309 pixels high).
 constexpr int kByteBoxTop = 30;
 constexpr int kByteBoxLeft = 8;
@@ -276,10 +283,7 @@ void TFormZelmor::takeFocus(Control* c) {
     active_ = c;
     notify(c, Prop::Focus);
     if (old && old->onExit) {
-        struct Forget {
-            EditBox*& typed;
-            ~Forget() { typed = nullptr; }
-        } forget{typedInto_};
+        ForgetTyped forget{typedInto_};
         old->onExit();
     }
     // a leave handler may have moved the focus on; then the new control was never entered
@@ -419,10 +423,7 @@ bool TFormZelmor::ApplyPendingEdit() {
     const bool valueBox = box == Edit1 || box == Edit3 || box == Edit6;
     if (!valueBox && byteBox == E_Byte.end()) return true;
     {
-        struct Forget {
-            EditBox*& typed;
-            ~Forget() { typed = nullptr; }
-        } forget{typedInto_};
+        ForgetTyped forget{typedInto_};
         box->onExit();  // a value box that cannot take its text throws
     }
     if (valueBox || ShortCodingMode) return true;
