@@ -93,7 +93,10 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
 // bits 4-7 of 30 shows 48), so that is what it takes.
 void TFormZelmor::Edit1Exit() {
     const FieldEntry& e = ShownRecord().Entry[kFirstFieldSlot];
-    if (!Edit1->visible() || e.Value < 0 || ShortCodingMode) return;
+    if (!Edit1->visible() || ShortCodingMode) return;
+    // the view can outlive its field (a label file closed, or a numeric entry
+    // the first view does not show): a value typed there has nowhere to go
+    if (e.Value < 0) return refuseUnwritable(Edit1, ShownTexts.edit1, texts::NoNumericField);
     const auto bits = shownBits(*this);
     if (!bits) return refuseUnwritable(Edit1, ShownTexts.edit1, unreadableField(*this));
     if (bits->size() != 8) return refuseUnwritable(Edit1, ShownTexts.edit1, texts::ValueOfWideField);
@@ -118,7 +121,8 @@ void TFormZelmor::Edit1Exit() {
 // 30 shows 3): the digits of bits high..low cut from the binary view.
 void TFormZelmor::Edit6Exit() {
     const FieldEntry& e = ShownRecord().Entry[10];
-    if (!Edit6->visible() || e.Value < 0 || ShortCodingMode) return;
+    if (!Edit6->visible() || ShortCodingMode) return;
+    if (e.Value < 0) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::NoNumericField);
     const auto bits = shownBits(*this);
     if (!bits) return refuseUnwritable(Edit6, ShownTexts.edit6, unreadableField(*this));
     if (bits->size() != 8) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::ValueOfWideField);
@@ -189,6 +193,11 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const FieldEntry& e = record.Entry[static_cast<std::size_t>(OptionSlots[field][static_cast<std::size_t>(index)])];
     const int low = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;
     const int high = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
+    if (low < 0 || high < 0) {
+        // the list outlived its label file (an open that failed emptied the tables)
+        EditChange();
+        refuse(texts::OptionGone);
+    }
 
     const auto bits = shownBits(*this);
     if (!bits) {

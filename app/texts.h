@@ -53,6 +53,10 @@ inline std::string ByteNotSelected(int index) {
 }
 inline constexpr const char* ByteNotShown =
     "The selected byte could not be shown; correct its digits in the coding first.";
+inline constexpr const char* NoNumericField =
+    "This value box has no field of the label file behind it; the value was not written.";
+inline constexpr const char* OptionGone =
+    "This list's label file is no longer loaded; open it again to choose an option.";
 inline constexpr const char* ValueOfWideField =
     "This value belongs to a field wider than a byte; change it in the binary view.";
 inline constexpr const char* AboutTitle = "About Zelmor";

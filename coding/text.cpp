@@ -59,6 +59,20 @@ void appendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
+std::size_t CharacterCount(const std::string& s) {
+    if (!validUtf8(s)) return s.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); i += Utf8SequenceLength(s, i)) ++count;
+    return count;
+}
+
+std::string FromCharacter(const std::string& s, std::size_t n) {
+    if (!validUtf8(s)) return n < s.size() ? s.substr(n) : std::string();
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < s.size(); ++k) i += Utf8SequenceLength(s, i);
+    return s.substr(i);
+}
+
 std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
     char32_t code = 0;
     const std::size_t n = utf8Sequence(s, i, code);

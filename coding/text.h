@@ -18,6 +18,10 @@ bool IsHexDigits(const std::string& s);
 // terminals want UTF-8. Valid UTF-8 stays as it is, anything else is read as
 // Windows-1252.
 std::string LabelBytesToUtf8(const std::string& bytes);
+// Characters of a text: of valid UTF-8 (a file name here) its code points,
+// of anything else its bytes; and the text from character n on, counted so.
+std::size_t CharacterCount(const std::string& s);
+std::string FromCharacter(const std::string& s, std::size_t n);
 // Bytes of the character at s[i]: a valid UTF-8 sequence is one character,
 // any other byte one on its own.
 std::size_t Utf8SequenceLength(const std::string& s, std::size_t i);

@@ -48,8 +48,9 @@ void TFormZelmor::Button2Click() {
             return;
         }
         std::string F = platform_.expandNetworkPath(chosen.string());
-        if (F.size() > 45)
-            F = F.substr(35) + " | " + std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
+        // a name in UTF-8 is cut between characters, never inside one
+        if (CharacterCount(F) > 45)
+            F = FromCharacter(F, 35) + " | " + std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
         setCaption(VersionPrefix + "...." + F);
         LastDir = chosen.parent_path().string() + "/";
         ReadLongCodingSection(false);
