@@ -64,6 +64,13 @@ void refuseUnwritable(EditBox* box, const std::string& shown, const std::string&
     refuse(why);
 }
 
+// A choice the coding cannot take: the refresh puts the lists back as the
+// coding has them, then the reason is shown.
+[[noreturn]] void refuseChoice(TFormZelmor& f, const std::string& why) {
+    f.EditChange();
+    refuse(why);
+}
+
 std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
 
 // The selected byte box's digits as Enter puts them into the binary view.
@@ -195,21 +202,18 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const int high = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
     if (low < 0 || high < 0) {
         // the list outlived its label file (an open that failed emptied the tables)
-        EditChange();
-        refuse(texts::OptionGone);
+        refuseChoice(*this, texts::OptionGone);
     }
 
     const auto bits = shownBits(*this);
     if (!bits) {
-        EditChange();
-        refuse(unreadableField(*this));
+        refuseChoice(*this, unreadableField(*this));
     }
     std::uint64_t value = 0;
     try {
         value = static_cast<std::uint64_t>(HexToValue(code));
     } catch (const ConversionError&) {
-        EditChange();
-        refuse("The option's code '" + TextForMessage(code) + "' is not a hexadecimal number; the coding stays as it was.");
+        refuseChoice(*this, "The option's code '" + TextForMessage(code) + "' is not a hexadecimal number; the coding stays as it was.");
     }
     // field 1 of a view narrower than a byte holds its own value; every other
     // field holds its value with the bits in place, as the list shows it
@@ -218,8 +222,7 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const int highest = std::min({ownValue ? std::min(high - low, 6) : high, k == 0 ? 31 : 7,
                                   static_cast<int>(bits->size()) - 1});
     if (lowest < 0 || highest < lowest || (value & ~maskOf(lowest, highest))) {
-        EditChange();
-        refuse("The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
+        refuseChoice(*this, "The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
     }
     WriteSelectedBits(withBits(*bits, value, lowest, highest));
 }

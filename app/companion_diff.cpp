@@ -1,5 +1,6 @@
 #include "app/companion_view.h"
 
+#include "coding/binary.h"
 #include "coding/text.h"
 
 #include <algorithm>
@@ -21,9 +22,6 @@ std::size_t lastByteOf(const ByteView& v) {
     }
 }
 
-std::string ownDigits(const CodingView& v, std::size_t byte) {
-    return 2 * byte + 2 <= v.coding.size() ? v.coding.substr(2 * byte, 2) : std::string();
-}
 
 }  // namespace
 
@@ -72,7 +70,8 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
         // A field reaching past the shorter coding would compare bytes only
         // one coding has: such a byte is compared by its own digits alone.
         if (lastByteOf(x) >= shorter || lastByteOf(y) >= shorter) {
-            const std::string own = ownDigits(a, i), other = ownDigits(b, i);
+            const int n = static_cast<int>(i) + 1;
+            const std::string own = CodingWindow(a.coding, n, 2), other = CodingWindow(b.coding, n, 2);
             if (UpperAscii(own) != UpperAscii(other)) line("", own, other);
             changed = changed || byteChanged;
             continue;

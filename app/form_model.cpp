@@ -427,9 +427,7 @@ bool TFormZelmor::ApplyPendingEdit() {
         box->onExit();  // a value box that cannot take its text throws
     }
     if (valueBox || ShortCodingMode) return true;
-    const std::size_t at = 2 * static_cast<std::size_t>(byteBox - E_Byte.begin());
-    const std::string digits = at + 2 <= CodingText.size() ? CodingText.substr(at, 2) : std::string();
-    return box->text().empty() || UpperAscii(box->text()) == UpperAscii(digits);
+    return box->text().empty() || ByteBoxShowsCoding(static_cast<int>(byteBox - E_Byte.begin()));
 }
 
 void TFormZelmor::userClose() {

@@ -300,6 +300,8 @@ private:
     // A byte box other than the selected one was typed into and is left: its
     // digits are not applied, so they are put back and the user is told.
     void ByteBoxLeft(int index);
+    // The byte box holds what the coding has for its byte, letter case aside.
+    bool ByteBoxShowsCoding(int index) const;
     // What was typed into the focused byte or value box and not yet applied
     // (its leave handler runs when the focus moves): applied now, before the
     // window closes or returns the coding. False when the box still holds

@@ -1,5 +1,7 @@
 #include "app/form_model.h"
 #include "app/texts.h"
+#include "coding/binary.h"
+#include "coding/text.h"
 
 namespace zelmor {
 
@@ -67,13 +69,16 @@ void TFormZelmor::E_Byte28Exit() {
     if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
+bool TFormZelmor::ByteBoxShowsCoding(int index) const {
+    // as the coding box fills it: the byte's digits, or what there is of them
+    return UpperAscii(E_Byte[static_cast<std::size_t>(index)]->text()) ==
+           UpperAscii(CodingWindow(CodingText, index + 1, 2));
+}
+
 void TFormZelmor::ByteBoxLeft(int index) {
     if (typedInto_ != E_Byte[static_cast<std::size_t>(index)] || ShortCodingMode || index == SelectedByte - 1) return;
-    EditBox* box = E_Byte[static_cast<std::size_t>(index)];
-    const std::size_t at = 2 * static_cast<std::size_t>(index);
-    const std::string digits = at + 2 <= CodingText.size() ? CodingText.substr(at, 2) : std::string();
-    if (box->text() == digits) return;
-    box->setText(digits);
+    if (ByteBoxShowsCoding(index)) return;
+    E_Byte[static_cast<std::size_t>(index)]->setText(CodingWindow(CodingText, index + 1, 2));
     platform_.showError(texts::ByteNotSelected(index));
 }
 

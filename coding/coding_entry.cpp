@@ -38,7 +38,7 @@ void TFormZelmor::EditZelmorChange() {
 
     if (L() == 0) {
         StatusBar1->setPanelText(0, texts::EmptyCoding);
-        CodingText = "1";
+        CodingText.assign(1, '1');  // the same as = "1", which g++ 12 -O2 warns about wrongly
         return;
     }
     ByteCount = static_cast<std::uint8_t>(L() / 2);
@@ -94,8 +94,9 @@ void TFormZelmor::EditZelmorChange() {
             const std::size_t k = L() - 1;
             CodingText.pop_back();
             CodingText = IntToStr(hexToInt32(CodingText));
-            if (CodingText.size() < 8) CodingText.insert(0, "0");
-            while (CodingText.size() < k) CodingText.insert(0, "0");
+            // at least one "0" in front, then as many as make k digits
+            if (CodingText.size() < 8) CodingText = "0" + CodingText;
+            if (CodingText.size() < k) CodingText = std::string(k - CodingText.size(), '0') + CodingText;
             Edit2->setText(CodingText);
             ShortCode();
         } else if (last == 'h') {

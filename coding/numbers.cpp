@@ -71,31 +71,18 @@ std::optional<std::int64_t> parse(std::string_view s, int bits, bool decimalOnly
     return static_cast<std::int64_t>(value);
 }
 
+std::int64_t required(std::string_view text, int bits, bool decimalOnly) {
+    const auto v = parse(text, bits, decimalOnly);
+    if (!v) throw ConversionError(text);
+    return *v;
+}
+
 } // namespace
 
-std::int32_t StrToInt(std::string_view text) {
-    auto v = parse(text, 32);
-    if (!v) throw ConversionError(text);
-    return static_cast<std::int32_t>(*v);
-}
-
-std::int64_t StrToInt64(std::string_view text) {
-    auto v = parse(text, 64);
-    if (!v) throw ConversionError(text);
-    return *v;
-}
-
-std::int32_t DecimalToInt(std::string_view text) {
-    auto v = parse(text, 32, true);
-    if (!v) throw ConversionError(text);
-    return static_cast<std::int32_t>(*v);
-}
-
-std::int64_t DecimalToInt64(std::string_view text) {
-    auto v = parse(text, 64, true);
-    if (!v) throw ConversionError(text);
-    return *v;
-}
+std::int32_t StrToInt(std::string_view text) { return static_cast<std::int32_t>(required(text, 32, false)); }
+std::int64_t StrToInt64(std::string_view text) { return required(text, 64, false); }
+std::int32_t DecimalToInt(std::string_view text) { return static_cast<std::int32_t>(required(text, 32, true)); }
+std::int64_t DecimalToInt64(std::string_view text) { return required(text, 64, true); }
 
 std::int64_t StrToInt64Def(std::string_view text, std::int64_t fallback) {
     auto v = parse(text, 64);

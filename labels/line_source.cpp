@@ -67,8 +67,6 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
 
 std::string LineSource::readLine() { return std::string(readLineView()); }
 
-void LineSource::readLine(std::string& into) { into.assign(readLineView()); }
-
 std::string_view LineSource::readLineView() {
     if (eof()) return {};
     // the line ends at its first CR or LF; both searches run over whole words

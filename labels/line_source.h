@@ -19,8 +19,6 @@ public:
 
     // The next line without its line end; at the end of the file an empty line.
     std::string readLine();
-    // The same into a string the caller keeps, so its storage is reused.
-    void readLine(std::string& into);
     // The same without a copy: copies of a source share their bytes and never
     // change them, so the view stays valid while one of them lives.
     std::string_view readLineView();
