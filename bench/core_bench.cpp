@@ -1,12 +1,12 @@
 // Headless user actions, their growth with coding length and field entries,
 // and label parsing against reading the same lines with nothing else.
-#include "app/form_model.h"
-#include "app/headless_platform.h"
+#include "form/form_model.h"
+#include "form/headless_platform.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
-#include "labels/label_tables.h"
-#include "labels/line_source.h"
-#include "labels/long_coding_reader.h"
+#include "core/label_tables.h"
+#include "core/line_source.h"
+#include "core/long_coding_reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // widgets' own signals go through the Qt binding into the model and back,
 // then the event loop repaints what changed. Each action's time is split
 // into the handling (up to the last widget update) and the repaint.
-#include "app/form_model.h"
+#include "form/form_model.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
 #include "ui/main_window.h"

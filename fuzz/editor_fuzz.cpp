@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_io.h"
-#include "app/form_model.h"
-#include "app/headless_platform.h"
+#include "core/file_io.h"
+#include "form/form_model.h"
+#include "form/headless_platform.h"
 #include "fuzz_support.h"
 
 using namespace zelmor;

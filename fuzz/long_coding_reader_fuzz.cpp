@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "coding/numbers.h"
+#include "core/numbers.h"
 #include "fuzz_support.h"
-#include "labels/label_tables.h"
-#include "labels/line_source.h"
-#include "labels/long_coding_reader.h"
+#include "core/label_tables.h"
+#include "core/line_source.h"
+#include "core/long_coding_reader.h"
 
 using namespace zelmor;
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/file_io.h"
-#include "app/settings.h"
+#include "core/file_io.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 #define SI_NO_CONVERSION

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "coding/numbers.h"
+#include "core/numbers.h"
 #include "fuzz_support.h"
-#include "labels/label_tables.h"
-#include "labels/line_source.h"
-#include "labels/short_coding_reader.h"
+#include "core/label_tables.h"
+#include "core/line_source.h"
+#include "core/short_coding_reader.h"
 
 using namespace zelmor;
 

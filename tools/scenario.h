@@ -1,7 +1,7 @@
 #pragma once
 // A scenario file read into steps. The whole file is checked before any step
 // runs, so a typo near the end never leaves a scenario half run.
-#include "labels/label_tables.h"
+#include "core/label_tables.h"
 
 #include <cstdint>
 #include <filesystem>

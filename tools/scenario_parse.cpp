@@ -1,6 +1,6 @@
 #include "tools/scenario.h"
 
-#include "app/form_model.h"
+#include "form/form_model.h"
 
 #include <charconv>
 #include <map>

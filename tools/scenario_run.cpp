@@ -1,7 +1,7 @@
 #include "tools/scenario.h"
 
-#include "app/form_model.h"
-#include "app/headless_platform.h"
+#include "form/form_model.h"
+#include "form/headless_platform.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,8 +1,8 @@
 // zelmor-drive: runs scenario files against the headless window.
 #include "tools/scenario.h"
 
-#include "app/form_model.h"
-#include "app/headless_platform.h"
+#include "form/form_model.h"
+#include "form/headless_platform.h"
 
 #include <algorithm>
 #include <cerrno>

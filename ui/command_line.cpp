@@ -1,6 +1,6 @@
 #include "ui/command_line.h"
 
-#include "app/companion.h"
+#include "describe/companion.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 // The editor's one window: a widget for each control of the form model. The
 // model owns all state; widgets mirror it through the model's observer and
 // hand the user's input back only through the model's user-event API.
-#include "app/form_model.h"
+#include "form/form_model.h"
 
 #include <QMainWindow>
 #include <QSize>

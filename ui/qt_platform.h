@@ -1,7 +1,7 @@
 #pragma once
 // The editor's outside world through Qt: the program directory, the screen,
 // the clipboard, message boxes and the file-open dialog.
-#include "app/platform.h"
+#include "form/platform.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/text_codec.h"
 
-#include "coding/text.h"
+#include "core/text.h"
 
 namespace zelmor::ui {
 

@@ -1,7 +1,7 @@
 // The widgets mirror the form model and pass the user's input back to it.
 // Every handler the window would run is replaced by a counter, so these
 // tests see only what the binding does, whatever the editor's rules are.
-#include "app/form_model.h"
+#include "form/form_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"

@@ -1,0 +1,88 @@
+#include "core/line_source.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace zelmor {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+} // namespace
+
+LineSource::LineSource(std::string bytes) {
+    // the string's own storage, which stays where it is while a copy of the source lives
+    const auto owner = std::make_shared<std::string>(std::move(bytes));
+    *this = LineSource(std::shared_ptr<const char[]>(owner, owner->data()), owner->size());
+}
+
+LineSource::LineSource(std::shared_ptr<const char[]> bytes, std::size_t size) : bytes_(std::move(bytes)) {
+    const std::string_view all(bytes_.get(), size);
+    end_ = all.find(kCtrlZ);
+    if (end_ == std::string_view::npos) end_ = size;
+    blanksFrom_ = end_;
+    while (blanksFrom_ > 0 && static_cast<unsigned char>(all[blanksFrom_ - 1]) <= 32) --blanksFrom_;
+}
+
+LineSource LineSource::fromFile(const std::filesystem::path& path) {
+    // an ifstream opens a directory without complaint, then fails to read it
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw std::runtime_error("Cannot open label file " + path.string() + ": it is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open label file " + path.string());
+    // One read of the whole file: copying it character by character through
+    // stream iterators cost more than splitting it into lines. The storage is
+    // not filled before the read, which would cost as much again.
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff length = in.tellg();
+        in.seekg(0, std::ios::beg);
+        if (length > 0) {
+            bytes = std::make_shared_for_overwrite<char[]>(static_cast<std::size_t>(length));
+            in.read(bytes.get(), static_cast<std::streamsize>(length));
+            size = static_cast<std::size_t>(in.gcount());
+        }
+    }
+    if (!in.bad()) {
+        // whatever the size did not tell: a stream that cannot seek, a file that grew
+        in.clear();
+        std::istreambuf_iterator<char> more(in);
+        if (more != std::istreambuf_iterator<char>()) {
+            std::string all(bytes.get(), bytes.get() + size);
+            all.append(more, std::istreambuf_iterator<char>());
+            if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+            return LineSource(std::move(all));
+        }
+    }
+    if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+    return LineSource(std::move(bytes), size);
+}
+
+std::string LineSource::readLine() { return std::string(readLineView()); }
+
+std::string_view LineSource::readLineView() {
+    if (eof()) return {};
+    // the line ends at its first CR or LF; both searches run over whole words
+    const char* base = bytes_.get();
+    const void* lf = std::memchr(base + pos_, '\n', end_ - pos_);
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+    const void* cr = std::memchr(base + pos_, '\r', lfAt - pos_);
+    const std::size_t stop = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : lfAt;
+    const std::string_view line(base + pos_, stop - pos_);
+    pos_ = stop;
+    if (pos_ < end_) {
+        const char lineEnd = base[pos_++];
+        if (lineEnd == '\r' && pos_ < end_ && base[pos_] == '\n') ++pos_;
+    }
+    ++lineNumber_;
+    return line;
+}
+
+} // namespace zelmor

@@ -1,0 +1,42 @@
+#include "core/short_coding_reader.h"
+
+#include <cstdint>
+
+#include "core/numbers.h"
+
+namespace zelmor {
+
+bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
+                         const std::function<void(const std::string&)>& showStatus,
+                         const std::string& noPlusText) {
+    std::string line = file.readLine();
+    std::string remark;
+    if (const auto semicolon = line.find(';'); semicolon != std::string::npos) {
+        remark = line.substr(semicolon + 1);
+        showStatus(remark);
+        line = file.readLine();
+    }
+
+    // a line without a blank keeps the weight of the line before
+    std::int32_t weight = 0;
+    while (!line.empty()) {
+        if (const auto blank = line.find(' '); blank != std::string::npos) {
+            // the first character is not part of the number, whatever it is
+            weight = DecimalToInt(blank > 1 ? line.substr(1, blank - 1) : std::string());
+        }
+        if (line.find('+') == std::string::npos) {
+            showStatus(noPlusText + remark);
+            return false;
+        }
+        for (int k = 1; k < kShortLabelCount; ++k) {
+            if (weight == std::int32_t{1} << (k - 1)) {
+                labels[k] = line;
+                break;
+            }
+        }
+        line = file.readLine();
+    }
+    return true;
+}
+
+} // namespace zelmor

@@ -1,0 +1,123 @@
+#include "describe/companion.h"
+
+#include "describe/companion_view.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zelmor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace companion;
+
+struct Request {
+    std::string command;
+    std::vector<std::string> operands;
+    std::optional<std::string> labels;
+    bool json = false;
+    bool help = false;
+};
+
+Request parse(const std::vector<std::string>& args) {
+    Request r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--explain" || arg == "--diff" || arg == "--lint") {
+            if (!r.command.empty()) throw UsageError(r.command + " and " + arg + " cannot be combined");
+            r.command = arg;
+        } else if (arg == "--labels") {
+            r.labels = value();
+        } else if (arg == "--format") {
+            const std::string format = value();
+            if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + format);
+            r.json = format == "json";
+        } else if (arg == "--help" || arg == "-h") {
+            r.help = true;
+        } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
+            throw UsageError("unknown option " + arg);
+        } else {
+            r.operands.push_back(arg);
+        }
+    }
+    if (r.help) return r;
+    if (r.command.empty()) throw UsageError("no command: --explain, --diff or --lint");
+    const std::size_t wanted = r.command == "--diff" ? 2 : 1;
+    if (r.operands.size() != wanted)
+        throw UsageError(r.command + (wanted == 2             ? " needs two codings"
+                                      : r.command == "--lint" ? " needs one label file"
+                                                              : " needs one coding"));
+    if (r.command != "--lint" && !r.labels) throw UsageError(r.command + " needs --labels FILE");
+    if (r.command == "--lint" && r.labels) throw UsageError("--lint takes the label file itself, without --labels");
+    if (r.json && r.command != "--explain") throw UsageError("--format json is for --explain");
+    return r;
+}
+
+}  // namespace
+
+bool IsCompanionCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args)
+        if (arg == "--explain" || arg == "--diff" || arg == "--lint") return true;
+    return false;
+}
+
+std::string CompanionHelpText() {
+    return "Without a window:\n"
+           "  zelmor --explain CODING --labels FILE [--format text|json]\n"
+           "      Each byte of a long coding as the editor shows it with the label file\n"
+           "      opened by hand: hex and binary digits, each labelled bit and its state,\n"
+           "      the byte note, each option field with its option, each numeric field\n"
+           "      with its value and result, override notes. CODING is taken as the\n"
+           "      editor takes a typed coding: hexadecimal byte pairs, or a short coding\n"
+           "      of 3, 5, 7 or 9 decimal digits, an odd number of them followed by +\n"
+           "      (4112+ is read as byte pairs), or decimal digits after a leading +.\n"
+           "      For a short coding FILE is a short-coding list, and each set bit is\n"
+           "      shown with its label.\n"
+           "  zelmor --diff OLD NEW --labels FILE\n"
+           "      Only what differs, one line per changed bit or field:\n"
+           "        byte 0 bit 1 \"Rear window defrost\": off -> on\n"
+           "        byte 1 field bits 4-7: 10 \"Region America\" -> 20 \"Region Asia\"\n"
+           "      Exit status 0 when nothing differs, 1 when something does.\n"
+           "  zelmor --lint FILE\n"
+           "      Reads the long-coding section with the start-up and the by-hand reader\n"
+           "      and lists by line number the lines passed over, the lines that fail,\n"
+           "      the lines and table slots the two read differently, and the lines after\n"
+           "      the end of the section. Exit status 1 when a reader fails.\n"
+           "  Bad input (a missing label file, an unreadable coding) gives a message and\n"
+           "  exit status 2. These commands write no file.\n";
+}
+
+int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Request r = parse(args);
+        if (r.help) {
+            out << CompanionHelpText();
+            return 0;
+        }
+        if (r.command == "--lint") return lint(r.operands[0], out);
+        if (r.command == "--explain") {
+            const CodingView view = showInWindow(r.operands[0], *r.labels);
+            if (r.json)
+                explainJson(view, *r.labels, out);
+            else
+                explainText(view, out);
+            return 0;
+        }
+        const CodingView before = showInWindow(r.operands[0], *r.labels);
+        const CodingView after = showInWindow(r.operands[1], *r.labels);
+        return diffViews(before, after, out) ? 1 : 0;
+    } catch (const UsageError& e) {
+        err << "zelmor: " << e.what() << "\n(zelmor --help lists the commands)\n";
+    } catch (const std::exception& e) {
+        err << "zelmor: " << e.what() << "\n";
+    }
+    return 2;
+}
+
+}  // namespace zelmor

@@ -1,0 +1,85 @@
+#include "form/form_model.h"
+#include "form/texts.h"
+#include "core/binary.h"
+#include "core/text.h"
+
+namespace zelmor {
+
+void TFormZelmor::ResetFontcolor() {
+    for (EditBox* box : E_Byte) box->setFontColor(colors::Lime);
+}
+
+void TFormZelmor::HighlightSelectedByte() {
+    if (SelectedByte >= 1 && SelectedByte <= 40) E_Byte[SelectedByte - 1]->setFontColor(colors::Yellow);
+}
+
+void TFormZelmor::DecByteOn() {
+    for (Control* c : std::initializer_list<Control*>{Edit1, Edit7, Label23, LResResult1, Label26, Label27})
+        c->setVisible(true);
+}
+
+void TFormZelmor::DecByteOff() {
+    for (Control* c : std::initializer_list<Control*>{Edit1, Edit7, Label23, LResResult1, Label26, Label27})
+        c->setVisible(false);
+}
+
+void TFormZelmor::DecByte2On() {
+    DecByte2Shown = true;
+    for (Control* c : std::initializer_list<Control*>{Edit6, Edit5, LResResult2, Label32, Label36, Label37})
+        c->setVisible(true);
+}
+
+void TFormZelmor::DecByte2Off() {
+    DecByte2Shown = false;
+    for (Control* c : std::initializer_list<Control*>{Edit6, Edit5, LResResult2, Label32, Label36, Label37})
+        c->setVisible(false);
+}
+
+void TFormZelmor::E_ByteClick(int n) {
+    if (n < 0 || n > 39) return;
+    ResetFontcolor();
+    SelectedByte = static_cast<std::uint8_t>(n + 1);
+    E_Byte[n]->setFontColor(colors::Yellow);
+    DecByteOff();
+    DecByte2Off();
+    if (E_Byte[n]->text().empty()) Edit3->setText("");
+    if (!Edit2->text().empty()) EditChange();
+}
+
+void TFormZelmor::E_Byte28Exit() {
+    const int s = SelectedByte;
+    if (s >= 1 && s <= 40) {
+        EditBox* box = E_Byte[s - 1];
+        box->setFontColor(colors::Lime);
+        // a box beyond the coding holds nothing worth keeping
+        if (s > ByteCount) {
+            if (s <= 3) {
+                box->setText("");
+            } else if (s <= 27) {
+                if (!ShortCodingMode) box->setText("");
+                Edit3->setText("");
+            } else {
+                box->setText("");
+                Edit3->setText("");
+            }
+        }
+    }
+    if (s <= ByteCount || ShortCodingMode) EditBit();
+    BitEntryMode = false;
+    if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
+}
+
+bool TFormZelmor::ByteBoxShowsCoding(int index) const {
+    // as the coding box fills it: the byte's digits, or what there is of them
+    return UpperAscii(E_Byte[static_cast<std::size_t>(index)]->text()) ==
+           UpperAscii(CodingWindow(CodingText, index + 1, 2));
+}
+
+void TFormZelmor::ByteBoxLeft(int index) {
+    if (typedInto_ != E_Byte[static_cast<std::size_t>(index)] || ShortCodingMode || index == SelectedByte - 1) return;
+    if (ByteBoxShowsCoding(index)) return;
+    E_Byte[static_cast<std::size_t>(index)]->setText(CodingWindow(CodingText, index + 1, 2));
+    platform_.showError(texts::ByteNotSelected(index));
+}
+
+}  // namespace zelmor

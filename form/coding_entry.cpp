@@ -1,0 +1,203 @@
+#include "form/form_model.h"
+#include "form/texts.h"
+#include "core/binary.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+namespace {
+
+// "1F" read as a 32-bit number, the way the platform reads "$1F".
+std::int32_t hexToInt32(const std::string& digits) {
+    if (!IsHexDigits(digits)) throw ConversionError(digits);
+    try {
+        return StrToInt("$" + digits);
+    } catch (const ConversionError&) {
+        throw ConversionError(digits);
+    }
+}
+
+}  // namespace
+
+void TFormZelmor::EditZelmorChange() {
+    E_Byte[0]->setText("");
+    CodingText = Edit2->text();
+    auto L = [this] { return CodingText.size(); };
+
+    if (L() > 61) {
+        setClientWidth(940);
+        Plus30Mode = true;
+        Plus30Aktiv();
+    } else if (clientWidth() == 940) {
+        setClientWidth(710);
+        Plus30IkkeAktiv();
+    }
+
+    if (L() == 0) {
+        StatusBar1->setPanelText(0, texts::EmptyCoding);
+        CodingText.assign(1, '1');  // the same as = "1", which g++ 12 -O2 warns about wrongly
+        return;
+    }
+    ByteCount = static_cast<std::uint8_t>(L() / 2);
+
+    auto invalidShortCoding = [this] { StatusBar1->setPanelText(0, texts::InvalidShortCoding); };
+    if (L() >= 10) {
+        LongCode();
+    } else if (HostMode) {
+        // the host's own short coding is taken as one only when it comes back unchanged
+        auto shortIfHosts = [this] {
+            if (CodingText == HostCoding) {
+                ShortCode();
+                ByteCount = 24;
+            }
+        };
+        switch (L()) {
+        case 2:
+        case 4:
+        case 6:
+        case 8:
+            LongCode();
+            break;
+        case 5:
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
+            shortIfHosts();
+            break;
+        case 7:
+            if (!HasHexLetters(CodingText)) {
+                shortIfHosts();
+                break;
+            }
+            if (L() == HostCoding.size()) return invalidShortCoding();
+            if (CodingText.back() == 'd') {
+                CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
+                Edit2->setText(CodingText);
+            }
+            return;
+        case 9:
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
+            ShortCode();
+            ByteCount = 24;
+            break;
+        default:
+            break;
+        }
+    } else {
+        const char last = CodingText.back();
+        if (last == '+') {
+            CodingText.pop_back();
+            ShortCode();
+            ByteCount = 24;
+        } else if (last == 'd') {
+            const std::size_t k = L() - 1;
+            CodingText.pop_back();
+            CodingText = IntToStr(hexToInt32(CodingText));
+            // at least one "0" in front, then as many as make k digits
+            if (CodingText.size() < 8) CodingText = "0" + CodingText;
+            if (CodingText.size() < k) CodingText = std::string(k - CodingText.size(), '0') + CodingText;
+            Edit2->setText(CodingText);
+            ShortCode();
+        } else if (last == 'h') {
+            CodingText.pop_back();
+            const int m = static_cast<int>(L());
+            CodingText = ValueToHex(static_cast<std::uint32_t>(DecimalToInt(CodingText)), m);
+            if ((L() == 3 || L() == 5 || L() == 7) && CodingText[0] == '0') CodingText.erase(0, 1);
+            LongCode();
+            Edit2->setText(CodingText);
+        }
+
+        switch (L()) {
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
+            ShortCode();
+            ByteCount = 24;
+            break;
+        case 4:
+        case 6:
+        case 8:
+            LongCode();
+            break;
+        default:
+            break;
+        }
+        if (L() > 2 && CodingText[0] == '+') {
+            CodingText.erase(0, 1);
+            ShortCode();
+        }
+    }
+
+    if (!Edit1->focused())
+        for (EditBox* box : E_Byte) box->setText("");
+
+    EditChange();
+
+    if (!ShortCodingMode) {
+        for (int i = 0; i <= ByteCount && i <= 39; ++i) {
+            const std::size_t at = static_cast<std::size_t>(2 * i);
+            E_Byte[i]->setText(at < CodingText.size() ? CodingText.substr(at, 2) : std::string());
+        }
+        Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte == 0 ? 0 : SelectedByte - 1));
+        StatusBar1->setPanelText(1, std::to_string(L() / 2) + texts::ByteCountUnit);
+        for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
+    }
+
+    // Large system fonts: shrink the coding views until they match the window's.
+    if (fontSize() != Edit2->fontSize()) {
+        FontsReduced = true;
+        RichEdit1->setFontSize(5);
+        for (Label* label : BitCaption) label->setHeight(17);
+        for (EditBox* box : {Edit2, Edit3}) box->setFontSize(box->fontSize() - 2);
+        for (EditBox* box : E_Byte) box->setFontSize(box->fontSize() - 2);
+        for (Label* label : BitCaption) label->setFontSize(label->fontSize() - 1);
+        for (Control* c : std::initializer_list<Control*>{Label30, Label35, Label38, ComboBox1, ComboBox2, ComboBox3,
+                                                         _resolutionbyte1, _resolutionbyte2})
+            c->setFontSize(c->fontSize() - 1);
+    }
+}
+
+void TFormZelmor::ShortCode() {
+    setCaption(VersionPrefix + texts::ShortCodingCaption);
+    ShortCodingMode = true;
+    for (Label* label : RowCaption) label->setVisible(false);
+    for (Label* label : BitCaption) label->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Label19, Label22, Label26}) c->setVisible(false);
+    for (int i = 24; i < 40; ++i) E_Byte[i]->setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{Edit1, Edit3, Edit5, Edit6, Edit7, Label35}) c->setVisible(false);
+    for (CheckBox* box : CB) box->setVisible(false);
+    Label20->setVisible(true);
+    Label20->setText(texts::Label20Caption);
+    Label21->setVisible(true);
+    Label21->setText(texts::Label21Caption);
+    for (Label* line : L_SCode) line->setVisible(false);
+    Copy1->setVisible(true);
+}
+
+void TFormZelmor::LongCode() {
+    ShortCodingMode = false;
+    ShortLabelsLoaded = false;
+    Edit3->setVisible(true);
+    for (Label* label : BitCaption) label->setVisible(true);
+    Label19->setVisible(true);
+    Label22->setVisible(true);
+    for (int i = 24; i < 30; ++i) E_Byte[i]->setVisible(true);
+    Label35->setVisible(true);
+    Label20->setVisible(false);
+    Label21->setVisible(false);
+    for (Label* line : L_SCode) line->setVisible(false);
+}
+
+void TFormZelmor::Plus30Aktiv() {
+    for (int i = 30; i < 40; ++i) E_Byte[i]->setVisible(true);
+}
+
+void TFormZelmor::Plus30IkkeAktiv() {
+    Plus30Mode = false;
+    for (int i = 30; i < 40; ++i) E_Byte[i]->setVisible(false);
+}
+
+}  // namespace zelmor

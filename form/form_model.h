@@ -1,0 +1,320 @@
+#pragma once
+// The one window of the editor: its controls, the editor state, the label
+// tables and every handler. Handlers are defined in the file of the behaviour
+// they belong to (coding/refresh.cpp holds EditChange, labels/label_lookup.cpp
+// holds LoadModuleLabels, ...).
+#include "form/controls.h"
+#include "form/platform.h"
+#include "core/label_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+
+class LineSource;
+
+// Virtual key codes the key handler knows.
+namespace keys {
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int Up = 38;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int F1 = 112;
+}  // namespace keys
+
+class TFormZelmor {
+public:
+    explicit TFormZelmor(Platform& platform);
+    ~TFormZelmor();
+    TFormZelmor(const TFormZelmor&) = delete;
+    TFormZelmor& operator=(const TFormZelmor&) = delete;
+
+    Platform& platform() { return platform_; }
+
+    // ---- controls, by name and by family
+    Control* control(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    std::array<EditBox*, 40> E_Byte{};
+    std::array<CheckBox*, 8> CB{};
+    std::array<Label*, 8> BitCaption{};  // Label11..Label18: the text of bit n
+    std::array<Label*, 8> RowCaption{};  // Label3..Label10: beside bit box n
+    std::array<Label*, 24> L_SCode{};    // by bit k; the name carries 2^k
+
+    MenuItem *Exit1, *Backtostandard1, *Copy1, *Zelmor2, *Help1, *Return1;
+    Control *MainMenu1, *XPManifest1, *Error;
+    StatusBar* StatusBar1;
+    TimerControl* Timer1;
+    OpenDialog* OpenDialog1;
+    RichEdit* RichEdit1;
+    EditBox *Edit1, *Edit2, *Edit3, *Edit5, *Edit6, *Edit7;
+    Button *Button2, *SendAS;
+    ComboBox *ComboBox1, *ComboBox2, *ComboBox3;
+    Label *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
+        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22,
+        *Label23, *Label24, *Label26, *Label27, *Label30, *Label32, *Label33, *Label34, *Label35, *Label36,
+        *Label37, *Label38, *_resolutionbyte1, *_resolutionbyte2, *LResResult1, *LResResult2;
+
+    // ---- the window
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    int clientWidth() const { return clientWidth_; }
+    void setClientWidth(int w);
+    int outerWidth() const { return clientWidth_ + platform_.frameWidth(); }
+    int outerHeight() const { return outerHeight_; }
+    int left() const { return left_; }
+    void setLeft(int v);
+    int top() const { return top_; }
+    void setTop(int v);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int v);
+    // Closes the window: FormClose runs; when it fails the window stays open.
+    void Close();
+    bool closed() const { return closed_; }
+    bool shown() const { return shown_; }
+
+    // Focus. Moving it runs the leave handler of the old control, then the
+    // enter handler of the new one.
+    Control* focused() const { return focused_; }
+    Control* activeControl() const { return active_; }
+    void setActiveControl(Control* c);  // before the window shows: only remembered
+    void takeFocus(Control* c);
+    void moveFocus(bool forward);       // tab order, wrapping
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+
+    // Every property change of a control (or of the window: control null).
+    std::function<void(Control*, Prop)> observer;
+    void notify(Control* c, Prop p) {
+        if (observer) observer(c, p);
+    }
+
+    // L x ScaleFactor, rounded to the nearest integer, halves to even.
+    int Scaled(double length) const { return static_cast<int>(std::nearbyint(length * static_cast<double>(ScaleFactor))); }
+
+    // ---- user events: each runs its handlers and reports a failure that
+    // leaves them in a message box; the program goes on.
+    void start(const std::vector<std::string>& args);  // FormCreate, then show
+    void userClick(const std::string& name);
+    void userFocus(const std::string& name);
+    void userType(const std::string& name, const std::string& text);
+    void userPaste(const std::string& name, const std::string& text);
+    void userKey(int key, bool ctrl, bool shift = false, bool alt = false);
+    void userChoose(const std::string& name, int index);
+    void userClose();
+    void userResize(int outerWidth, int outerHeight);
+    void userMove(int left, int top);
+    // The mouse over a control (its mouse-move handler), or over the window
+    // itself when the name is empty.
+    void userMouseMove(const std::string& name);
+    void timerTick();
+    // Runs f and shows what fails in it; false when it failed.
+    bool guarded(const std::function<void()>& f);
+
+    // ---- editor state
+    std::string CodingText;
+    std::uint8_t ByteCount = 0;
+    std::uint8_t SelectedByte = 0;
+    bool ShortCodingMode = false;
+    bool Plus30Mode = false;
+    bool HostMode = false;
+    std::string HostCoding, HostArg2, HostArg3, HostArg4;
+    std::string WindowTag;
+    std::string InitialCoding;
+    std::string OemDir;
+    std::string LastDir;
+    bool ShortLabelsLoaded = false;
+    std::string ShortBitTexts;
+    // The coding and the labels of its set bits, as a return or Copy puts a
+    // short coding on the clipboard.
+    std::string ShortCodingClipboardText() const;
+    std::array<bool, 31> ShortBitFlags{};
+    bool StartupGuard = true;
+    std::uint8_t RefreshCount = 0;
+    bool RichEditShown = false;
+    bool ShowIntro = false;
+    bool FontsReduced = false;
+    std::uint8_t ClickedBit = 0;
+    bool BitClicked = false;
+    bool BitEntryMode = false;
+    bool SettingBitBoxes = false;
+    bool DecByte2Shown = false;
+    const std::string VersionPrefix = "Ver.1.0.6.24 - ";
+    float ScaleFactor = 1.0f;
+
+    // kept by the refresh for the hints and tools
+    bool MultiByteField = false;
+    bool OverrideBitShown = false;
+    bool Bit0TextShown = false;
+    std::string SelectedHex;
+    std::string OverrideNote;
+
+    // Where the binary view's digits came from, so that edits of a byte or of
+    // a wider field go back to the same digits of the coding.
+    struct ShownWindow {
+        bool valid = false;
+        std::size_t start = 0;    // first hex digit in CodingText, from 0
+        std::size_t digits = 0;   // 2, 4, 6 or 8
+        std::size_t cutFrom = 0;  // first binary digit shown in Edit3
+        std::uint8_t byte = 0;    // the SelectedByte these digits were shown for
+    } Shown;
+    // What the value boxes showed when the last refresh ended, so that leaving
+    // one tells a typed value from the shown one without another refresh.
+    struct ViewTexts {
+        std::string edit1, edit3, edit6;
+    } ShownTexts;
+    // The codes of the options in ComboBox1..3, item by item, and the label
+    // slot each came from.
+    std::array<std::vector<std::string>, 3> OptionCodes;
+    std::array<std::vector<int>, 3> OptionSlots;
+    // Writes the binary view's digits back into the coding, through Edit2.
+    void WriteSelectedBits(const std::string& bits);
+    // The selected byte gets a new value, through Edit2.
+    void WriteSelectedByte(std::uint32_t value);
+
+    // ---- label tables
+    ByteLabelTable ByteLabels;
+    ShortLabelTable ShortLabels;
+    bool LabelFileFound = false;
+    std::uint8_t ShortLabelCursor = 0;
+    std::unique_ptr<LineSource> LabelFile;  // open only while a read runs
+    // The record of the selected byte (SelectedByte counts from 1).
+    const ByteLabelRecord& SelectedRecord() const {
+        return ByteLabels[SelectedByte == 0 ? 0 : std::min<int>(SelectedByte - 1, kByteRecords - 1)];
+    }
+
+    // The record of the byte the views show. A key may select the next byte
+    // before the focus leaves a value box, whose value belongs to this one.
+    const ByteLabelRecord& ShownRecord() const {
+        return Shown.valid && Shown.byte > 0 ? ByteLabels[std::min<int>(Shown.byte - 1, kByteRecords - 1)]
+                                             : SelectedRecord();
+    }
+
+    // ---- start-up, return and close (app/)
+    void FormCreate(const std::vector<std::string>& args);
+    void FormShow();
+    void ClearCodingState();
+    void Button1Click();
+    void FormClose();
+    void FormKeyDown(int key, bool ctrl);
+
+    // ---- label files (labels/)
+    void LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
+                          const std::string& nameC, const std::string& moduleFile);
+    void Button2Click();
+    void ShowBitLabels();
+    bool ReadShortCodingList();
+    void ReadLongCodingSection(bool startupVariant);
+    void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
+
+    // ---- coding editor (coding/)
+    void EditZelmorChange();
+    void ShortCode();
+    void LongCode();
+    void Plus30Aktiv();
+    void Plus30IkkeAktiv();
+    void EditChange();
+    void FieldView();
+    void EditBit();
+    std::string JoinByteBoxes() const;
+    void CBClick(int n);
+    void E_ByteClick(int n);
+    void E_Byte28Exit();
+    void ResetFontcolor();
+    void HighlightSelectedByte();
+    void DecByteOn();
+    void DecByteOff();
+    void DecByte2On();
+    void DecByte2Off();
+    void BitLabelOn(std::uint8_t kind);
+    void BitLabelOff();
+    void ComboBoxOn(int kind);
+    void ComboBoxOff(int kind);
+
+    // ---- auxiliary commands (app/aux_commands.cpp)
+    void Edit1Exit();
+    void Edit6Exit();
+    void Edit3Exit();
+    void Exit1Click();
+    void Help1Click();
+    void fontsizeUp();
+    void fontsizeDown();
+    void Copy1Click();
+    void Zelmor2Click();
+    void Backtostandard1Click();
+    std::string HelpText() const;
+    void FormResize();
+    void FormMouseMove();
+    void Timer1Timer();
+    void Edit1Click();
+    void Edit3Click();
+    void Label21Click();
+    void Edit2Enter();
+    void Edit2Exit();
+    void CBEnter();
+    void ComboBox1Select(ComboBox* sender);
+    void Button3Click();
+    void LinkClick();
+    void Button2MouseMove();
+    void CB0MouseMove();
+    void E_Byte0MouseMove();
+    void Edit1MouseMove();
+    void Edit2MouseMove();
+    void Edit3MouseMove();
+    void LResResult1MouseMove();
+
+    // ---- the editor state by name, as text (tests and the driver)
+    std::optional<std::string> stateText(const std::string& name) const;
+
+private:
+    template <class T, class... Extra>
+    T* add(const std::string& name, Extra... extra);
+    void createControls();
+    EditBox* boxForTyping(const std::string& name);
+    void wireHandlers();
+
+    Platform& platform_;
+    // ShortBitTexts holds the labels of the coding shown last; a coding with
+    // no set bit leaves it as it was, so these are no longer its labels.
+    bool shortBitTextsCurrent_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
+    std::vector<Control*> tabOrder_;
+    Control* focused_ = nullptr;
+    Control* active_ = nullptr;
+    // The box the user typed into since the focus last left a control: its
+    // text may not be in the coding yet.
+    EditBox* typedInto_ = nullptr;
+    // A byte box other than the selected one was typed into and is left: its
+    // digits are not applied, so they are put back and the user is told.
+    void ByteBoxLeft(int index);
+    // The byte box holds what the coding has for its byte, letter case aside.
+    bool ByteBoxShowsCoding(int index) const;
+    // What was typed into the focused byte or value box and not yet applied
+    // (its leave handler runs when the focus moves): applied now, before the
+    // window closes or returns the coding. False when the box still holds
+    // digits the coding could not take (its message was shown).
+    bool ApplyPendingEdit();
+    std::string caption_;
+    int clientWidth_ = 710;
+    int outerHeight_ = 309;
+    int left_ = 200;
+    int top_ = 320;
+    int fontSize_ = 9;
+    bool closed_ = false;
+    bool shown_ = false;
+};
+
+}  // namespace zelmor

@@ -1,0 +1,94 @@
+#include "core/file_io.h"
+#include "form/form_model.h"
+#include "form/texts.h"
+#include "core/text.h"
+#include "core/label_paths.h"
+#include "core/long_coding_reader.h"
+#include "core/short_coding_reader.h"
+
+namespace zelmor {
+
+void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
+                                   const std::string& nameC, const std::string& moduleFile) {
+    const auto P = platform_.programDir();
+    const std::string D = OemDir.empty() ? "Labels\\" : "Labels\\" + OemDir + "\\";
+    ClearByteLabels(ByteLabels);
+
+    // A host-given name that is absolute or climbs out with ".." would leave
+    // the Labels folder; its candidate names nothing and is passed over.
+    auto under = [](const std::string& folder, const std::string& name) {
+        return IsNameInside(name) ? folder + name : std::string();
+    };
+    std::vector<std::string> candidates = {under(D, nameA), under(D, nameB), under(D, nameC)};
+    std::string M = UpperAscii(moduleFile);
+    if (M.find("CLB") != std::string::npos) {
+        M = fallbackName;
+    } else if (!OemDir.empty()) {
+        // the host names it with a folder of three letters in front: "ABC\NAME.XPL"
+        if (M.find('\\') != std::string::npos) M.erase(0, 4);
+        candidates.push_back(under("Labels\\" + OemDir + "\\", M));
+    } else if (M.find('\\') != std::string::npos) {
+        M.erase(0, 4);
+        candidates.push_back(under("Labels\\", M));
+    }
+    candidates.push_back(under("Labels\\", M));
+    candidates.push_back(under("Labels\\", fallbackName));
+
+    LabelFile.reset();
+    for (const std::string& candidate : candidates) {
+        auto path = ResolveUnder(P, candidate);
+        if (!path) continue;
+        try {
+            LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
+            break;
+        } catch (const std::exception&) {
+            // locked or unreadable: try the next name
+        }
+    }
+    if (!LabelFile) {
+        platform_.showError(std::string(texts::MissingLabelFile) + "\r\n" + texts::MissingLabelFileHint);
+        return;
+    }
+
+    LabelFileFound = true;
+    const std::string bytes = std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
+    setCaption(VersionPrefix + "  " + HostArg3 + " | " + bytes);
+    StatusBar1->setPanelText(1, bytes);
+    ReadLongCodingSection(true);
+    ShowBitLabels();
+    LabelFile.reset();
+    // the host's temporary label file is used once
+    if (auto temp = ResolveUnder(P, "Labels\\temp.xpl")) DeleteFileQuietly(*temp);
+    ShortLabelsLoaded = false;
+    if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
+}
+
+void TFormZelmor::ReadLongCodingSection(bool startupVariant) {
+    if (!LabelFile) return;
+    if (!startupVariant) {
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::ByHand);
+        return;
+    }
+    try {
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::Startup);
+    } catch (const LabelReadError& e) {
+        platform_.showError(" Line: " + TextForMessage(e.lineInHand));
+    }
+}
+
+bool TFormZelmor::ReadShortCodingList() {
+    if (!LabelFile) return false;
+    return zelmor::ReadShortCodingList(
+        *LabelFile, ShortLabels, [this](const std::string& text) { StatusBar1->setPanelText(0, text); },
+        texts::ShortListLineWithoutPlus);
+}
+
+void TFormZelmor::ShowBitLabels() {
+    const ByteLabelRecord& record = SelectedRecord();
+    for (int b = 0; b < 8; ++b) {
+        const std::string& text = record.Text[static_cast<std::size_t>(b)];
+        BitCaption[b]->setText(text.size() > 2 ? text.substr(2) : std::string());
+    }
+}
+
+}  // namespace zelmor

@@ -1,0 +1,74 @@
+#include "form/form_model.h"
+#include "core/settings.h"
+#include "form/texts.h"
+#include "core/text.h"
+#include "core/line_source.h"
+
+#include <filesystem>
+
+namespace zelmor {
+
+namespace fs = std::filesystem;
+
+void TFormZelmor::Button2Click() {
+    const fs::path P = platform_.programDir();
+    // the folder kept in the settings file, not the one chosen earlier in this run
+    const std::string lastDir = Settings(P / "Zelmor.ini").readString("Software", "Last-dir", "");
+    ClearByteLabels(ByteLabels);
+
+    OpenDialog1->title = ShortCodingMode ? texts::ShortListDialogTitle : texts::LabelDialogTitle;
+    OpenDialog1->filter = ShortCodingMode ? texts::ShortListDialogFilter : texts::LabelDialogFilter;
+    OpenDialog1->initialDir = !lastDir.empty() ? lastDir : (P / "Labels").string() + "/";
+    if (!OpenDialog1->execute()) {
+        EditChange();
+        return;
+    }
+    const fs::path chosen = OpenDialog1->fileName;
+
+    auto open = [&] {
+        try {
+            LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
+            LabelFileFound = true;
+            return true;
+        } catch (const std::exception&) {
+            platform_.showError(texts::CannotOpenLabelFile);
+            return false;
+        }
+    };
+
+    if (!ShortCodingMode) {
+        if (!open()) return;
+        // from the name's last "." on, so that a file called ".lbl" has an extension too
+        const std::string name = chosen.filename().string();
+        const std::size_t dot = name.rfind('.');
+        const std::string ext = UpperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
+        if (ext != ".LBL" && ext != ".XPL") {
+            LabelFile.reset();
+            platform_.showError(texts::NotALabelFile);
+            return;
+        }
+        std::string F = platform_.expandNetworkPath(chosen.string());
+        // a name in UTF-8 is cut between characters, never inside one
+        if (CharacterCount(F) > 45)
+            F = FromCharacter(F, 35) + " | " + std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
+        setCaption(VersionPrefix + "...." + F);
+        LastDir = chosen.parent_path().string() + "/";
+        ReadLongCodingSection(false);
+        ShowBitLabels();
+        LabelFile.reset();
+        ShortLabelsLoaded = false;
+        EditChange();
+    } else {
+        ShortLabelCursor = 0;
+        if (!open()) return;
+        setCaption(VersionPrefix + chosen.filename().string());
+        const bool complete = ReadShortCodingList();
+        LabelFile.reset();
+        if (complete) {
+            ShortLabelsLoaded = true;
+            EditChange();
+        }
+    }
+}
+
+}  // namespace zelmor

@@ -1,0 +1,183 @@
+#include "form/form_model.h"
+#include "form/texts.h"
+#include "core/binary.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+namespace {
+
+// Label35 for a field that spans several bytes: which bytes it covers.
+std::string byteRange(int n, int fieldWidth, const FieldEntry& first) {
+    const std::string prefix = texts::SelectedBytePrefix;
+    if (fieldWidth <= 7) return prefix + std::to_string(n);
+    if (first.Field1Low >= 1)
+        return prefix + std::to_string(n - 1) + "-" + std::to_string(n - 1 + fieldWidth / 8 - 1);
+    const int w = first.Field1High + 1;
+    if (w <= 16) return prefix + std::to_string(n) + "-" + std::to_string(n + 1);
+    if (w <= 22) return prefix + std::to_string(n) + "-" + std::to_string(n + 2);
+    if (w == 23) return prefix + std::to_string(n);
+    return prefix + std::to_string(n) + "-" + std::to_string(n + 3);
+}
+
+}  // namespace
+
+void TFormZelmor::EditChange() {
+    if (StartupGuard) return;
+    if (RefreshCount < 2) ++RefreshCount;
+    if (RefreshCount == 1) return;
+    // taken however the refresh ends, a failure included: that is what shows
+    struct RememberViews {
+        TFormZelmor& f;
+        ~RememberViews() { f.ShownTexts = {f.Edit1->text(), f.Edit3->text(), f.Edit6->text()}; }
+    } remember{*this};
+
+    Bit0TextShown = false;
+    if (!CodingText.empty()) {
+        MultiByteField = false;
+        OverrideBitShown = false;
+        for (int i = 0; i < (Plus30Mode ? 40 : 30); ++i) E_Byte[i]->setReadOnly(false);
+        Label38->setVisible(false);
+        if (!ShortCodingMode) Edit3->setVisible(true);
+        Edit3->setReadOnly(false);
+        for (ComboBox* combo : {ComboBox1, ComboBox2, ComboBox3}) combo->clear();
+        for (auto& codes : OptionCodes) codes.clear();
+        for (auto& slots : OptionSlots) slots.clear();
+        Shown = {};
+        for (Label* label : BitCaption) label->setText("");
+        _resolutionbyte1->setText("");
+        _resolutionbyte2->setText("");
+        for (Label* label : BitCaption) label->setFontColor(colors::Black);
+
+        if (SelectedByte > ByteCount || ShortCodingMode) {
+            shortBitTextsCurrent_ = false;
+            if (ShortCodingMode && HostCoding.empty()) {
+                for (Label* line : L_SCode) line->setText("");
+                if (HasHexLetters(CodingText)) {
+                    StatusBar1->setPanelText(0, texts::InvalidShortCoding);
+                    return;
+                }
+                const std::int64_t value = DecimalToInt64(CodingText);
+                // 24 option bits: anything else has no digits to show
+                if (value < 0 || value > 16777215) {
+                    StatusBar1->setPanelText(0, texts::ShortCodingOutOfRange);
+                    return;
+                }
+                const std::string bits = Int24ToBin(static_cast<std::uint32_t>(value));
+                for (int i = 0; i < 24; ++i) E_Byte[i]->setText(bits.substr(static_cast<std::size_t>(i), 1));
+                for (int bit = 0; bit < 24; ++bit) {
+                    if (bits[static_cast<std::size_t>(23 - bit)] != '1') continue;
+                    int slot = 0;
+                    if (bit != 0)
+                        while (slot < 30 && ShortBitFlags[static_cast<std::size_t>(slot)]) ++slot;
+                    ShortBitFlags[static_cast<std::size_t>(slot)] = true;
+                    ShowShortCodeBitLabel(static_cast<std::uint8_t>(slot), "+" + std::to_string(1u << bit));
+                }
+                shortBitTextsCurrent_ = value != 0;
+            } else {
+                BitLabelOff();
+                ComboBoxOff(4);
+                Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte - 1));
+            }
+        } else {
+            const ByteLabelRecord& record = SelectedRecord();
+            const FieldEntry& first = record.Entry[kFirstFieldSlot];
+            std::string selectedBits;
+            int fieldWidth = 1;
+
+            BitLabelOn(9);
+            if (first.Field1High <= 7) {
+                const std::string window = CodingWindow(CodingText, SelectedByte, 2);
+                SelectedHex = "$" + window;
+                if (SelectedByte > 6) StatusBar1->setPanelText(0, " ");
+                selectedBits = ByteToBin(static_cast<std::uint64_t>(HexToValue(window)));
+                Shown = {window.size() == 2, 2 * static_cast<std::size_t>(SelectedByte - 1), 2, 0, SelectedByte};
+            } else {
+                MultiByteField = true;
+                fieldWidth = first.Field1High + 1;
+                std::string window;
+                bool read = true;
+                int windowByte = SelectedByte;
+                if (fieldWidth <= 16) {
+                    windowByte = first.Field1Low >= 1 ? SelectedByte - 1 : SelectedByte;
+                    window = CodingWindow(CodingText, windowByte, 4);
+                    selectedBits = WordToBin(static_cast<std::uint64_t>(HexToValue(window)));
+                } else if (fieldWidth <= 24) {
+                    window = CodingWindow(CodingText, SelectedByte, 6);
+                    selectedBits = Int24ToBin(static_cast<std::uint32_t>(HexToValue(window)));
+                } else if (fieldWidth >= 32 && fieldWidth <= 40) {
+                    window = CodingWindow(CodingText, SelectedByte, 8);
+                    selectedBits = DwordToBin(HexToValue(window));
+                } else {
+                    // no view of its digits: marked so, unlike a refresh that failed
+                    read = false;
+                    Shown.byte = SelectedByte;
+                }
+                if (read) {
+                    SelectedHex = "$" + window;
+                    const std::size_t from = static_cast<std::size_t>(std::max(first.Field1Low + 1, 1) - 1);
+                    const std::size_t digits = selectedBits.size() / 4;
+                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits, from,
+                             SelectedByte};
+                    selectedBits = from < selectedBits.size()
+                                       ? selectedBits.substr(from, static_cast<std::size_t>(first.Field1High + 1))
+                                       : std::string();
+                }
+            }
+            Edit3->setText(selectedBits);
+
+            // A labelled bit that is set is marked first, so that its box's
+            // click handler knows the refresh set it, not the user.
+            if (!(BitEntryMode && fieldWidth >= 8)) {
+                std::size_t p = 0;
+                for (int k = 7; k >= 0; --k, ++p) {
+                    const bool one = p < selectedBits.size() && selectedBits[p] == '1';
+                    if (!record.Text[static_cast<std::size_t>(k)].empty()) {
+                        if (one) {
+                            SettingBitBoxes = true;
+                            CB[k]->setChecked(true);
+                            BitCaption[k]->setFontColor(colors::Blue);
+                        } else {
+                            CB[k]->setChecked(false);
+                        }
+                    } else {
+                        CB[k]->setChecked(one);
+                    }
+                }
+            }
+
+            Label35->setText(byteRange(SelectedByte - 1, fieldWidth, first));
+            FieldView();
+
+            if (LabelFileFound) BitLabelOn(8);
+            for (int b = 0; b < 8; ++b) {
+                const std::string& text = record.Text[static_cast<std::size_t>(b)];
+                if (text.empty()) continue;
+                BitLabelOn(static_cast<std::uint8_t>(b));
+                BitCaption[b]->setText(text.substr(std::min<std::size_t>(2, text.size())));
+                if (b == 0) Bit0TextShown = true;
+            }
+            const std::string& note = record.Text[kByteNoteSlot];
+            if (!note.empty()) {
+                Label11->setFontColor(colors::OverrideRed);
+                Label11->setText(note.substr(std::min<std::size_t>(2, note.size())));
+                Edit3->setVisible(false);
+            }
+            if (SelectedByte >= 1 && SelectedByte <= 40) {
+                E_Byte[SelectedByte - 1]->setFontColor(colors::Yellow);
+                if (OverrideBitShown) E_Byte[SelectedByte - 1]->setReadOnly(true);
+            }
+        }
+        ShortBitFlags.fill(false);
+    }
+
+    if (!InitialCoding.empty() && Edit2->text() != InitialCoding) {
+        StatusBar1->setPanelText(0, texts::CodingChanged);
+        Backtostandard1->setVisible(true);
+    }
+}
+
+}  // namespace zelmor

@@ -1,0 +1,125 @@
+#include "core/file_io.h"
+#include "form/form_model.h"
+#include "core/settings.h"
+#include "form/texts.h"
+
+namespace zelmor {
+
+namespace {
+
+constexpr const char* kSection = "Software";
+
+// Kept only when the window stays on screen by a twentieth of the screen.
+int checkedPosition(int value, int screen) {
+    if (value + screen / 20.0 > screen || value < 0) return screen - screen / 2;
+    return value;
+}
+
+}  // namespace
+
+void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
+    RefreshCount = 0;
+    setClientWidth(710);
+    ScaleFactor = static_cast<float>(outerHeight()) / 309.0f;
+
+    const auto dir = platform_.programDir();
+    Settings settings(dir / "Zelmor.ini");
+    int x = settings.readInteger(kSection, "Screen-x", 200);
+    int y = settings.readInteger(kSection, "Screen-y", 320);
+    OemDir = settings.readString(kSection, "OEM-dir", "");
+    LastDir = settings.readString(kSection, "Last-dir", "");
+    ShowIntro = settings.readBool(kSection, "zelmor-intro", false);
+
+    x = checkedPosition(x, platform_.screenWidth());
+    y = checkedPosition(y, platform_.screenHeight());
+    setTop(y);
+    setLeft(x);
+
+    setCaption(VersionPrefix + texts::NormalCaption);
+    RichEditShown = false;
+    Plus30Mode = false;
+    DeleteFileQuietly(dir / "stop-rpk.txt");
+
+    HostCoding.clear();
+    HostArg2.clear();
+    HostArg3.clear();
+    HostArg4.clear();
+    WindowTag.clear();
+    if (!args.empty()) {
+        HostCoding = args[0];
+        if (!HostCoding.empty() && (HostCoding[0] == 'X' || HostCoding[0] == 'Y')) {
+            WindowTag = HostCoding.substr(0, 1);
+            HostCoding.erase(0, 1);
+        }
+        if (args.size() > 1) HostArg2 = args[1];
+        if (args.size() > 2) HostArg3 = args[2];
+        if (args.size() > 3) HostArg4 = args[3];
+    }
+
+    Edit2->setText(HostCoding);
+    InitialCoding = HostCoding;
+    ClearCodingState();
+    HostMode = false;
+    BitClicked = false;
+    BitEntryMode = false;
+    SelectedByte = 1;
+    StatusBar1->setPanel0Width(Scaled(620));
+
+    if (!HostCoding.empty() && !HostArg2.empty()) {
+        HostMode = true;
+        StatusBar1->setPanelText(0, texts::StartWithModule);
+        const std::string n = std::to_string(HostCoding.size() / 2);
+        const std::string nameA = HostArg2 + "-" + HostArg3 + "-" + n + "Byte" + ".xpl";
+        const std::string nameB = HostArg2 + "-" + HostArg3.substr(0, 11) + "-" + n + "Byte" + ".xpl";
+        const std::string nameC = HostArg2 + "-" + HostArg3 + ".xpl";
+        LoadModuleLabels("temp.xpl", nameA, nameB, nameC, HostArg4);
+    } else {
+        StatusBar1->setPanelText(0, texts::StartWithoutModule);
+    }
+
+    if (HostMode) {
+        setActiveControl(E_Byte[0]);
+        Button2->setVisible(false);
+        Label24->setLeft(Scaled(17));
+    } else {
+        setActiveControl(Edit2);
+        for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
+    }
+
+    Exit1->setText(texts::MenuExit);
+    Backtostandard1->setText(texts::MenuBackToStandard);
+    Copy1->setText(texts::MenuCopy);
+    Zelmor2->setText(texts::MenuAbout);
+    Help1->setText(texts::MenuHelp);
+    Return1->setText(texts::MenuReturn);
+    ComboBoxOff(4);
+    Label22->setText(texts::Label22Caption);
+    Button2->setText(texts::Button2Caption);
+    Label24->setText(texts::Label24Caption);
+
+    if (WindowTag == "X" || WindowTag == "Y") {
+        setTop(WindowTag == "X" ? y - 312 : y + 312);
+        setCaption(VersionPrefix + texts::SecondWindowCaption);
+    }
+    StartupGuard = false;
+    // The first refresh after start-up is ignored; this one takes its place so
+    // that no later repaint (the window showing, a user action) is lost.
+    EditChange();
+}
+
+void TFormZelmor::FormShow() {
+    EditChange();
+    if (ShowIntro) Help1Click();
+}
+
+void TFormZelmor::ClearCodingState() {
+    ShortBitFlags.fill(false);
+    ShortCodingMode = false;
+    ShortLabelsLoaded = false;
+    Edit3->setVisible(false);
+    for (Label* line : L_SCode) line->setVisible(false);
+    Label20->setVisible(false);
+    Label21->setVisible(false);
+}
+
+}  // namespace zelmor

@@ -1,0 +1,126 @@
+#include "core/label_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LabelPaths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() /
+                ("zelmor-label-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "Program");
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    // Files and folders below the program folder; a name ending in "/" is a folder.
+    void make(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            const fs::path path = program() / name;
+            if (name.back() == '/') {
+                fs::create_directories(path);
+            } else {
+                fs::create_directories(path.parent_path());
+                std::ofstream(path) << "Header\r\n";
+            }
+        }
+    }
+    fs::path program() const { return base_ / "Program"; }
+
+    // What `relative` names, relative to the program folder; "" for nothing.
+    std::string resolve(const std::string& relative) const {
+        const auto found = ResolveUnder(program(), relative);
+        return found ? found->lexically_relative(program()).generic_string() : std::string();
+    }
+
+    fs::path base_;
+};
+
+struct Row {
+    const char* name;
+    std::vector<std::string> files;
+    std::string relative;
+    std::string found;
+};
+
+TEST_F(LabelPaths, ResolvesNames) {
+    const Row rows[] = {
+        {"exact name with backslashes", {"Labels/OEM/Name.xpl"}, "Labels\\OEM\\Name.xpl", "Labels/OEM/Name.xpl"},
+        {"slashes and backslashes mixed", {"Labels/OEM/Name.xpl"}, "Labels/OEM\\Name.xpl", "Labels/OEM/Name.xpl"},
+        {"upper-case name finds mixed-case file", {"Labels/Oem/Name.xpl"}, "LABELS\\OEM\\NAME.XPL",
+         "Labels/Oem/Name.xpl"},
+        {"lower-case name finds upper-case file", {"labels/PN1-UNIT.XPL"}, "Labels\\pn1-unit.xpl",
+         "labels/PN1-UNIT.XPL"},
+        {"exact spelling wins over another", {"Labels/name.xpl", "Labels/NAME.XPL"}, "Labels\\NAME.XPL",
+         "Labels/NAME.XPL"},
+        {"other spellings tried in name order", {"Labels/name.xpl", "Labels/Name.xpl"}, "Labels\\NAME.XPL",
+         "Labels/Name.xpl"},
+        {"second spelling of a folder holds the file", {"Labels/OEM/", "Labels/oem/Name.xpl"},
+         "Labels\\OEM\\Name.xpl", "Labels/oem/Name.xpl"},
+        {"doubled separator and dot part", {"Labels/OEM/Name.xpl"}, "Labels\\\\OEM\\.\\Name.xpl",
+         "Labels/OEM/Name.xpl"},
+        {"missing file", {"Labels/Other.xpl"}, "Labels\\Name.xpl", ""},
+        {"missing folder", {"Labels/Name.xpl"}, "Labels\\OEM\\Name.xpl", ""},
+        {"a file used as a folder", {"Labels/Name.xpl"}, "Labels\\Name.xpl\\x", ""},
+        {"a folder is no file", {"Labels/OEM/"}, "Labels\\OEM", ""},
+        {"ending in a separator names a folder", {"Labels/OEM/"}, "Labels\\", ""},
+        {"empty name", {"Labels/"}, "", ""},
+        {"dot dot that climbs out", {"top.xpl"}, "Labels\\..\\top.xpl", ""},
+        {"dot dot that would come back", {"Labels/Name.xpl"}, "Labels\\..\\Labels\\Name.xpl", ""},
+        {"dot dot with slashes", {"top.xpl"}, "Labels/../top.xpl", ""},
+        {"leading backslash", {"Labels/Name.xpl"}, "\\Labels\\Name.xpl", ""},
+        {"leading slash", {"Labels/Name.xpl"}, "/Labels/Name.xpl", ""},
+        {"drive letter", {"C:/Labels/Name.xpl"}, "C:\\Labels\\Name.xpl", ""},
+        {"dots inside a name are no climb", {"Labels/a..b.xpl"}, "Labels\\a..b.xpl", "Labels/a..b.xpl"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(program());
+        fs::create_directories(program());
+        make(row.files);
+        EXPECT_EQ(resolve(row.relative), row.found);
+    }
+}
+
+TEST_F(LabelPaths, NothingOutsideTheProgramFolder) {
+    // a file right beside the program folder
+    std::ofstream(base_ / "outside.xpl") << "Header\r\n";
+    EXPECT_FALSE(ResolveUnder(program(), "..\\outside.xpl"));
+    EXPECT_FALSE(ResolveUnder(program(), (base_ / "outside.xpl").string()));
+}
+
+TEST(LabelNames, InsideTheirFolder) {
+    struct NameRow {
+        const char* name;
+        std::string text;
+        bool inside;
+    };
+    const NameRow rows[] = {
+        {"plain file name", "PN1-UNIT-3Byte.xpl", true},
+        {"folder and file", "ABC\\NAME.XPL", true},
+        {"empty", "", true},
+        {"dots inside a name", "A..B.XPL", true},
+        {"dot dot with slash", "../NAME.XPL", false},
+        {"dot dot with backslash", "ABC\\..\\..\\NAME.XPL", false},
+        {"dot dot alone", "..", false},
+        {"leading slash", "/TMP/NAME.XPL", false},
+        {"leading backslash", "\\NAME.XPL", false},
+        {"drive letter", "C:NAME.XPL", false},
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IsNameInside(row.text), row.inside);
+    }
+}
+
+}  // namespace
+}  // namespace zelmor
