@@ -22,9 +22,15 @@ using zelmor::TFormZelmor;
 
 namespace {
 
-bool quick() { return std::getenv("ZELMOR_BENCH_QUICK") != nullptr; }
-int repetitions() { return quick() ? 3 : 11; }
-int scalingRepetitions() { return quick() ? 2 : 5; }
+bool quick() {
+    return std::getenv("ZELMOR_BENCH_QUICK") != nullptr;
+}
+int repetitions() {
+    return quick() ? 3 : 11;
+}
+int scalingRepetitions() {
+    return quick() ? 2 : 5;
+}
 
 // A started editor in a program directory of its own.
 struct Editor {
@@ -46,7 +52,9 @@ struct Editor {
     std::unique_ptr<TFormZelmor> form;
 };
 
-void controllerLabels(const std::filesystem::path& dir) { zb::WriteControllerLabels(dir); }
+void controllerLabels(const std::filesystem::path& dir) {
+    zb::WriteControllerLabels(dir);
+}
 
 std::vector<std::string> names(const std::string& prefix, int count) {
     std::vector<std::string> out;
@@ -223,7 +231,7 @@ void loadAndSplit(benchmark::State& state, const LabelFile* file) {
 
 // Counts the lines the reader took, to know it read the whole file.
 class LineCount : public zelmor::ReaderTrace {
-public:
+  public:
     void lineSeen(int lineNumber, zelmor::ReaderEvent) override { last = lineNumber; }
     int last = 0;
 };
@@ -256,7 +264,9 @@ extern "C" __attribute__((noinline)) void zelmor_profile_floor(const LabelFile* 
 const std::vector<int> kLengths = {1, 2, 3, 4, 5, 8, 10, 16, 20, 24, 30, 32, 36, 40};
 const std::vector<int> kEntries = {0, 1, 2, 4, 8, 13, 16, 20, 26, 32, 40, 48, 53};
 
-std::string series(const std::string& name, int n) { return name + "/" + std::to_string(n); }
+std::string series(const std::string& name, int n) {
+    return name + "/" + std::to_string(n);
+}
 
 void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<LabelFile>& files) {
     const std::string head = "Action, headless model";
@@ -270,8 +280,8 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
     action("headless/paste_coding", "paste a 40-byte coding");
     action("headless/field_choice", "field choice (option list)");
     const double typed = m.ns("headless/type_coding");
-    rows.row(head, "type a 40-byte coding, 80 keys (each key a change)", zb::Duration(typed), "", "",
-             "(no target)", "-");
+    rows.row(head, "type a 40-byte coding, 80 keys (each key a change)", zb::Duration(typed), "", "", "(no target)",
+             "-");
 
     for (const LabelFile& f : files) {
         const double reader = m.ns("parse/startup_reader/" + f.name);
@@ -286,8 +296,9 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
                  small ? "< 10 ms, <= 3x floor" : "<= 3x floor", zb::Verdict(met));
         const double load = m.ns("parse/load_only/" + f.name);
         const double split = m.ns("parse/load_and_split/" + f.name);
-        rows.row("Label parsing", f.name + ": of which file load / load + line split", zb::Duration(load) + " / " + zb::Duration(split),
-                 "", zb::Fixed(load / floor, 2) + "x / " + zb::Fixed(split / floor, 2) + "x", "(diagnostic)", "-");
+        rows.row("Label parsing", f.name + ": of which file load / load + line split",
+                 zb::Duration(load) + " / " + zb::Duration(split), "",
+                 zb::Fixed(load / floor, 2) + "x / " + zb::Fixed(split / floor, 2) + "x", "(diagnostic)", "-");
     }
 
     auto growth = [&](const std::string& name, const std::vector<int>& ns, const std::string& measure,
@@ -301,9 +312,12 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
         }
         const zb::Growth g = zb::Analyse(points);
         rows.row("Scaling", measure,
-                 zb::Duration(g.first) + " -> " + zb::Duration(g.last) + ", " + zb::Fixed(g.perStep, 0) + " ns/" + unit +
-                     ", far-end exponent " + zb::Fixed(g.exponent, 2),
-                 "", "", "flat or linear", points.size() < 2 ? "MISSED" : g.met ? g.verdict : "MISSED: " + g.verdict);
+                 zb::Duration(g.first) + " -> " + zb::Duration(g.last) + ", " + zb::Fixed(g.perStep, 0) + " ns/" +
+                     unit + ", far-end exponent " + zb::Fixed(g.exponent, 2),
+                 "", "", "flat or linear",
+                 points.size() < 2 ? "MISSED"
+                 : g.met           ? g.verdict
+                                   : "MISSED: " + g.verdict);
     };
     growth("scaling/bit_click_by_length", kLengths, "bit click vs coding length 1..40 bytes", "byte");
     growth("scaling/paste_by_length", kLengths, "paste vs coding length 1..40 bytes", "byte");
@@ -353,15 +367,21 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     };
 
-    add("headless/bit_click", [](benchmark::State& s) { bitClick(s, 40); }, repetitions());
+    add(
+        "headless/bit_click", [](benchmark::State& s) { bitClick(s, 40); }, repetitions());
     add("headless/byte_selection", byteSelection, repetitions());
-    add("headless/paste_coding", [](benchmark::State& s) { pasteCoding(s, 40); }, repetitions());
+    add(
+        "headless/paste_coding", [](benchmark::State& s) { pasteCoding(s, 40); }, repetitions());
     add("headless/field_choice", fieldChoice, repetitions());
     add("headless/type_coding", typeCoding, repetitions());
 
     for (int n : kLengths) {
-        add(series("scaling/bit_click_by_length", n), [n](benchmark::State& s) { bitClick(s, n); }, scalingRepetitions());
-        add(series("scaling/paste_by_length", n), [n](benchmark::State& s) { pasteCoding(s, n); }, scalingRepetitions());
+        add(
+            series("scaling/bit_click_by_length", n), [n](benchmark::State& s) { bitClick(s, n); },
+            scalingRepetitions());
+        add(
+            series("scaling/paste_by_length", n), [n](benchmark::State& s) { pasteCoding(s, n); },
+            scalingRepetitions());
     }
     for (int n : kEntries) {
         add("scaling/byte_selection_by_entries", byteSelectionByEntries, scalingRepetitions())->Arg(n);
@@ -392,23 +412,28 @@ int main(int argc, char** argv) {
         }
         const bool big = f.bytes > (4u << 20);
         const int reps = big ? (quick() ? 3 : 11) : repetitions();
-        for (auto [kind, fn] : {std::pair<const char*, void (*)(benchmark::State&, const LabelFile*)>{"startup_reader", startupReader},
-                                {"lines_only", linesOnly},
-                                {"load_only", loadOnly},
-                                {"load_and_split", loadAndSplit}}) {
+        for (auto [kind, fn] :
+             {std::pair<const char*, void (*)(benchmark::State&, const LabelFile*)>{"startup_reader", startupReader},
+              {"lines_only", linesOnly},
+              {"load_only", loadOnly},
+              {"load_and_split", loadAndSplit}}) {
             auto* b = benchmark::RegisterBenchmark((std::string("parse/") + kind + "/" + f.name).c_str(), fn, &f)
                           ->Repetitions(reps)
                           ->DisplayAggregatesOnly(true)
                           ->Unit(benchmark::kMillisecond);
-            if (big) b->Iterations(1);
-            else b->MinTime(minTime);
+            if (big)
+                b->Iterations(1);
+            else
+                b->MinTime(minTime);
         }
     }
 
     if (!profile.empty()) {
         const LabelFile& f = files.front();
-        if (profile == "reader") zelmor_profile_reader(&f);
-        else if (profile == "floor") zelmor_profile_floor(&f);
+        if (profile == "reader")
+            zelmor_profile_reader(&f);
+        else if (profile == "floor")
+            zelmor_profile_floor(&f);
         else {
             std::fprintf(stderr, "bench: --profile=reader or --profile=floor\n");
             return 2;

@@ -46,25 +46,26 @@ void appendByte(std::string& out, int b) {
     const std::string lc = "LC," + dec2(b) + ",";
     auto line = [&](const std::string& rest) { out += lc + rest + "\r\n"; };
     switch (b % 5) {
-    case 0:
-        for (int k = 0; k < 8; ++k) line(std::to_string(k) + ",Function " + std::to_string(k) + " of byte " + std::to_string(b));
-        break;
-    case 1:
-        for (int v = 0; v < 4; ++v) line("0~1," + hex2(v) + ",Language " + std::to_string(v));
-        for (int v = 0; v < 3; ++v) line("2~3," + hex2(v << 2) + ",Units " + std::to_string(v));
-        for (int v = 0; v < 4; ++v) line("4~7," + hex2(v << 4) + ",Region " + std::to_string(v));
-        break;
-    case 2:
-        line("0-7,5,Idle speed offset (rpm)");
-        break;
-    case 3:
-        for (int k = 0; k < 4; ++k) line(std::to_string(k) + ",Option " + std::to_string(k));
-        line("7=1,Service mode[[Set by the workshop tool only]]");
-        break;
-    default:
-        line("X,Reserved byte: leave at 00");
-        line("6,Test mode");
-        break;
+        case 0:
+            for (int k = 0; k < 8; ++k)
+                line(std::to_string(k) + ",Function " + std::to_string(k) + " of byte " + std::to_string(b));
+            break;
+        case 1:
+            for (int v = 0; v < 4; ++v) line("0~1," + hex2(v) + ",Language " + std::to_string(v));
+            for (int v = 0; v < 3; ++v) line("2~3," + hex2(v << 2) + ",Units " + std::to_string(v));
+            for (int v = 0; v < 4; ++v) line("4~7," + hex2(v << 4) + ",Region " + std::to_string(v));
+            break;
+        case 2:
+            line("0-7,5,Idle speed offset (rpm)");
+            break;
+        case 3:
+            for (int k = 0; k < 4; ++k) line(std::to_string(k) + ",Option " + std::to_string(k));
+            line("7=1,Service mode[[Set by the workshop tool only]]");
+            break;
+        default:
+            line("X,Reserved byte: leave at 00");
+            line("6,Test mode");
+            break;
     }
 }
 
@@ -113,6 +114,8 @@ void WriteControllerLabels(const fs::path& programDir) {
     WriteFile(PlainLabelPath(programDir), labels);
 }
 
-std::vector<std::string> HostArgs(const std::string& coding) { return {coding, kPartNumber, kModuleName}; }
+std::vector<std::string> HostArgs(const std::string& coding) {
+    return {coding, kPartNumber, kModuleName};
+}
 
 }  // namespace zelmor::bench

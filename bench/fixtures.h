@@ -14,14 +14,14 @@ inline constexpr const char* kModuleName = "CONTROLLER-UNIT-A";
 
 // A directory under the system's temporary directory, removed with its contents.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& prefix = "zelmor-bench");
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -45,7 +45,9 @@ std::string Duration(double ns) {
     return Fixed(ns / 1e9, 2) + " s";
 }
 
-std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
+std::string Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
 
 void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {

@@ -15,7 +15,7 @@
 namespace zelmor::bench {
 
 class Rows {
-public:
+  public:
     explicit Rows(const std::string& path);
     ~Rows();
     Rows(const Rows&) = delete;
@@ -26,7 +26,7 @@ public:
     void point(const std::string& series, int n, double ns);
     void note(const std::string& text);
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
@@ -38,7 +38,7 @@ std::string Verdict(bool met);
 // The console's output as usual, and the median of each benchmark's
 // repetitions kept by name, in nanoseconds per iteration.
 class MedianCollector : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Real time, nanoseconds; negative when the benchmark did not report one.
@@ -48,7 +48,7 @@ public:
     double counter(const std::string& name, const std::string& counter) const;
     const std::vector<std::string>& failures() const { return failures_; }
 
-private:
+  private:
     std::map<std::string, double> medians_;
     std::map<std::string, std::map<std::string, double>> counters_;
     std::vector<std::string> failures_;

@@ -64,9 +64,12 @@ Sample run(const std::vector<std::string>& argv, const fs::path& log) {
             output.assign(buf, std::fread(buf, 1, sizeof buf, f));
             std::fclose(f);
         }
-        throw Failed{fs::path(argv[0]).filename().string() + " failed (wait status " + std::to_string(status) + "): " + output};
+        throw Failed{fs::path(argv[0]).filename().string() + " failed (wait status " + std::to_string(status) +
+                     "): " + output};
     }
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {std::chrono::duration<double, std::milli>(end - begin).count(), ms(usage.ru_utime) + ms(usage.ru_stime),
             usage.ru_maxrss};
 }
@@ -90,7 +93,8 @@ template <class T>
 double median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
-    return n % 2 ? static_cast<double>(v[n / 2]) : (static_cast<double>(v[n / 2 - 1]) + static_cast<double>(v[n / 2])) / 2;
+    return n % 2 ? static_cast<double>(v[n / 2])
+                 : (static_cast<double>(v[n / 2 - 1]) + static_cast<double>(v[n / 2])) / 2;
 }
 
 std::string option(int argc, char** argv, const std::string& name, const std::string& fallback = "") {
@@ -170,14 +174,16 @@ int main(int argc, char** argv) {
             ratios.push_back(sa.ms / sb.ms);
             ca.push_back(sa.cpuMs);
             cb.push_back(sb.cpuMs);
-            std::printf("run %2d  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB\n", i + 1, sa.ms, sa.rssKb / 1024.0,
-                        sb.ms, sb.rssKb / 1024.0);
+            std::printf("run %2d  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB\n", i + 1, sa.ms,
+                        sa.rssKb / 1024.0, sb.ms, sb.rssKb / 1024.0);
         }
         const double timeA = median(ta), timeB = median(tb);
         const double memA = median(ma) / 1024.0, memB = median(mb) / 1024.0;
         const double timeRatio = timeA / timeB, memRatio = memA / memB;
-        std::printf("median  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB   ratio %.2fx time (pairwise %.2fx), %.2fx memory\n",
-                    timeA, memA, timeB, memB, timeRatio, median(ratios), memRatio);
+        std::printf(
+            "median  editor %7.1f ms %7.1f MB   floor %7.1f ms %7.1f MB   ratio %.2fx time (pairwise %.2fx), %.2fx "
+            "memory\n",
+            timeA, memA, timeB, memB, timeRatio, median(ratios), memRatio);
 
         const std::string n = std::to_string(runs);
         rows.row("Start-up", "to first painted window, wall time (median of " + n + ", A/B in turn)",
@@ -196,8 +202,8 @@ int main(int argc, char** argv) {
             const double ratio = static_cast<double>(ia) / static_cast<double>(ib);
             std::printf("instructions  editor %lld   floor %lld   ratio %.3fx\n", ia, ib, ratio);
             rows.row("Start-up", "instructions to first painted window (callgrind, repeatable)",
-                     zb::Fixed(static_cast<double>(ia) / 1e6, 1) + " M", zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M",
-                     zb::Fixed(ratio, 3) + "x", "(no target)", "-");
+                     zb::Fixed(static_cast<double>(ia) / 1e6, 1) + " M",
+                     zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M", zb::Fixed(ratio, 3) + "x", "(no target)", "-");
         }
         rows.note("Start-up screenshots: editor " + std::to_string(wa) + "x" + std::to_string(ha) + ", floor " +
                   std::to_string(wb) + "x" + std::to_string(hb) + " pixels.");

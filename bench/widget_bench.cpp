@@ -27,11 +27,13 @@ namespace zb = zelmor::bench;
 
 namespace {
 
-bool quick() { return std::getenv("ZELMOR_BENCH_QUICK") != nullptr; }
+bool quick() {
+    return std::getenv("ZELMOR_BENCH_QUICK") != nullptr;
+}
 
 // Counts what the window paints, to know that a repaint was measured.
 class PaintCount : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
         return false;
@@ -41,7 +43,8 @@ public:
 
 struct Window {
     explicit Window(const std::filesystem::path& dir) : platform(dir), form(platform), window(form, platform) {
-        platform.setMessageSink([this](const zelmor::ui::ShownMessage& m) { messages.push_back(m.text.toStdString()); });
+        platform.setMessageSink(
+            [this](const zelmor::ui::ShownMessage& m) { messages.push_back(m.text.toStdString()); });
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
         platform.setWindow(&window);
         window.start(zb::HostArgs(zb::Coding(40, 1)));
@@ -206,10 +209,11 @@ int main(int argc, char** argv) {
 
     zb::Rows rows(rowsPath);
     const std::string head = "Action, real widgets";
-    for (auto [name, measureText] : {std::pair<const char*, const char*>{"widgets/bit_click", "bit click, write-back and refresh"},
-                                     {"widgets/byte_selection", "byte selection (each of the 40 bytes in turn)"},
-                                     {"widgets/paste_coding", "paste a 40-byte coding"},
-                                     {"widgets/field_choice", "field choice (option list)"}}) {
+    for (auto [name, measureText] :
+         {std::pair<const char*, const char*>{"widgets/bit_click", "bit click, write-back and refresh"},
+          {"widgets/byte_selection", "byte selection (each of the 40 bytes in turn)"},
+          {"widgets/paste_coding", "paste a 40-byte coding"},
+          {"widgets/field_choice", "field choice (option list)"}}) {
         const double ns = collector.ns(name);
         const double handling = collector.counter(name, "handling_us");
         const double paints = collector.counter(name, "paints");

@@ -8,17 +8,16 @@ namespace zelmor {
 namespace {
 
 // Entry i holds the four binary digits of i, highest first.
-constexpr std::array<std::string_view, 16> NibbleBits = {
-    "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+constexpr std::array<std::string_view, 16> NibbleBits = {"0000", "0001", "0010", "0011", "0100", "0101",
+                                                         "0110", "0111", "1000", "1001", "1010", "1011",
+                                                         "1100", "1101", "1110", "1111"};
 
 // Each nibble is masked, so a value wider than the text cannot index past
 // the table; its extra high bits are simply not shown.
 std::string nibblesToBin(std::uint64_t value, int nibbles) {
     std::string text;
     text.reserve(static_cast<std::size_t>(nibbles) * 4);
-    for (int shift = (nibbles - 1) * 4; shift >= 0; shift -= 4)
-        text += NibbleBits[(value >> shift) & 0xF];
+    for (int shift = (nibbles - 1) * 4; shift >= 0; shift -= 4) text += NibbleBits[(value >> shift) & 0xF];
     return text;
 }
 
@@ -29,13 +28,19 @@ int hexDigit(char c) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-std::string ByteToBin(std::uint64_t value) { return nibblesToBin(value, 2); }
+std::string ByteToBin(std::uint64_t value) {
+    return nibblesToBin(value, 2);
+}
 
-std::string WordToBin(std::uint64_t value) { return nibblesToBin(value, 4); }
+std::string WordToBin(std::uint64_t value) {
+    return nibblesToBin(value, 4);
+}
 
-std::string Int24ToBin(std::uint32_t value) { return nibblesToBin(value, 6); }
+std::string Int24ToBin(std::uint32_t value) {
+    return nibblesToBin(value, 6);
+}
 
 std::string DwordToBin(std::int64_t value) {
     return nibblesToBin(static_cast<std::uint64_t>(value), 8);
@@ -75,19 +80,22 @@ std::string ValueToHex(std::uint64_t value, int minWidth) {
         text.insert(text.begin(), kDigits[value & 0xF]);
         value >>= 4;
     } while (value != 0);
-    if (static_cast<int>(text.size()) < minWidth)
-        text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), '0');
+    if (static_cast<int>(text.size()) < minWidth) text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), '0');
     return text;
 }
 
 std::string WindowToBin(std::string_view window) {
     const std::int64_t value = HexToValue(window);
     switch (window.size()) {
-    case 2: return ByteToBin(static_cast<std::uint64_t>(value));
-    case 4: return WordToBin(static_cast<std::uint64_t>(value));
-    case 6: return Int24ToBin(static_cast<std::uint32_t>(value));
-    default: return DwordToBin(value);
+        case 2:
+            return ByteToBin(static_cast<std::uint64_t>(value));
+        case 4:
+            return WordToBin(static_cast<std::uint64_t>(value));
+        case 6:
+            return Int24ToBin(static_cast<std::uint32_t>(value));
+        default:
+            return DwordToBin(value);
     }
 }
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -39,4 +39,4 @@ std::string WindowToBin(std::string_view window);
 
 std::string ValueToHex(std::uint64_t value, int minWidth);
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -21,8 +21,7 @@ namespace {
 
 void WriteFileAtomic(const fs::path& path, const std::string& bytes) {
     // A file the user or host made read-only stays as it is.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        cannotWrite(path, std::strerror(errno));
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) cannotWrite(path, std::strerror(errno));
     // a fresh name beside the target, never an existing file
     std::random_device rd;
     fs::path temp;

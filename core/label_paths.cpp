@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 bool isAbsolute(const std::string& name) {
     if (!name.empty() && isSeparator(name[0])) return true;
@@ -62,7 +64,9 @@ std::optional<fs::path> findFrom(const fs::path& at, const std::vector<std::stri
 
 }  // namespace
 
-bool IsNameInside(const std::string& name) { return !isAbsolute(name) && components(name).has_value(); }
+bool IsNameInside(const std::string& name) {
+    return !isAbsolute(name) && components(name).has_value();
+}
 
 std::optional<fs::path> ResolveUnder(const fs::path& base, const std::string& relative) {
     if (isAbsolute(relative)) return std::nullopt;

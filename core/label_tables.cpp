@@ -9,4 +9,4 @@ void ClearByteLabels(ByteLabelTable& table) {
     }
 }
 
-} // namespace zelmor
+}  // namespace zelmor

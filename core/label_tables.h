@@ -34,4 +34,4 @@ using ShortLabelTable = std::array<std::string, kShortLabelCount>;
 
 void ClearByteLabels(ByteLabelTable& table);
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-} // namespace
+}  // namespace
 
 LineSource::LineSource(std::string bytes) {
     // the string's own storage, which stays where it is while a copy of the source lives
@@ -65,7 +65,9 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
     return LineSource(std::move(bytes), size);
 }
 
-std::string LineSource::readLine() { return std::string(readLineView()); }
+std::string LineSource::readLine() {
+    return std::string(readLineView());
+}
 
 std::string_view LineSource::readLineView() {
     if (eof()) return {};
@@ -85,4 +87,4 @@ std::string_view LineSource::readLineView() {
     return line;
 }
 
-} // namespace zelmor
+}  // namespace zelmor

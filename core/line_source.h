@@ -11,7 +11,7 @@ namespace zelmor {
 // Label files come from different systems, so CR LF, a lone CR and a lone LF
 // each end a line. A Ctrl-Z (0x1A) ends the file: nothing after it is read.
 class LineSource {
-public:
+  public:
     explicit LineSource(std::string bytes);
 
     // Throws std::runtime_error naming the path when the file cannot be read.
@@ -36,7 +36,7 @@ public:
     // the end does not count as a line.
     int lineNumber() const { return lineNumber_; }
 
-private:
+  private:
     LineSource(std::shared_ptr<const char[]> bytes, std::size_t size);
 
     std::shared_ptr<const char[]> bytes_;
@@ -49,4 +49,4 @@ private:
     int lineNumber_ = 0;
 };
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -18,9 +18,15 @@ namespace {
 // the line the block handed over, or stop.
 enum class Next { ReadNext, HandOver, EndSection };
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
-bool beginsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+bool contains(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos;
+}
+bool beginsWith(std::string_view text, char c) {
+    return !text.empty() && text.front() == c;
+}
 
 // Nearly every line of the section begins with "LC,": look there first.
 bool holdsLC(std::string_view line) {
@@ -32,10 +38,14 @@ std::string_view chars(std::string_view text, std::size_t from, std::size_t coun
     return from - 1 < text.size() ? text.substr(from - 1, count) : std::string_view();
 }
 
-std::string_view byteDigits(std::string_view line) { return chars(line, 4, 2); }
+std::string_view byteDigits(std::string_view line) {
+    return chars(line, 4, 2);
+}
 
 // "LC,05," is not checked, only cut off.
-std::string_view remainderOf(std::string_view line) { return line.size() > 6 ? line.substr(6) : std::string_view(); }
+std::string_view remainderOf(std::string_view line) {
+    return line.size() > 6 ? line.substr(6) : std::string_view();
+}
 
 // Up to and including the first comma; empty when there is none.
 std::string_view firstField(std::string_view rest) {
@@ -62,16 +72,18 @@ char separatorOf(std::string_view field) {
     return dash ? '-' : equals ? '=' : 0;
 }
 
-std::int8_t low8(int value) { return static_cast<std::int8_t>(value & 0xFF); }
+std::int8_t low8(int value) {
+    return static_cast<std::int8_t>(value & 0xFF);
+}
 
 class SectionReader {
-public:
+  public:
     SectionReader(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace)
         : file_(file), table_(table), byHand_(variant == ReaderVariant::ByHand), trace_(trace) {}
 
     void run();
 
-private:
+  private:
     Next take();
     void storeBitOrByte(std::string_view rest);
     Next optionOrNumericBlock(char separator);
@@ -95,7 +107,7 @@ private:
     std::string_view rest_;      // what is left of it after "LC,nn,"
     std::string_view byteText_;  // characters 4-5 of the line taken
     int byteNumber_ = 0;
-    std::uint8_t slot_ = 0;  // next entry slot; wraps like the 8-bit counter it is
+    std::uint8_t slot_ = 0;                      // next entry slot; wraps like the 8-bit counter it is
     std::optional<std::string_view> blockByte_;  // byte text of the field block read last
 };
 
@@ -170,25 +182,29 @@ void SectionReader::place(ByteLabelRecord& record, int low, int high) {
     if (slot_ > kFirstFieldSlot) {
         const FieldEntry& previous = record.Entry[slot_ - 1];
         const int lowBit = number(rest_.substr(0, 1), rest_);
-        if (previous.Field1Low >= lowBit) pair = 1;
-        else if (previous.Field2Low == -1 && previous.Field3Low == -1) pair = 2;
-        else if (previous.Field2Low < lowBit || previous.Field3Low == lowBit) pair = 3;
-        else pair = 2;
+        if (previous.Field1Low >= lowBit)
+            pair = 1;
+        else if (previous.Field2Low == -1 && previous.Field3Low == -1)
+            pair = 2;
+        else if (previous.Field2Low < lowBit || previous.Field3Low == lowBit)
+            pair = 3;
+        else
+            pair = 2;
     }
     FieldEntry& entry = record.Entry[slot_];
     switch (pair) {
-    case 1:
-        entry.Field1Low = low8(low);
-        entry.Field1High = low8(high);
-        break;
-    case 2:
-        entry.Field2Low = low8(low);
-        entry.Field2High = low8(high);
-        break;
-    default:
-        entry.Field3Low = low8(low);
-        entry.Field3High = low8(high);
-        break;
+        case 1:
+            entry.Field1Low = low8(low);
+            entry.Field1High = low8(high);
+            break;
+        case 2:
+            entry.Field2Low = low8(low);
+            entry.Field2High = low8(high);
+            break;
+        default:
+            entry.Field3Low = low8(low);
+            entry.Field3High = low8(high);
+            break;
     }
 }
 
@@ -213,7 +229,8 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             if (record) place(*record, low, high);
             const std::string_view afterBits = afterFirstComma(rest);
             const auto comma = afterBits.find(',');
-            const std::string_view value = comma == std::string_view::npos ? std::string_view() : afterBits.substr(0, comma);
+            const std::string_view value =
+                comma == std::string_view::npos ? std::string_view() : afterBits.substr(0, comma);
             const std::string_view text = comma == std::string_view::npos ? afterBits : afterBits.substr(comma + 1);
             if (record) record->Text[slot_] = text;
             const int factor = number(value, text);
@@ -313,10 +330,10 @@ int SectionReader::convert(std::string_view text, std::string_view inHand) const
     }
 }
 
-} // namespace
+}  // namespace
 
 void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace) {
     SectionReader(file, table, variant, trace).run();
 }
 
-} // namespace zelmor
+}  // namespace zelmor

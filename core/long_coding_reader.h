@@ -17,7 +17,7 @@ enum class ReaderVariant { Startup, ByHand };
 // own message; lineInHand is what the reader still held of the line, which
 // the start-up caller shows after " Line: ".
 class LabelReadError : public std::runtime_error {
-public:
+  public:
     LabelReadError(const std::string& message, std::string lineInHand, int lineNumber);
 
     std::string lineInHand;
@@ -35,7 +35,7 @@ enum class ReaderEvent {
 
 // For tools that want to see what the reader made of each line.
 class ReaderTrace {
-public:
+  public:
     virtual ~ReaderTrace() = default;
     virtual void lineSeen(int lineNumber, ReaderEvent event) = 0;
 };
@@ -45,4 +45,4 @@ public:
 void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant,
                            ReaderTrace* trace = nullptr);
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -45,16 +45,15 @@ std::optional<std::int64_t> parse(std::string_view s, int bits, bool decimalOnly
         }
     }
     if (i >= s.size()) return std::nullopt;
-    const std::uint64_t unsignedMax = bits == 64 ? std::numeric_limits<std::uint64_t>::max()
-                                                 : (std::uint64_t{1} << bits) - 1;
+    const std::uint64_t unsignedMax =
+        bits == 64 ? std::numeric_limits<std::uint64_t>::max() : (std::uint64_t{1} << bits) - 1;
     const std::uint64_t signedMax = unsignedMax >> 1;
     const std::uint64_t limit = base == 16 ? unsignedMax : signedMax + (negative ? 1 : 0);
     std::uint64_t value = 0;
     for (; i < s.size(); ++i) {
         int d = digitValue(s[i]);
         if (d < 0 || d >= base) return std::nullopt;
-        if (value > (limit - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base))
-            return std::nullopt;
+        if (value > (limit - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base)) return std::nullopt;
         value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
     }
     if (base == 16 && value > signedMax) {
@@ -66,8 +65,9 @@ std::optional<std::int64_t> parse(std::string_view s, int bits, bool decimalOnly
         return bits == 64 ? static_cast<std::int64_t>(value)
                           : static_cast<std::int64_t>(value) - static_cast<std::int64_t>(unsignedMax) - 1;
     }
-    if (negative) return value == signedMax + 1 ? std::numeric_limits<std::int64_t>::min() >> (64 - bits)
-                                                : -static_cast<std::int64_t>(value);
+    if (negative)
+        return value == signedMax + 1 ? std::numeric_limits<std::int64_t>::min() >> (64 - bits)
+                                      : -static_cast<std::int64_t>(value);
     return static_cast<std::int64_t>(value);
 }
 
@@ -77,18 +77,28 @@ std::int64_t required(std::string_view text, int bits, bool decimalOnly) {
     return *v;
 }
 
-} // namespace
+}  // namespace
 
-std::int32_t StrToInt(std::string_view text) { return static_cast<std::int32_t>(required(text, 32, false)); }
-std::int64_t StrToInt64(std::string_view text) { return required(text, 64, false); }
-std::int32_t DecimalToInt(std::string_view text) { return static_cast<std::int32_t>(required(text, 32, true)); }
-std::int64_t DecimalToInt64(std::string_view text) { return required(text, 64, true); }
+std::int32_t StrToInt(std::string_view text) {
+    return static_cast<std::int32_t>(required(text, 32, false));
+}
+std::int64_t StrToInt64(std::string_view text) {
+    return required(text, 64, false);
+}
+std::int32_t DecimalToInt(std::string_view text) {
+    return static_cast<std::int32_t>(required(text, 32, true));
+}
+std::int64_t DecimalToInt64(std::string_view text) {
+    return required(text, 64, true);
+}
 
 std::int64_t StrToInt64Def(std::string_view text, std::int64_t fallback) {
     auto v = parse(text, 64);
     return v ? *v : fallback;
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -11,7 +11,7 @@ namespace zelmor {
 // A text that should hold a number and does not. The message is the one the
 // user sees in the message box: 'TEXT' is not a valid integer value.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
 };
 
@@ -32,4 +32,4 @@ std::int64_t StrToInt64Def(std::string_view text, std::int64_t fallback);
 // Decimal text of a number, no padding.
 std::string IntToStr(std::int64_t value);
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -54,7 +54,8 @@ bool readsTheSame(const CSimpleIniA& ini, const std::string& saved) {
 
 }  // namespace
 
-std::string Settings::readString(const std::string& section, const std::string& key, const std::string& fallback) const {
+std::string Settings::readString(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     return v ? std::string(v) : fallback;
 }

@@ -8,7 +8,7 @@
 namespace zelmor {
 
 class Settings {
-public:
+  public:
     // A missing or unreadable file reads as empty; so does one with a NUL
     // byte (binary, UTF-16), which save() then leaves as it is.
     explicit Settings(std::filesystem::path path);
@@ -27,7 +27,7 @@ public:
     // failure and for a file read as binary.
     void save() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path path_;

@@ -7,8 +7,7 @@
 namespace zelmor {
 
 bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
-                         const std::function<void(const std::string&)>& showStatus,
-                         const std::string& noPlusText) {
+                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText) {
     std::string line = file.readLine();
     std::string remark;
     if (const auto semicolon = line.find(';'); semicolon != std::string::npos) {
@@ -39,4 +38,4 @@ bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
     return true;
 }
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -18,7 +18,6 @@ namespace zelmor {
 // the list was read to its end. A weight that does not convert throws
 // ConversionError.
 bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
-                         const std::function<void(const std::string&)>& showStatus,
-                         const std::string& noPlusText);
+                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText);
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -7,15 +7,16 @@ namespace zelmor {
 
 namespace {
 
-bool isHexLetter(char c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHexLetter(char c) {
+    return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // 0x80..0x9F of Windows-1252; the five unassigned codes keep their Latin-1
 // control characters, as Windows itself maps them.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Length of the UTF-8 sequence starting at s[i] and its code point; 0 when invalid.
 std::size_t utf8Sequence(const std::string& s, std::size_t i, char32_t& code) {
@@ -91,10 +92,13 @@ std::string LowerAscii(std::string s) {
     return s;
 }
 
-bool HasHexLetters(const std::string& s) { return std::any_of(s.begin(), s.end(), isHexLetter); }
+bool HasHexLetters(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), isHexLetter);
+}
 
 bool IsHexDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || isHexLetter(c); });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || isHexLetter(c); });
 }
 
 std::string LabelBytesToUtf8(const std::string& bytes) {

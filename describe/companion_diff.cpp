@@ -22,7 +22,6 @@ std::size_t lastByteOf(const ByteView& v) {
     }
 }
 
-
 }  // namespace
 
 // One line per changed bit or field; false when nothing differs.

@@ -94,7 +94,7 @@ std::string colorName(Rgb color) {
 
 // {"key":value,...}, keys in the order they are added.
 class JsonObject {
-public:
+  public:
     JsonObject& raw(const char* key, const std::string& value) {
         body_ += (body_.empty() ? "" : ",") + json(key) + ":" + value;
         return *this;
@@ -107,7 +107,7 @@ public:
     JsonObject& flag(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
     std::string str() const { return "{" + body_ + "}"; }
 
-private:
+  private:
     std::string body_;
 };
 

@@ -50,7 +50,7 @@ struct VariantRead {
 // Watches the reader: which line each event belongs to, and which slots the
 // line changed.
 class Recorder : public ReaderTrace {
-public:
+  public:
     explicit Recorder(VariantRead& read) : read_(read), shadow_(emptyTable()) {}
 
     void lineSeen(int lineNumber, ReaderEvent event) override {
@@ -72,7 +72,7 @@ public:
             }
     }
 
-private:
+  private:
     VariantRead& read_;
     TablePtr shadow_;
 };
@@ -124,7 +124,8 @@ std::string summary(const VariantRead& read) {
     const std::string count = std::to_string(stored) + " stored";
     if (read.failure) return "fails at line " + std::to_string(read.failure->lineNumber) + ", " + count + " before";
     if (read.events.empty()) return "no long-coding section, the search stopped at line " + std::to_string(read.end);
-    return "section lines " + std::to_string(read.events.begin()->first) + "-" + std::to_string(read.end) + ", " + count;
+    return "section lines " + std::to_string(read.events.begin()->first) + "-" + std::to_string(read.end) + ", " +
+           count;
 }
 
 std::string slotText(const ByteLabelRecord& record, std::size_t slot) {

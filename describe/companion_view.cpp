@@ -13,9 +13,13 @@ namespace zelmor::companion {
 namespace fs = std::filesystem;
 
 // As the window shows label bytes: valid UTF-8 as it is, anything else as Windows-1252.
-std::string utf8(const std::string& bytes) { return LabelBytesToUtf8(bytes); }
+std::string utf8(const std::string& bytes) {
+    return LabelBytesToUtf8(bytes);
+}
 
-std::string quoted(const std::string& text) { return "\"" + utf8(text) + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + utf8(text) + "\"";
+}
 
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
@@ -67,7 +71,9 @@ std::string digitsOf(const std::string& binary, const std::string& range) {
     return digits;
 }
 
-std::string shownText(const std::string& stored) { return stored.size() > 2 ? stored.substr(2) : std::string(); }
+std::string shownText(const std::string& stored) {
+    return stored.size() > 2 ? stored.substr(2) : std::string();
+}
 
 ByteView readByteView(const TFormZelmor& form, int i) {
     ByteView view;
@@ -189,6 +195,8 @@ CodingView showInWindow(const std::string& coding, const fs::path& labels) {
     return view;
 }
 
-std::string onOff(bool set) { return set ? "on" : "off"; }
+std::string onOff(bool set) {
+    return set ? "on" : "off";
+}
 
 }  // namespace zelmor::companion

@@ -16,13 +16,13 @@ namespace zelmor::companion {
 
 // Bad input: the command ends with exit status 2 and this message.
 class InputError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Arguments that make no command.
 class UsageError : public InputError {
-public:
+  public:
     using InputError::InputError;
 };
 

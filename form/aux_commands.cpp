@@ -27,11 +27,14 @@ constexpr int kPixelsPerPoint = 2;
 // The longest decimal text a numeric view can take (fits 64 bits).
 constexpr std::size_t kLongestDecimal = 18;
 
-[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
+[[noreturn]] void refuse(const std::string& why) {
+    throw std::runtime_error(why);
+}
 
 bool onlyOf(const std::string& s, const char* allowed) {
     // strchr finds a NUL as the end of `allowed`: it is no digit
-    return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) { return c != '\0' && std::strchr(allowed, c) != nullptr; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [&](char c) { return c != '\0' && std::strchr(allowed, c) != nullptr; });
 }
 
 // Bits low..high of a binary digit text (bit 0 last) set to those of value.
@@ -71,7 +74,9 @@ void refuseUnwritable(EditBox* box, const std::string& shown, const std::string&
     refuse(why);
 }
 
-std::string rangeText(int low, int high) { return "bits " + std::to_string(low) + "-" + std::to_string(high); }
+std::string rangeText(int low, int high) {
+    return "bits " + std::to_string(low) + "-" + std::to_string(high);
+}
 
 // The selected byte box's digits as Enter puts them into the binary view.
 std::optional<std::uint32_t> selectedBoxValue(const TFormZelmor& f) {
@@ -90,7 +95,8 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
     const std::string all = WindowToBin(f.CodingText.substr(w.start, w.digits));
     if (w.digits == 2) return all;
     if (w.cutFrom >= all.size()) return std::string();
-    const std::size_t width = static_cast<std::size_t>(std::max(f.ShownRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
+    const std::size_t width =
+        static_cast<std::size_t>(std::max(f.ShownRecord().Entry[kFirstFieldSlot].Field1High + 1, 0));
     return all.substr(w.cutFrom, width);
 }
 
@@ -181,7 +187,8 @@ void TFormZelmor::Edit3Exit() {
     if (typed == *current) return;
     if (!onlyOf(typed, "01") || typed.size() != current->size()) {
         Edit3->setText(*current);
-        refuse("'" + TextForMessage(typed) + "': type exactly " + std::to_string(current->size()) + " binary digits (0 or 1).");
+        refuse("'" + TextForMessage(typed) + "': type exactly " + std::to_string(current->size()) +
+               " binary digits (0 or 1).");
     }
     WriteSelectedBits(typed);
 }
@@ -213,21 +220,25 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     try {
         value = static_cast<std::uint64_t>(HexToValue(code));
     } catch (const ConversionError&) {
-        refuseChoice(*this, "The option's code '" + TextForMessage(code) + "' is not a hexadecimal number; the coding stays as it was.");
+        refuseChoice(*this, "The option's code '" + TextForMessage(code) +
+                                "' is not a hexadecimal number; the coding stays as it was.");
     }
     // field 1 of a view narrower than a byte holds its own value; every other
     // field holds its value with the bits in place, as the list shows it
     const bool ownValue = k == 0 && bits->size() < 8;
     const int lowest = ownValue ? 0 : low;
-    const int highest = std::min({ownValue ? std::min(high - low, 6) : high, k == 0 ? 31 : 7,
-                                  static_cast<int>(bits->size()) - 1});
+    const int highest =
+        std::min({ownValue ? std::min(high - low, 6) : high, k == 0 ? 31 : 7, static_cast<int>(bits->size()) - 1});
     if (lowest < 0 || highest < lowest || (value & ~maskOf(lowest, highest))) {
-        refuseChoice(*this, "The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) + "; the coding stays as it was.");
+        refuseChoice(*this, "The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) +
+                                "; the coding stays as it was.");
     }
     WriteSelectedBits(withBits(*bits, value, lowest, highest));
 }
 
-void TFormZelmor::Exit1Click() { Close(); }
+void TFormZelmor::Exit1Click() {
+    Close();
+}
 
 std::string TFormZelmor::HelpText() const {
     return "Zelmor edits the coding of a control module.\n\n"
@@ -271,8 +282,12 @@ void changeFonts(TFormZelmor& f, int delta) {
 
 }  // namespace
 
-void TFormZelmor::fontsizeUp() { changeFonts(*this, +1); }
-void TFormZelmor::fontsizeDown() { changeFonts(*this, -1); }
+void TFormZelmor::fontsizeUp() {
+    changeFonts(*this, +1);
+}
+void TFormZelmor::fontsizeDown() {
+    changeFonts(*this, -1);
+}
 
 // The clipboard text of a return, without returning anything to the host.
 void TFormZelmor::Copy1Click() {
@@ -328,10 +343,11 @@ void updateHints(TFormZelmor& f) {
     }
     const bool digitBoxes = f.ShortCodingMode && !f.HostMode;
     for (int i = 0; i < 40; ++i)
-        f.E_Byte[i]->setHint(digitBoxes && i < 24
-                                 ? "Bit " + std::to_string(23 - i) + " of the short coding: type 0 or 1 and leave the box"
-                                 : "Byte " + std::to_string(i) +
-                                       ": click to select it; type two hexadecimal digits and leave the box to change it");
+        f.E_Byte[i]->setHint(
+            digitBoxes && i < 24
+                ? "Bit " + std::to_string(23 - i) + " of the short coding: type 0 or 1 and leave the box"
+                : "Byte " + std::to_string(i) +
+                      ": click to select it; type two hexadecimal digits and leave the box to change it");
     f.Edit1->setHint("Field value with its bits in place: type a decimal number, then Enter");
     f.Edit6->setHint("The field's own value: type a decimal number, then Enter");
     f.Edit2->setHint("The coding: hexadecimal byte pairs, or a decimal short coding");
@@ -343,7 +359,9 @@ void updateHints(TFormZelmor& f) {
 
 }  // namespace
 
-void TFormZelmor::FormMouseMove() { updateHints(*this); }
+void TFormZelmor::FormMouseMove() {
+    updateHints(*this);
+}
 
 // The host asks the editor to finish by creating the stop file.
 void TFormZelmor::Timer1Timer() {
@@ -354,29 +372,51 @@ void TFormZelmor::Timer1Timer() {
 }
 
 // A click into a value box selects it whole, so a new value is typed over the old.
-void TFormZelmor::Edit1Click() { Edit1->selectAll(); }
-void TFormZelmor::Edit3Click() { Edit3->selectAll(); }
+void TFormZelmor::Edit1Click() {
+    Edit1->selectAll();
+}
+void TFormZelmor::Edit3Click() {
+    Edit3->selectAll();
+}
 
 // Button2 opens a short-coding list too, but a host hides it.
 void TFormZelmor::Label21Click() {
     if (ShortCodingMode) Button2Click();
 }
 
-void TFormZelmor::Edit2Enter() { Edit2->selectAll(); }
+void TFormZelmor::Edit2Enter() {
+    Edit2->selectAll();
+}
 void TFormZelmor::Edit2Exit() {}
 
 // Only a bit box the user enters may change the coding when clicked.
-void TFormZelmor::CBEnter() { BitEntryMode = true; }
+void TFormZelmor::CBEnter() {
+    BitEntryMode = true;
+}
 
 void TFormZelmor::Button3Click() {}
 void TFormZelmor::LinkClick() {}
 
-void TFormZelmor::Button2MouseMove() { updateHints(*this); }
-void TFormZelmor::CB0MouseMove() { updateHints(*this); }
-void TFormZelmor::E_Byte0MouseMove() { updateHints(*this); }
-void TFormZelmor::Edit1MouseMove() { updateHints(*this); }
-void TFormZelmor::Edit2MouseMove() { updateHints(*this); }
-void TFormZelmor::Edit3MouseMove() { updateHints(*this); }
-void TFormZelmor::LResResult1MouseMove() { updateHints(*this); }
+void TFormZelmor::Button2MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::CB0MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::E_Byte0MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit1MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit2MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit3MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::LResResult1MouseMove() {
+    updateHints(*this);
+}
 
 }  // namespace zelmor

@@ -53,8 +53,9 @@ void TFormZelmor::EditBit() {
                 const std::size_t at = Shown.cutFrom + shownAt;
                 if (at < bits.size()) {
                     bits[at] = one ? '1' : '0';
-                    CodingText.replace(Shown.start, Shown.digits,
-                                       ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)), static_cast<int>(Shown.digits)));
+                    CodingText.replace(
+                        Shown.start, Shown.digits,
+                        ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)), static_cast<int>(Shown.digits)));
                     Edit2->setText(CodingText);
                     SettingBitBoxes = false;
                 }
@@ -97,12 +98,12 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
 }
 
 void TFormZelmor::WriteSelectedBits(const std::string& bits) {
-    if (!Shown.valid || Shown.start + Shown.digits > CodingText.size())
-        throw std::runtime_error(texts::FieldPastEnd);
+    if (!Shown.valid || Shown.start + Shown.digits > CodingText.size()) throw std::runtime_error(texts::FieldPastEnd);
     std::string all = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
     if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
     all.replace(Shown.cutFrom, bits.size(), bits);
-    CodingText.replace(Shown.start, Shown.digits, ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));
+    CodingText.replace(Shown.start, Shown.digits,
+                       ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));
     // While Edit1 has the focus the coding box does not empty the byte boxes,
     // and the refresh's bit boxes write the selected box back: it must already
     // hold the new digits, or the old byte would come back.

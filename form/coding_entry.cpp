@@ -55,34 +55,34 @@ void TFormZelmor::EditZelmorChange() {
             }
         };
         switch (L()) {
-        case 2:
-        case 4:
-        case 6:
-        case 8:
-            LongCode();
-            break;
-        case 5:
-            if (HasHexLetters(CodingText)) return invalidShortCoding();
-            shortIfHosts();
-            break;
-        case 7:
-            if (!HasHexLetters(CodingText)) {
+            case 2:
+            case 4:
+            case 6:
+            case 8:
+                LongCode();
+                break;
+            case 5:
+                if (HasHexLetters(CodingText)) return invalidShortCoding();
                 shortIfHosts();
                 break;
-            }
-            if (L() == HostCoding.size()) return invalidShortCoding();
-            if (CodingText.back() == 'd') {
-                CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
-                Edit2->setText(CodingText);
-            }
-            return;
-        case 9:
-            if (HasHexLetters(CodingText)) return invalidShortCoding();
-            ShortCode();
-            ByteCount = 24;
-            break;
-        default:
-            break;
+            case 7:
+                if (!HasHexLetters(CodingText)) {
+                    shortIfHosts();
+                    break;
+                }
+                if (L() == HostCoding.size()) return invalidShortCoding();
+                if (CodingText.back() == 'd') {
+                    CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
+                    Edit2->setText(CodingText);
+                }
+                return;
+            case 9:
+                if (HasHexLetters(CodingText)) return invalidShortCoding();
+                ShortCode();
+                ByteCount = 24;
+                break;
+            default:
+                break;
         }
     } else {
         const char last = CodingText.back();
@@ -109,21 +109,21 @@ void TFormZelmor::EditZelmorChange() {
         }
 
         switch (L()) {
-        case 3:
-        case 5:
-        case 7:
-        case 9:
-            if (HasHexLetters(CodingText)) return invalidShortCoding();
-            ShortCode();
-            ByteCount = 24;
-            break;
-        case 4:
-        case 6:
-        case 8:
-            LongCode();
-            break;
-        default:
-            break;
+            case 3:
+            case 5:
+            case 7:
+            case 9:
+                if (HasHexLetters(CodingText)) return invalidShortCoding();
+                ShortCode();
+                ByteCount = 24;
+                break;
+            case 4:
+            case 6:
+            case 8:
+                LongCode();
+                break;
+            default:
+                break;
         }
         if (L() > 2 && CodingText[0] == '+') {
             CodingText.erase(0, 1);
@@ -155,7 +155,7 @@ void TFormZelmor::EditZelmorChange() {
         for (EditBox* box : E_Byte) box->setFontSize(box->fontSize() - 2);
         for (Label* label : BitCaption) label->setFontSize(label->fontSize() - 1);
         for (Control* c : std::initializer_list<Control*>{Label30, Label35, Label38, ComboBox1, ComboBox2, ComboBox3,
-                                                         _resolutionbyte1, _resolutionbyte2})
+                                                          _resolutionbyte1, _resolutionbyte2})
             c->setFontSize(c->fontSize() - 1);
     }
 }

@@ -6,10 +6,11 @@
 
 namespace zelmor {
 
-Control::Control(TFormZelmor& form, std::string name, Kind kind)
-    : form_(form), name_(std::move(name)), kind_(kind) {}
+Control::Control(TFormZelmor& form, std::string name, Kind kind) : form_(form), name_(std::move(name)), kind_(kind) {}
 
-void Control::notify(Prop p) { form_.notify(this, p); }
+void Control::notify(Prop p) {
+    form_.notify(this, p);
+}
 
 void Control::setText(const std::string& text) {
     if (assignChanged(text_, text)) notify(Prop::Text);
@@ -52,9 +53,13 @@ bool Control::focusable() const {
     return kind_ == Kind::EditBox || kind_ == Kind::CheckBox || kind_ == Kind::ComboBox || kind_ == Kind::Button;
 }
 
-bool Control::focused() const { return form_.focused() == this; }
+bool Control::focused() const {
+    return form_.focused() == this;
+}
 
-void Control::setFocus() { form_.takeFocus(this); }
+void Control::setFocus() {
+    form_.takeFocus(this);
+}
 
 // The two habits the editor relies on: a changed text runs the change
 // handler, a changed check state the click handler, before the setter returns.

@@ -13,10 +13,47 @@ namespace zelmor {
 
 class TFormZelmor;
 
-enum class Kind { EditBox, CheckBox, Label, ComboBox, StatusBar, MenuItem, MainMenu, Button, RichEdit, Memo, Timer, OpenDialog, Marker };
+enum class Kind {
+    EditBox,
+    CheckBox,
+    Label,
+    ComboBox,
+    StatusBar,
+    MenuItem,
+    MainMenu,
+    Button,
+    RichEdit,
+    Memo,
+    Timer,
+    OpenDialog,
+    Marker
+};
 
 // What changed, for the observer. A null control means the window itself.
-enum class Prop { Text, Visible, ReadOnly, FontColor, FontSize, Top, Left, Height, Width, Items, ItemIndex, Checked, Focus, Caption, ClientWidth, OuterSize, PanelText, PanelWidth, Hint, Closed, Enabled, SelectAll };
+enum class Prop {
+    Text,
+    Visible,
+    ReadOnly,
+    FontColor,
+    FontSize,
+    Top,
+    Left,
+    Height,
+    Width,
+    Items,
+    ItemIndex,
+    Checked,
+    Focus,
+    Caption,
+    ClientWidth,
+    OuterSize,
+    PanelText,
+    PanelWidth,
+    Hint,
+    Closed,
+    Enabled,
+    SelectAll
+};
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
@@ -40,7 +77,7 @@ bool assignChanged(T& slot, const T& value) {
 }
 
 class Control {
-public:
+  public:
     Control(TFormZelmor& form, std::string name, Kind kind);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -81,11 +118,11 @@ public:
     Handler onExit;
     Handler onMouseMove;
 
-protected:
+  protected:
     void notify(Prop p);
     std::string text_;
 
-private:
+  private:
     TFormZelmor& form_;
     std::string name_;
     Kind kind_;
@@ -100,7 +137,7 @@ private:
 };
 
 class EditBox : public Control {
-public:
+  public:
     EditBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::EditBox) {}
     void setText(const std::string& text) override;
     bool readOnly() const { return readOnly_; }
@@ -113,34 +150,34 @@ public:
     void setMaxLength(int n) { maxLength_ = n; }
     Handler onChange;
 
-private:
+  private:
     bool readOnly_ = false;
     int maxLength_ = 0;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::CheckBox) {}
     bool checked() const { return checked_; }
     void setChecked(bool v);
 
-private:
+  private:
     bool checked_ = false;
 };
 
 // Controls the logic only names: the main menu, the style marker, the memo.
 class PlainControl : public Control {
-public:
+  public:
     PlainControl(TFormZelmor& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}
 };
 
 class Label : public Control {
-public:
+  public:
     Label(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Label) {}
 };
 
 class ComboBox : public Control {
-public:
+  public:
     ComboBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::ComboBox) {}
     const std::vector<std::string>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
@@ -150,41 +187,41 @@ public:
     void setItemIndex(int index);  // -1 for none; out of range counts as none
     Handler onSelect;
 
-private:
+  private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
 };
 
 class StatusBar : public Control {
-public:
+  public:
     StatusBar(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::StatusBar) {}
     const std::string& panelText(int panel) const { return panels_[panel == 0 ? 0 : 1]; }
     void setPanelText(int panel, const std::string& text);
     int panel0Width() const { return panel0Width_; }
     void setPanel0Width(int w);
 
-private:
+  private:
     std::string panels_[2];
     int panel0Width_ = 620;
 };
 
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::MenuItem) {}
 };
 
 class Button : public Control {
-public:
+  public:
     Button(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Button) {}
 };
 
 class RichEdit : public Control {
-public:
+  public:
     RichEdit(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::RichEdit) {}
 };
 
 class TimerControl : public Control {
-public:
+  public:
     TimerControl(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Timer) {}
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
@@ -192,13 +229,13 @@ public:
     void setInterval(int ms);
     Handler onTimer;
 
-private:
+  private:
     bool enabled_ = true;
     int interval_ = 500;
 };
 
 class OpenDialog : public Control {
-public:
+  public:
     OpenDialog(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::OpenDialog) {}
     std::string title;
     std::string filter;

@@ -40,7 +40,9 @@ void TFormZelmor::ComboBoxOn(int kind) {
         caption->setLeft(wide ? 16 : Scaled(16));
 
         const ByteLabelRecord& record = SelectedRecord();
-        auto low = [kind](const FieldEntry& e) { return kind == 1 ? e.Field1Low : kind == 2 ? e.Field2Low : e.Field3Low; };
+        auto low = [kind](const FieldEntry& e) {
+            return kind == 1 ? e.Field1Low : kind == 2 ? e.Field2Low : e.Field3Low;
+        };
         int slot = 8;
         if (kind != 1) {
             slot = 41;
@@ -66,7 +68,7 @@ void TFormZelmor::ComboBoxOn(int kind) {
     } else if (kind == 4) {
         for (Label* caption : {_resolutionbyte1, _resolutionbyte2, Label30}) caption->setLeft(Scaled(16));
         for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, _resolutionbyte1,
-                                                         _resolutionbyte2, Label30})
+                                                          _resolutionbyte2, Label30})
             c->setVisible(true);
     } else if (kind == 5) {
         _resolutionbyte1->setLeft(Scaled(16));
@@ -79,28 +81,28 @@ void TFormZelmor::ComboBoxOn(int kind) {
 
 void TFormZelmor::ComboBoxOff(int kind) {
     switch (kind) {
-    case 1:
-        ComboBox1->setVisible(false);
-        if (_resolutionbyte1->text().empty()) _resolutionbyte1->setVisible(false);
-        break;
-    case 2:
-        ComboBox2->setVisible(false);
-        if (_resolutionbyte2->text().empty()) _resolutionbyte2->setVisible(false);
-        break;
-    case 3:
-        ComboBox3->setVisible(false);
-        Label30->setVisible(false);
-        break;
-    case 4:
-        for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, _resolutionbyte1,
-                                                         _resolutionbyte2, Label30})
-            c->setVisible(false);
-        break;
-    case 5:
-        for (Label* caption : {_resolutionbyte1, _resolutionbyte2, Label30}) caption->setVisible(false);
-        break;
-    default:
-        break;
+        case 1:
+            ComboBox1->setVisible(false);
+            if (_resolutionbyte1->text().empty()) _resolutionbyte1->setVisible(false);
+            break;
+        case 2:
+            ComboBox2->setVisible(false);
+            if (_resolutionbyte2->text().empty()) _resolutionbyte2->setVisible(false);
+            break;
+        case 3:
+            ComboBox3->setVisible(false);
+            Label30->setVisible(false);
+            break;
+        case 4:
+            for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, _resolutionbyte1,
+                                                              _resolutionbyte2, Label30})
+                c->setVisible(false);
+            break;
+        case 5:
+            for (Label* caption : {_resolutionbyte1, _resolutionbyte2, Label30}) caption->setVisible(false);
+            break;
+        default:
+            break;
     }
 }
 

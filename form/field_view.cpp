@@ -51,7 +51,9 @@ void TFormZelmor::FieldView() {
         const std::string bits = Edit3->text();
         const std::int64_t v = BinToInt(bits);
         int i = kFirstFieldSlot;
-        auto entry = [&]() -> const FieldEntry* { return i < kSlots ? &record.Entry[static_cast<std::size_t>(i)] : nullptr; };
+        auto entry = [&]() -> const FieldEntry* {
+            return i < kSlots ? &record.Entry[static_cast<std::size_t>(i)] : nullptr;
+        };
         auto text = [&]() -> const std::string& { return record.Text[static_cast<std::size_t>(i)]; };
         while (i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty()) {
             const int passStart = i;
@@ -97,7 +99,8 @@ void TFormZelmor::FieldView() {
                     Label11->setText(text());
                     if (e->Field1Low >= 0 || e->Field1High >= 0) {
                         _resolutionbyte1->setTop(95);
-                        _resolutionbyte1->setText("Bit " + std::to_string(e->Field1Low) + "-" + std::to_string(e->Field1High));
+                        _resolutionbyte1->setText("Bit " + std::to_string(e->Field1Low) + "-" +
+                                                  std::to_string(e->Field1High));
                     } else {
                         _resolutionbyte1->setText("");
                     }
@@ -139,7 +142,7 @@ void TFormZelmor::FieldView() {
                         Label38->setVisible(true);
                         const auto close = t.find("]]");
                         OverrideNote = close != std::string::npos && close > open ? t.substr(open + 2, close - open - 2)
-                                                                                 : std::string();
+                                                                                  : std::string();
                         Label38->setText(OverrideNote.substr(0, 15) + "...");
                         BitCaption[k]->setText(t.substr(0, open));
                     } else {

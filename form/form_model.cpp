@@ -157,7 +157,13 @@ void TFormZelmor::createControls() {
     Label37 = add<Label>("Label37");
     LResResult2 = add<Label>("LResResult2");
     struct Row {
-        Label* caption; EditBox* factor; Label* times; EditBox* value; Label* equals; Label* result; int top;
+        Label* caption;
+        EditBox* factor;
+        Label* times;
+        EditBox* value;
+        Label* equals;
+        Label* result;
+        int top;
     };
     for (const Row& r : {Row{Label23, Edit7, Label26, Edit1, Label27, LResResult1, 95},
                          Row{Label32, Edit5, Label36, Edit6, Label37, LResResult2, 146}}) {
@@ -170,9 +176,9 @@ void TFormZelmor::createControls() {
         r.times->setText("x");
         r.equals->setText("=");
         r.factor->setReadOnly(true);
-        for (Control* c : {static_cast<Control*>(r.caption), static_cast<Control*>(r.factor),
-                           static_cast<Control*>(r.times), static_cast<Control*>(r.value),
-                           static_cast<Control*>(r.equals), static_cast<Control*>(r.result)})
+        for (Control* c :
+             {static_cast<Control*>(r.caption), static_cast<Control*>(r.factor), static_cast<Control*>(r.times),
+              static_cast<Control*>(r.value), static_cast<Control*>(r.equals), static_cast<Control*>(r.result)})
             c->setVisible(false);
     }
     Label23->setText("Factor x value = result");
@@ -201,8 +207,8 @@ void TFormZelmor::createControls() {
     for (auto* b : E_Byte) tabOrder_.push_back(b);
     tabOrder_.push_back(Edit3);
     for (int n = 7; n >= 0; --n) tabOrder_.push_back(CB[n]);
-    for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, Edit7, Edit1, Edit5, Edit6,
-                                                     Button2, SendAS})
+    for (Control* c :
+         std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, Edit7, Edit1, Edit5, Edit6, Button2, SendAS})
         tabOrder_.push_back(c);
 }
 
@@ -319,7 +325,12 @@ bool TFormZelmor::guarded(const std::function<void()>& f) {
 void TFormZelmor::start(const std::vector<std::string>& args) {
     guarded([&] { FormCreate(args); });
     shown_ = true;
-    if (active_) guarded([&] { Control* c = active_; active_ = nullptr; takeFocus(c); });
+    if (active_)
+        guarded([&] {
+            Control* c = active_;
+            active_ = nullptr;
+            takeFocus(c);
+        });
     guarded([&] { FormShow(); });
 }
 

@@ -36,7 +36,7 @@ constexpr int F1 = 112;
 }  // namespace keys
 
 class TFormZelmor {
-public:
+  public:
     explicit TFormZelmor(Platform& platform);
     ~TFormZelmor();
     TFormZelmor(const TFormZelmor&) = delete;
@@ -64,9 +64,9 @@ public:
     Button *Button2, *SendAS;
     ComboBox *ComboBox1, *ComboBox2, *ComboBox3;
     Label *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
-        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22,
-        *Label23, *Label24, *Label26, *Label27, *Label30, *Label32, *Label33, *Label34, *Label35, *Label36,
-        *Label37, *Label38, *_resolutionbyte1, *_resolutionbyte2, *LResResult1, *LResResult2;
+        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
+        *Label24, *Label26, *Label27, *Label30, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37, *Label38,
+        *_resolutionbyte1, *_resolutionbyte2, *LResResult1, *LResResult2;
 
     // ---- the window
     const std::string& caption() const { return caption_; }
@@ -92,7 +92,7 @@ public:
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* c);  // before the window shows: only remembered
     void takeFocus(Control* c);
-    void moveFocus(bool forward);       // tab order, wrapping
+    void moveFocus(bool forward);  // tab order, wrapping
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Every property change of a control (or of the window: control null).
@@ -102,7 +102,9 @@ public:
     }
 
     // L x ScaleFactor, rounded to the nearest integer, halves to even.
-    int Scaled(double length) const { return static_cast<int>(std::nearbyint(length * static_cast<double>(ScaleFactor))); }
+    int Scaled(double length) const {
+        return static_cast<int>(std::nearbyint(length * static_cast<double>(ScaleFactor)));
+    }
 
     // ---- user events: each runs its handlers and reports a failure that
     // leaves them in a message box; the program goes on.
@@ -278,7 +280,7 @@ public:
     // ---- the editor state by name, as text (tests and the driver)
     std::optional<std::string> stateText(const std::string& name) const;
 
-private:
+  private:
     template <class T, class... Extra>
     T* add(const std::string& name, Extra... extra);
     void createControls();

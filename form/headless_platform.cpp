@@ -11,4 +11,4 @@ std::optional<std::string> HeadlessPlatform::openFileDialog(const FileDialogRequ
     return (dir_ / *answer).string();
 }
 
-} // namespace zelmor
+}  // namespace zelmor

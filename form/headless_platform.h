@@ -9,7 +9,7 @@
 namespace zelmor {
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     explicit HeadlessPlatform(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     std::filesystem::path programDir() const override { return dir_; }
@@ -25,18 +25,25 @@ public:
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
 
-    void setScreen(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+    void setScreen(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
     void setOuterHeight(int h) { outerHeight_ = h; }
     void setFrameWidth(int w) { frameWidth_ = w; }
     // A dialog answer: a path relative to the program directory, or nothing (cancel).
     void queueDialogAnswer(std::optional<std::string> relativePath) { answers_.push_back(std::move(relativePath)); }
 
     const std::vector<std::string>& messages() const { return messages_; }
-    std::vector<std::string> takeMessages() { auto m = std::move(messages_); messages_.clear(); return m; }
+    std::vector<std::string> takeMessages() {
+        auto m = std::move(messages_);
+        messages_.clear();
+        return m;
+    }
     // The requests the editor made, newest last.
     const std::vector<FileDialogRequest>& dialogRequests() const { return requests_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
@@ -48,4 +55,4 @@ private:
     std::vector<FileDialogRequest> requests_;
 };
 
-} // namespace zelmor
+}  // namespace zelmor

@@ -10,7 +10,8 @@ void TFormZelmor::Button1Click() {
     platform_.setClipboard(Edit2->text());
     HostCoding = Edit2->text();
     // the host reads three lines: the coding and the module's identification
-    WriteFileAtomic(platform_.programDir() / "from-rpk.txt", HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
+    WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
+                    HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
     if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
 }
 

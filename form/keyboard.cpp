@@ -16,62 +16,62 @@ void TFormZelmor::FormKeyDown(int key, bool ctrl) {
         E_ByteClick(n - 1);
     };
     switch (key) {
-    case keys::Enter:
-        if (Edit1->focused()) {
-            Edit1Exit();
-        } else if (Edit6->focused()) {
-            Edit6Exit();
-        } else if (Edit3->focused()) {
-            Edit3Exit();
-        } else {
-            std::string s;
-            if (SelectedByte >= 1 && SelectedByte <= 40 && !E_Byte[SelectedByte - 1]->text().empty())
-                s = ByteToBin(static_cast<std::uint64_t>(HexToValue(E_Byte[SelectedByte - 1]->text())));
-            if (!s.empty() && s != Edit3->text()) Edit3->setText(s);
-            Edit3Exit();
-        }
-        break;
-    case keys::Escape:
-        if (RichEditShown) {
-            RichEdit1->setVisible(false);
-            RichEditShown = false;
-        } else {
-            Exit1Click();
-        }
-        break;
-    case keys::PageUp:
-        E_Byte28Exit();
-        if (SelectedByte > 1) --SelectedByte;
-        selectBox();
-        break;
-    case keys::PageDown:
-        E_Byte28Exit();
-        // the byte boxes end at 40, however long the coding
-        if (SelectedByte < ByteCount && SelectedByte < 40) ++SelectedByte;
-        selectBox();
-        break;
-    case keys::Up:
-        moveFocus(false);
-        break;
-    case keys::Down:
-        moveFocus(true);
-        break;
-    case keys::Insert: {
-        std::string lines;
-        if (!ShortCodingMode && ByteCount > 0) {
-            for (int i = 1; i <= ByteCount; ++i) {
-                if (i > 1) lines += "\r\n";
-                lines += ByteToBin(static_cast<std::uint64_t>(HexToValue(CodingWindow(CodingText, i, 2))));
+        case keys::Enter:
+            if (Edit1->focused()) {
+                Edit1Exit();
+            } else if (Edit6->focused()) {
+                Edit6Exit();
+            } else if (Edit3->focused()) {
+                Edit3Exit();
+            } else {
+                std::string s;
+                if (SelectedByte >= 1 && SelectedByte <= 40 && !E_Byte[SelectedByte - 1]->text().empty())
+                    s = ByteToBin(static_cast<std::uint64_t>(HexToValue(E_Byte[SelectedByte - 1]->text())));
+                if (!s.empty() && s != Edit3->text()) Edit3->setText(s);
+                Edit3Exit();
             }
+            break;
+        case keys::Escape:
+            if (RichEditShown) {
+                RichEdit1->setVisible(false);
+                RichEditShown = false;
+            } else {
+                Exit1Click();
+            }
+            break;
+        case keys::PageUp:
+            E_Byte28Exit();
+            if (SelectedByte > 1) --SelectedByte;
+            selectBox();
+            break;
+        case keys::PageDown:
+            E_Byte28Exit();
+            // the byte boxes end at 40, however long the coding
+            if (SelectedByte < ByteCount && SelectedByte < 40) ++SelectedByte;
+            selectBox();
+            break;
+        case keys::Up:
+            moveFocus(false);
+            break;
+        case keys::Down:
+            moveFocus(true);
+            break;
+        case keys::Insert: {
+            std::string lines;
+            if (!ShortCodingMode && ByteCount > 0) {
+                for (int i = 1; i <= ByteCount; ++i) {
+                    if (i > 1) lines += "\r\n";
+                    lines += ByteToBin(static_cast<std::uint64_t>(HexToValue(CodingWindow(CodingText, i, 2))));
+                }
+            }
+            platform_.setClipboard(lines);
+            break;
         }
-        platform_.setClipboard(lines);
-        break;
-    }
-    case keys::F1:
-        Help1Click();
-        break;
-    default:
-        break;
+        case keys::F1:
+            Help1Click();
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,12 +9,12 @@ namespace zelmor {
 
 struct FileDialogRequest {
     std::string title;
-    std::string filter;       // "Label files (*.xpl *.lbl)|*.xpl;*.lbl|All files (*)|*"
+    std::string filter;  // "Label files (*.xpl *.lbl)|*.xpl;*.lbl|All files (*)|*"
     std::string initialDir;
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual std::filesystem::path programDir() const = 0;
@@ -39,4 +39,4 @@ public:
     virtual std::string expandNetworkPath(const std::string& path) const { return path; }
 };
 
-} // namespace zelmor
+}  // namespace zelmor

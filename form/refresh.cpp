@@ -14,8 +14,7 @@ namespace {
 std::string byteRange(int n, int fieldWidth, const FieldEntry& first) {
     const std::string prefix = texts::SelectedBytePrefix;
     if (fieldWidth <= 7) return prefix + std::to_string(n);
-    if (first.Field1Low >= 1)
-        return prefix + std::to_string(n - 1) + "-" + std::to_string(n - 1 + fieldWidth / 8 - 1);
+    if (first.Field1Low >= 1) return prefix + std::to_string(n - 1) + "-" + std::to_string(n - 1 + fieldWidth / 8 - 1);
     const int w = first.Field1High + 1;
     if (w <= 16) return prefix + std::to_string(n) + "-" + std::to_string(n + 1);
     if (w <= 22) return prefix + std::to_string(n) + "-" + std::to_string(n + 2);
@@ -120,8 +119,8 @@ void TFormZelmor::EditChange() {
                     SelectedHex = "$" + window;
                     const std::size_t from = static_cast<std::size_t>(std::max(first.Field1Low + 1, 1) - 1);
                     const std::size_t digits = selectedBits.size() / 4;
-                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits, from,
-                             SelectedByte};
+                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits,
+                             from, SelectedByte};
                     selectedBits = from < selectedBits.size()
                                        ? selectedBits.substr(from, static_cast<std::size_t>(first.Field1High + 1))
                                        : std::string();

@@ -37,7 +37,8 @@ inline constexpr const char* MissingLabelFileHint = "The coding can still be edi
 inline constexpr const char* LabelDialogTitle = "Open a label file";
 inline constexpr const char* LabelDialogFilter = "Label files (*.xpl *.lbl)|*.xpl;*.XPL;*.lbl;*.LBL|All files (*)|*";
 inline constexpr const char* ShortListDialogTitle = "Open a short-coding list";
-inline constexpr const char* ShortListDialogFilter = "Short-coding lists (*.xpl *.lbl *.txt)|*.xpl;*.XPL;*.lbl;*.LBL;*.txt;*.TXT|All files (*)|*";
+inline constexpr const char* ShortListDialogFilter =
+    "Short-coding lists (*.xpl *.lbl *.txt)|*.xpl;*.XPL;*.lbl;*.LBL;*.txt;*.TXT|All files (*)|*";
 inline constexpr const char* CannotOpenLabelFile = "The label file cannot be opened.";
 inline constexpr const char* NotALabelFile = "This is not a label file: the name must end in .xpl or .lbl.";
 inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopped at a line without '+'. ";

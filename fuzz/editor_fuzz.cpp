@@ -49,13 +49,13 @@ constexpr std::size_t kMaxMessage = 4096;
 struct Stats {
     int maxNesting = 0;
     std::ptrdiff_t maxStack = 0;
-    ~Stats() {
-        std::fprintf(stderr, "editor fuzz: deepest nesting %d, most stack %td bytes\n", maxNesting, maxStack);
-    }
+    ~Stats() { std::fprintf(stderr, "editor fuzz: deepest nesting %d, most stack %td bytes\n", maxNesting, maxStack); }
 };
 Stats stats;
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 std::string_view nextLine(std::string_view& rest) {
     const auto lf = rest.find('\n');
@@ -101,7 +101,8 @@ std::optional<int> keyCode(const std::string& name) {
         {"Tab", keys::Tab},     {"Space", keys::Space}};
     for (const auto& [n, code] : named)
         if (name == n) return code;
-    if (!name.empty() && name.size() < 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!name.empty() && name.size() < 4 &&
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::stoi(name);
     return std::nullopt;
 }
@@ -112,7 +113,7 @@ void emptyDirectory(const fs::path& dir) {
 }
 
 class Session {
-public:
+  public:
     Session() : dir_(fuzz::scratchDir()), platform_(dir_) {}
 
     void run(std::string_view script) {
@@ -144,7 +145,7 @@ public:
         if (form_ && !form_->closed()) event([&] { form_->userClose(); });
     }
 
-private:
+  private:
     void start(const std::vector<std::string>& args) {
         form_.emplace(platform_);
         form_->observer = [this](Control* c, Prop p) {
@@ -231,7 +232,8 @@ private:
         } else if (verb == "resize") {
             const auto [w, h] = split(rest);
             auto number = [](const std::string& s) {
-                return !s.empty() && s.size() < 5 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })
+                return !s.empty() && s.size() < 5 &&
+                               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })
                            ? std::stoi(s)
                            : -1;
             };
@@ -261,8 +263,8 @@ private:
         for (const std::string& m : platform_.messages()) {
             FUZZ_CHECK(!m.empty(), "an empty message box");
             FUZZ_CHECK(m.find('\0') == std::string::npos, "a message box cut at a NUL: " + fuzz::shown(m));
-            FUZZ_CHECK(m.size() <= kMaxMessage, "a message box of " + std::to_string(m.size()) + " characters: " +
-                                                    fuzz::shown(m.substr(0, 200)));
+            FUZZ_CHECK(m.size() <= kMaxMessage, "a message box of " + std::to_string(m.size()) +
+                                                    " characters: " + fuzz::shown(m.substr(0, 200)));
         }
         // a start-up that failed before choosing the first byte leaves 0 until a byte is chosen
         FUZZ_CHECK(f.SelectedByte <= 40 && (f.SelectedByte >= 1 || f.StartupGuard),

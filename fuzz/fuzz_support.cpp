@@ -21,7 +21,7 @@ namespace {
 fs::path makeScratchDir() {
     std::error_code ec;
     fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                         : fs::temp_directory_path();
+                                                                                        : fs::temp_directory_path();
     std::string pattern = (base / "zelmor-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) fail(__FILE__, __LINE__, "cannot make a scratch directory under " + base.string());
     static const fs::path made = pattern;

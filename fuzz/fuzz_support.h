@@ -20,7 +20,7 @@ std::string shown(const std::string& bytes);
 
 }  // namespace zelmor::fuzz
 
-#define FUZZ_CHECK(cond, what)                                                            \
-    do {                                                                                  \
+#define FUZZ_CHECK(cond, what)                                                                   \
+    do {                                                                                         \
         if (!(cond)) ::zelmor::fuzz::fail(__FILE__, __LINE__, std::string(#cond ": ") + (what)); \
     } while (0)

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxInput = 16 * 1024;
 
 // The physical lines the reader stored a field entry from.
 class FieldLines : public ReaderTrace {
-public:
+  public:
     void lineSeen(int lineNumber, ReaderEvent event) override {
         if (event == ReaderEvent::FieldLine) numbers.insert(lineNumber);
         if (event == ReaderEvent::FieldLine) ++count;
@@ -94,12 +94,15 @@ void checkTable(const ByteLabelTable& table, const std::string& bytes, const std
             const FieldEntry& e = record.Entry[static_cast<std::size_t>(slot)];
             if (text.empty() && unset(e)) continue;
             const std::string at = where(variant, byte, slot);
-            FUZZ_CHECK(text.find_first_of("\r\n\x1A") == std::string::npos, at + " text holds a line end: " + fuzz::shown(text));
-            if (!text.empty()) FUZZ_CHECK(bytes.find(text) != std::string::npos, at + " text not from the file: " + fuzz::shown(text));
+            FUZZ_CHECK(text.find_first_of("\r\n\x1A") == std::string::npos,
+                       at + " text holds a line end: " + fuzz::shown(text));
+            if (!text.empty())
+                FUZZ_CHECK(bytes.find(text) != std::string::npos, at + " text not from the file: " + fuzz::shown(text));
             if (slot < kFirstFieldSlot) {
                 FUZZ_CHECK(unset(e), at + ": a field entry below slot 8");
                 if (!text.empty())
-                    FUZZ_CHECK(text[0] == static_cast<char>('0' + slot), at + " bit text without its digit: " + fuzz::shown(text));
+                    FUZZ_CHECK(text[0] == static_cast<char>('0' + slot),
+                               at + " bit text without its digit: " + fuzz::shown(text));
                 continue;
             }
             // slot 30 is the byte note and also the 23rd field entry
@@ -108,8 +111,10 @@ void checkTable(const ByteLabelTable& table, const std::string& bytes, const std
                            at + " holds neither a byte note nor a field text: " + fuzz::shown(text));
             for (int member : {e.Field1Low, e.Field1High, e.Field2Low, e.Field2High, e.Value, e.Field3Low, e.Field3High,
                                e.OverrideBit})
-                FUZZ_CHECK(allowed.count(member), at + " holds " + std::to_string(member) + ", which no field line wrote");
-            FUZZ_CHECK(e.OverrideBit >= -1 && e.OverrideBit <= 9, at + " override bit " + std::to_string(e.OverrideBit));
+                FUZZ_CHECK(allowed.count(member),
+                           at + " holds " + std::to_string(member) + ", which no field line wrote");
+            FUZZ_CHECK(e.OverrideBit >= -1 && e.OverrideBit <= 9,
+                       at + " override bit " + std::to_string(e.OverrideBit));
         }
     }
 }

@@ -17,13 +17,46 @@ class TFormZelmor;
 namespace zelmor::drive {
 
 enum class Verb {
-    File, Bytes, Remove, Screen, Outer, Dialog, Dump, Expect, ExpectExists, ExpectMissing,
+    File,
+    Bytes,
+    Remove,
+    Screen,
+    Outer,
+    Dialog,
+    Dump,
+    Expect,
+    ExpectExists,
+    ExpectMissing,
     // these need the window
-    Start, Click, Focus, Type, Paste, Set, Hover, Key, Choose, Resize, Timer, Close,
+    Start,
+    Click,
+    Focus,
+    Type,
+    Paste,
+    Set,
+    Hover,
+    Key,
+    Choose,
+    Resize,
+    Timer,
+    Close,
 };
 
 // Where an expectation reads its value.
-enum class Source { Control, Window, Status, Focus, Clipboard, Messages, State, LabelText, LabelEntry, Short, File, Dialog };
+enum class Source {
+    Control,
+    Window,
+    Status,
+    Focus,
+    Clipboard,
+    Messages,
+    State,
+    LabelText,
+    LabelEntry,
+    Short,
+    File,
+    Dialog
+};
 
 struct Subject {
     Source source = Source::Focus;

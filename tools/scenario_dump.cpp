@@ -29,23 +29,38 @@ std::string json(const std::string& s) {
     return out + "\"";
 }
 
-const char* json(bool b) { return b ? "true" : "false"; }
+const char* json(bool b) {
+    return b ? "true" : "false";
+}
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::EditBox: return "EditBox";
-    case Kind::CheckBox: return "CheckBox";
-    case Kind::Label: return "Label";
-    case Kind::ComboBox: return "ComboBox";
-    case Kind::StatusBar: return "StatusBar";
-    case Kind::MenuItem: return "MenuItem";
-    case Kind::MainMenu: return "MainMenu";
-    case Kind::Button: return "Button";
-    case Kind::RichEdit: return "RichEdit";
-    case Kind::Memo: return "Memo";
-    case Kind::Timer: return "Timer";
-    case Kind::OpenDialog: return "OpenDialog";
-    case Kind::Marker: return "Marker";
+        case Kind::EditBox:
+            return "EditBox";
+        case Kind::CheckBox:
+            return "CheckBox";
+        case Kind::Label:
+            return "Label";
+        case Kind::ComboBox:
+            return "ComboBox";
+        case Kind::StatusBar:
+            return "StatusBar";
+        case Kind::MenuItem:
+            return "MenuItem";
+        case Kind::MainMenu:
+            return "MainMenu";
+        case Kind::Button:
+            return "Button";
+        case Kind::RichEdit:
+            return "RichEdit";
+        case Kind::Memo:
+            return "Memo";
+        case Kind::Timer:
+            return "Timer";
+        case Kind::OpenDialog:
+            return "OpenDialog";
+        case Kind::Marker:
+            return "Marker";
     }
     return "Control";
 }
@@ -58,23 +73,30 @@ void control(const Control& c, std::ostream& out) {
         << ", \"left\": " << c.left() << ", \"width\": " << c.width() << ", \"height\": " << c.height()
         << ", \"fontsize\": " << c.fontSize() << ", \"hint\": " << json(c.hint());
     switch (c.kind()) {
-    case Kind::EditBox: out << ", \"readonly\": " << json(static_cast<const EditBox&>(c).readOnly()); break;
-    case Kind::CheckBox: out << ", \"checked\": " << json(static_cast<const CheckBox&>(c).checked()); break;
-    case Kind::ComboBox: {
-        const auto& box = static_cast<const ComboBox&>(c);
-        out << ", \"items\": [";
-        for (std::size_t i = 0; i < box.items().size(); ++i) out << (i ? ", " : "") << json(box.items()[i]);
-        out << "], \"index\": " << box.itemIndex();
-        break;
-    }
-    case Kind::StatusBar: {
-        const auto& bar = static_cast<const StatusBar&>(c);
-        out << ", \"panels\": [" << json(bar.panelText(0)) << ", " << json(bar.panelText(1))
-            << "], \"panel0width\": " << bar.panel0Width();
-        break;
-    }
-    case Kind::Timer: out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled()); break;
-    default: break;
+        case Kind::EditBox:
+            out << ", \"readonly\": " << json(static_cast<const EditBox&>(c).readOnly());
+            break;
+        case Kind::CheckBox:
+            out << ", \"checked\": " << json(static_cast<const CheckBox&>(c).checked());
+            break;
+        case Kind::ComboBox: {
+            const auto& box = static_cast<const ComboBox&>(c);
+            out << ", \"items\": [";
+            for (std::size_t i = 0; i < box.items().size(); ++i) out << (i ? ", " : "") << json(box.items()[i]);
+            out << "], \"index\": " << box.itemIndex();
+            break;
+        }
+        case Kind::StatusBar: {
+            const auto& bar = static_cast<const StatusBar&>(c);
+            out << ", \"panels\": [" << json(bar.panelText(0)) << ", " << json(bar.panelText(1))
+                << "], \"panel0width\": " << bar.panel0Width();
+            break;
+        }
+        case Kind::Timer:
+            out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled());
+            break;
+        default:
+            break;
     }
     out << '}';
 }

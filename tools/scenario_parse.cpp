@@ -16,7 +16,9 @@ struct Word {
     bool quoted = false;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -54,20 +56,31 @@ std::vector<Word> lex(std::string_view line, int lineNo) {
             if (i >= line.size()) break;
             char e = line[i++];
             switch (e) {
-            case '"': w.text += '"'; break;
-            case '\\': w.text += '\\'; break;
-            case 'r': w.text += '\r'; break;
-            case 'n': w.text += '\n'; break;
-            case 't': w.text += '\t'; break;
-            case 'x': {
-                int hi = i < line.size() ? hexDigit(line[i]) : -1;
-                int lo = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
-                if (hi < 0 || lo < 0) throw SyntaxError(lineNo, "\\x needs two hexadecimal digits");
-                w.text += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                break;
-            }
-            default: throw SyntaxError(lineNo, std::string("unknown escape \\") + e);
+                case '"':
+                    w.text += '"';
+                    break;
+                case '\\':
+                    w.text += '\\';
+                    break;
+                case 'r':
+                    w.text += '\r';
+                    break;
+                case 'n':
+                    w.text += '\n';
+                    break;
+                case 't':
+                    w.text += '\t';
+                    break;
+                case 'x': {
+                    int hi = i < line.size() ? hexDigit(line[i]) : -1;
+                    int lo = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
+                    if (hi < 0 || lo < 0) throw SyntaxError(lineNo, "\\x needs two hexadecimal digits");
+                    w.text += static_cast<char>(hi * 16 + lo);
+                    i += 2;
+                    break;
+                }
+                default:
+                    throw SyntaxError(lineNo, std::string("unknown escape \\") + e);
             }
         }
         if (!closed) throw SyntaxError(lineNo, "unterminated quoted text");
@@ -85,9 +98,9 @@ std::optional<int> integer(const std::string& s, int min, int max) {
 
 const std::map<std::string, int>& keyCodes() {
     static const std::map<std::string, int> codes{
-        {"Enter", keys::Enter}, {"Escape", keys::Escape}, {"PageUp", keys::PageUp}, {"PageDown", keys::PageDown},
-        {"Up", keys::Up},       {"Down", keys::Down},     {"Insert", keys::Insert}, {"F1", keys::F1},
-        {"Tab", keys::Tab},
+        {"Enter", keys::Enter},       {"Escape", keys::Escape}, {"PageUp", keys::PageUp},
+        {"PageDown", keys::PageDown}, {"Up", keys::Up},         {"Down", keys::Down},
+        {"Insert", keys::Insert},     {"F1", keys::F1},         {"Tab", keys::Tab},
     };
     return codes;
 }
@@ -115,25 +128,38 @@ std::vector<std::string> splitDots(const std::string& s) {
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::EditBox: return "an edit box";
-    case Kind::CheckBox: return "a check box";
-    case Kind::Label: return "a label";
-    case Kind::ComboBox: return "a combo box";
-    case Kind::StatusBar: return "a status bar";
-    case Kind::MenuItem: return "a menu item";
-    case Kind::MainMenu: return "a main menu";
-    case Kind::Button: return "a button";
-    case Kind::RichEdit: return "a rich edit";
-    case Kind::Memo: return "a memo";
-    case Kind::Timer: return "a timer";
-    case Kind::OpenDialog: return "an open dialog";
-    case Kind::Marker: return "a marker";
+        case Kind::EditBox:
+            return "an edit box";
+        case Kind::CheckBox:
+            return "a check box";
+        case Kind::Label:
+            return "a label";
+        case Kind::ComboBox:
+            return "a combo box";
+        case Kind::StatusBar:
+            return "a status bar";
+        case Kind::MenuItem:
+            return "a menu item";
+        case Kind::MainMenu:
+            return "a main menu";
+        case Kind::Button:
+            return "a button";
+        case Kind::RichEdit:
+            return "a rich edit";
+        case Kind::Memo:
+            return "a memo";
+        case Kind::Timer:
+            return "a timer";
+        case Kind::OpenDialog:
+            return "an open dialog";
+        case Kind::Marker:
+            return "a marker";
     }
     return "a control";
 }
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, const TFormZelmor& names) : names_(names) {
         std::size_t at = 0;
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
@@ -162,7 +188,7 @@ public:
         return std::move(steps_);
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const { throw SyntaxError(line_, what); }
 
     // operands after the verb
@@ -231,76 +257,86 @@ private:
         }
 
         switch (s.verb) {
-        case Verb::File: heredoc(s); break;
-        case Verb::Bytes:
-            expectOperands(2, 2, "bytes PATH \"TEXT\"");
-            checkWritablePath(0);
-            s.content = operand(1);
-            break;
-        case Verb::Remove:
-            expectOperands(1, 1, "remove PATH");
-            checkWritablePath(0);
-            break;
-        case Verb::Screen:
-            expectOperands(2, 2, "screen W H");
-            if (started_) fail("screen comes before start");
-            s.a = number(0, 1, 100000);
-            s.b = number(1, 1, 100000);
-            break;
-        case Verb::Outer:
-            expectOperands(1, 1, "outer H");
-            if (started_) fail("outer comes before start");
-            s.a = number(0, 1, 100000);
-            break;
-        case Verb::Dialog:
-            expectOperands(1, 1, "dialog PATH | dialog cancel");
-            s.cancel = operand(0) == "cancel" && !words_[1].quoted;
-            if (operand(0).empty()) fail("dialog needs a path");
-            break;
-        case Verb::Dump:
-            for (std::size_t i = 0; i < operands(); ++i) controlNamed(operand(i));
-            break;
-        case Verb::Expect: expectation(s); break;
-        case Verb::ExpectExists:
-        case Verb::ExpectMissing: break;
-        case Verb::Start: break;
-        case Verb::Click:
-        case Verb::Hover:
-            expectOperands(1, 1, words_[0].text == "click" ? "click NAME" : "hover NAME");
-            controlNamed(operand(0));
-            break;
-        case Verb::Focus: {
-            expectOperands(1, 1, "focus NAME");
-            Control* c = controlNamed(operand(0));
-            if (!c->focusable())
-                fail("focus: " + c->name() + " is " + kindName(c->kind()) + ", which never takes the focus");
-            break;
-        }
-        case Verb::Type:
-        case Verb::Paste:
-            expectOperands(2, 2, s.verb == Verb::Type ? "type NAME \"TEXT\"" : "paste NAME \"TEXT\"");
-            needKind(controlNamed(operand(0)), Kind::EditBox, words_[0].text);
-            break;
-        case Verb::Set:
-            expectOperands(2, 2, "set NAME \"TEXT\"");
-            controlNamed(operand(0));
-            break;
-        case Verb::Key: key(s); break;
-        case Verb::Choose:
-            expectOperands(2, 2, "choose NAME INDEX");
-            needKind(controlNamed(operand(0)), Kind::ComboBox, "choose");
-            s.a = number(1, 0, 1000000);
-            break;
-        case Verb::Resize:
-            expectOperands(2, 2, "resize W H");
-            s.a = number(0, 1, 100000);
-            s.b = number(1, 1, 100000);
-            break;
-        case Verb::Timer:
-            expectOperands(0, 1, "timer [N]");
-            s.a = operands() == 1 ? number(0, 0, 1000000) : 1;
-            break;
-        case Verb::Close: expectOperands(0, 0, "close"); break;
+            case Verb::File:
+                heredoc(s);
+                break;
+            case Verb::Bytes:
+                expectOperands(2, 2, "bytes PATH \"TEXT\"");
+                checkWritablePath(0);
+                s.content = operand(1);
+                break;
+            case Verb::Remove:
+                expectOperands(1, 1, "remove PATH");
+                checkWritablePath(0);
+                break;
+            case Verb::Screen:
+                expectOperands(2, 2, "screen W H");
+                if (started_) fail("screen comes before start");
+                s.a = number(0, 1, 100000);
+                s.b = number(1, 1, 100000);
+                break;
+            case Verb::Outer:
+                expectOperands(1, 1, "outer H");
+                if (started_) fail("outer comes before start");
+                s.a = number(0, 1, 100000);
+                break;
+            case Verb::Dialog:
+                expectOperands(1, 1, "dialog PATH | dialog cancel");
+                s.cancel = operand(0) == "cancel" && !words_[1].quoted;
+                if (operand(0).empty()) fail("dialog needs a path");
+                break;
+            case Verb::Dump:
+                for (std::size_t i = 0; i < operands(); ++i) controlNamed(operand(i));
+                break;
+            case Verb::Expect:
+                expectation(s);
+                break;
+            case Verb::ExpectExists:
+            case Verb::ExpectMissing:
+                break;
+            case Verb::Start:
+                break;
+            case Verb::Click:
+            case Verb::Hover:
+                expectOperands(1, 1, words_[0].text == "click" ? "click NAME" : "hover NAME");
+                controlNamed(operand(0));
+                break;
+            case Verb::Focus: {
+                expectOperands(1, 1, "focus NAME");
+                Control* c = controlNamed(operand(0));
+                if (!c->focusable())
+                    fail("focus: " + c->name() + " is " + kindName(c->kind()) + ", which never takes the focus");
+                break;
+            }
+            case Verb::Type:
+            case Verb::Paste:
+                expectOperands(2, 2, s.verb == Verb::Type ? "type NAME \"TEXT\"" : "paste NAME \"TEXT\"");
+                needKind(controlNamed(operand(0)), Kind::EditBox, words_[0].text);
+                break;
+            case Verb::Set:
+                expectOperands(2, 2, "set NAME \"TEXT\"");
+                controlNamed(operand(0));
+                break;
+            case Verb::Key:
+                key(s);
+                break;
+            case Verb::Choose:
+                expectOperands(2, 2, "choose NAME INDEX");
+                needKind(controlNamed(operand(0)), Kind::ComboBox, "choose");
+                s.a = number(1, 0, 1000000);
+                break;
+            case Verb::Resize:
+                expectOperands(2, 2, "resize W H");
+                s.a = number(0, 1, 100000);
+                s.b = number(1, 1, 100000);
+                break;
+            case Verb::Timer:
+                expectOperands(0, 1, "timer [N]");
+                s.a = operands() == 1 ? number(0, 0, 1000000) : 1;
+                break;
+            case Verb::Close:
+                expectOperands(0, 0, "close");
+                break;
         }
         return s;
     }
@@ -378,7 +414,8 @@ private:
         const std::string rest = w.substr(dot + 1);
         if (head == "dialog") {
             // the last file dialog the editor opened
-            if (rest != "title" && rest != "filter" && rest != "initialdir") fail("unknown dialog property " + asWord(rest));
+            if (rest != "title" && rest != "filter" && rest != "initialdir")
+                fail("unknown dialog property " + asWord(rest));
             s.source = Source::Dialog;
             s.property = rest;
             return s;
@@ -444,10 +481,19 @@ private:
     void controlSubject(Subject& s, const Control* c, const std::string& property) const {
         // a property that only one kind of control has names that kind
         static const std::map<std::string, std::optional<Kind>> properties{
-            {"text", {}},   {"visible", {}}, {"color", {}},    {"top", {}},  {"left", {}},
-            {"height", {}}, {"width", {}},   {"fontsize", {}}, {"hint", {}},
-            {"readonly", Kind::EditBox},     {"checked", Kind::CheckBox},
-            {"items", Kind::ComboBox},       {"index", Kind::ComboBox},
+            {"text", {}},
+            {"visible", {}},
+            {"color", {}},
+            {"top", {}},
+            {"left", {}},
+            {"height", {}},
+            {"width", {}},
+            {"fontsize", {}},
+            {"hint", {}},
+            {"readonly", Kind::EditBox},
+            {"checked", Kind::CheckBox},
+            {"items", Kind::ComboBox},
+            {"index", Kind::ComboBox},
             {"enabled", Kind::Timer},
         };
         auto p = properties.find(property);
@@ -500,12 +546,23 @@ std::string asWord(const std::string& text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-        case '"': out += "\\\""; continue;
-        case '\\': out += "\\\\"; continue;
-        case '\r': out += "\\r"; continue;
-        case '\n': out += "\\n"; continue;
-        case '\t': out += "\\t"; continue;
-        default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
         }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
             static const char hex[] = "0123456789ABCDEF";

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string flag(bool b) { return b ? "true" : "false"; }
+std::string flag(bool b) {
+    return b ? "true" : "false";
+}
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string out;
@@ -31,11 +33,16 @@ std::string hexColor(Rgb c) {
 
 bool holds(Op op, const std::string& actual, const std::string& want) {
     switch (op) {
-    case Op::Equal: return actual == want;
-    case Op::NotEqual: return actual != want;
-    case Op::Contains: return actual.find(want) != std::string::npos;
-    case Op::NotContains: return actual.find(want) == std::string::npos;
-    case Op::StartsWith: return actual.compare(0, want.size(), want) == 0;
+        case Op::Equal:
+            return actual == want;
+        case Op::NotEqual:
+            return actual != want;
+        case Op::Contains:
+            return actual.find(want) != std::string::npos;
+        case Op::NotContains:
+            return actual.find(want) == std::string::npos;
+        case Op::StartsWith:
+            return actual.compare(0, want.size(), want) == 0;
     }
     return false;
 }
@@ -46,10 +53,12 @@ struct Reading {
     bool known = true;
 };
 
-Reading none(const char* note) { return {note, false}; }
+Reading none(const char* note) {
+    return {note, false};
+}
 
 class ScenarioRun {
-public:
+  public:
     ScenarioRun(const Scenario& scenario, const fs::path& dir, std::ostream& out)
         : scenario_(scenario), dir_(dir), platform_(dir), out_(out) {}
 
@@ -65,7 +74,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool problem(const Step& s, const std::string& what) {
         out_ << scenario_.file << ':' << s.line << ": " << s.command << " failed: " << what << '\n';
         return false;
@@ -75,52 +84,76 @@ private:
 
     bool step(const Step& s) {
         switch (s.verb) {
-        case Verb::File:
-        case Verb::Bytes: return write(s);
-        case Verb::Remove: {
-            std::error_code ec;
-            fs::remove(dir_ / s.words[0], ec);
-            return ec ? problem(s, ec.message()) : true;
-        }
-        case Verb::Screen: platform_.setScreen(s.a, s.b); return true;
-        case Verb::Outer: platform_.setOuterHeight(s.a); return true;
-        case Verb::Dialog:
-            platform_.queueDialogAnswer(s.cancel ? std::nullopt : std::optional<std::string>(s.words[0]));
-            return true;
-        case Verb::Dump: dumpJson(form_.get(), s.words, out_); return true;
-        case Verb::Expect: return expect(s);
-        case Verb::ExpectExists:
-        case Verb::ExpectMissing: {
-            const bool exists = fs::exists(fs::symlink_status(dir_ / s.words[1]));
-            if (exists == (s.verb == Verb::ExpectExists)) return true;
-            out_ << scenario_.file << ':' << s.line << ": expected " << s.words[0] << ' ' << asWord(s.words[1])
-                 << ", got " << (exists ? "exists" : "missing") << '\n';
-            return false;
-        }
-        case Verb::Start:
-            form_ = std::make_unique<TFormZelmor>(platform_);
-            form_->start(s.words);
-            return true;
-        case Verb::Click: form_->userClick(s.words[0]); return true;
-        case Verb::Focus: form_->userFocus(s.words[0]); return true;
-        case Verb::Type: form_->userType(s.words[0], s.words[1]); return true;
-        case Verb::Paste: form_->userPaste(s.words[0], s.words[1]); return true;
-        case Verb::Set: {
-            Control& c = control(s.words[0]);
-            form_->guarded([&] { c.setText(s.words[1]); });
-            return true;
-        }
-        case Verb::Hover: {
-            form_->userMouseMove(s.words[0]);
-            return true;
-        }
-        case Verb::Key: form_->userKey(s.a, s.ctrl, s.shift, s.alt); return true;
-        case Verb::Choose: form_->userChoose(s.words[0], s.a); return true;
-        case Verb::Resize: form_->userResize(s.a, s.b); return true;
-        case Verb::Timer:
-            for (int i = 0; i < s.a; ++i) form_->timerTick();
-            return true;
-        case Verb::Close: form_->userClose(); return true;
+            case Verb::File:
+            case Verb::Bytes:
+                return write(s);
+            case Verb::Remove: {
+                std::error_code ec;
+                fs::remove(dir_ / s.words[0], ec);
+                return ec ? problem(s, ec.message()) : true;
+            }
+            case Verb::Screen:
+                platform_.setScreen(s.a, s.b);
+                return true;
+            case Verb::Outer:
+                platform_.setOuterHeight(s.a);
+                return true;
+            case Verb::Dialog:
+                platform_.queueDialogAnswer(s.cancel ? std::nullopt : std::optional<std::string>(s.words[0]));
+                return true;
+            case Verb::Dump:
+                dumpJson(form_.get(), s.words, out_);
+                return true;
+            case Verb::Expect:
+                return expect(s);
+            case Verb::ExpectExists:
+            case Verb::ExpectMissing: {
+                const bool exists = fs::exists(fs::symlink_status(dir_ / s.words[1]));
+                if (exists == (s.verb == Verb::ExpectExists)) return true;
+                out_ << scenario_.file << ':' << s.line << ": expected " << s.words[0] << ' ' << asWord(s.words[1])
+                     << ", got " << (exists ? "exists" : "missing") << '\n';
+                return false;
+            }
+            case Verb::Start:
+                form_ = std::make_unique<TFormZelmor>(platform_);
+                form_->start(s.words);
+                return true;
+            case Verb::Click:
+                form_->userClick(s.words[0]);
+                return true;
+            case Verb::Focus:
+                form_->userFocus(s.words[0]);
+                return true;
+            case Verb::Type:
+                form_->userType(s.words[0], s.words[1]);
+                return true;
+            case Verb::Paste:
+                form_->userPaste(s.words[0], s.words[1]);
+                return true;
+            case Verb::Set: {
+                Control& c = control(s.words[0]);
+                form_->guarded([&] { c.setText(s.words[1]); });
+                return true;
+            }
+            case Verb::Hover: {
+                form_->userMouseMove(s.words[0]);
+                return true;
+            }
+            case Verb::Key:
+                form_->userKey(s.a, s.ctrl, s.shift, s.alt);
+                return true;
+            case Verb::Choose:
+                form_->userChoose(s.words[0], s.a);
+                return true;
+            case Verb::Resize:
+                form_->userResize(s.a, s.b);
+                return true;
+            case Verb::Timer:
+                for (int i = 0; i < s.a; ++i) form_->timerTick();
+                return true;
+            case Verb::Close:
+                form_->userClose();
+                return true;
         }
         return true;
     }
@@ -146,45 +179,55 @@ private:
 
     Reading read(const Subject& s) {
         switch (s.source) {
-        case Source::File: return readFile(dir_ / s.name);
-        case Source::Clipboard: return {platform_.clipboard()};
-        case Source::Messages: return {joined(platform_.takeMessages())};
-        case Source::Dialog: {
-            const auto& requests = platform_.dialogRequests();
-            if (requests.empty()) return none("<no dialog yet>");
-            const auto& last = requests.back();
-            if (s.property == "title") return {last.title};
-            if (s.property == "filter") return {last.filter};
-            // inside the program directory, shown relative to it, as scenarios name paths
-            std::string at = last.initialDir;
-            const std::string base = dir_.string() + "/";
-            if (at.rfind(base, 0) == 0) at = at.substr(base.size());
-            return {at};
-        }
-        default: break;
+            case Source::File:
+                return readFile(dir_ / s.name);
+            case Source::Clipboard:
+                return {platform_.clipboard()};
+            case Source::Messages:
+                return {joined(platform_.takeMessages())};
+            case Source::Dialog: {
+                const auto& requests = platform_.dialogRequests();
+                if (requests.empty()) return none("<no dialog yet>");
+                const auto& last = requests.back();
+                if (s.property == "title") return {last.title};
+                if (s.property == "filter") return {last.filter};
+                // inside the program directory, shown relative to it, as scenarios name paths
+                std::string at = last.initialDir;
+                const std::string base = dir_.string() + "/";
+                if (at.rfind(base, 0) == 0) at = at.substr(base.size());
+                return {at};
+            }
+            default:
+                break;
         }
         if (!form_) return none("<no window yet>");
         const TFormZelmor& f = *form_;
         switch (s.source) {
-        case Source::Focus: return {f.focused() ? f.focused()->name() : ""};
-        case Source::State: return {f.stateText(s.name).value_or("")};
-        case Source::LabelText: return {f.ByteLabels[s.record].Text[s.slot]};
-        case Source::LabelEntry:
-            return {std::to_string(static_cast<int>(f.ByteLabels[s.record].Entry[s.slot].*s.field))};
-        case Source::Short: return {f.ShortLabels[s.record]};
-        case Source::Status:
-            if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
-            return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
-        case Source::Window:
-            if (s.name == "caption") return {f.caption()};
-            if (s.name == "clientwidth") return {std::to_string(f.clientWidth())};
-            if (s.name == "left") return {std::to_string(f.left())};
-            if (s.name == "top") return {std::to_string(f.top())};
-            if (s.name == "height") return {std::to_string(f.outerHeight())};
-            if (s.name == "fontsize") return {std::to_string(f.fontSize())};
-            return {flag(f.closed())};
-        case Source::Control: return readControl(control(s.name), s.property);
-        default: return none("<nothing>");
+            case Source::Focus:
+                return {f.focused() ? f.focused()->name() : ""};
+            case Source::State:
+                return {f.stateText(s.name).value_or("")};
+            case Source::LabelText:
+                return {f.ByteLabels[s.record].Text[s.slot]};
+            case Source::LabelEntry:
+                return {std::to_string(static_cast<int>(f.ByteLabels[s.record].Entry[s.slot].*s.field))};
+            case Source::Short:
+                return {f.ShortLabels[s.record]};
+            case Source::Status:
+                if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
+                return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
+            case Source::Window:
+                if (s.name == "caption") return {f.caption()};
+                if (s.name == "clientwidth") return {std::to_string(f.clientWidth())};
+                if (s.name == "left") return {std::to_string(f.left())};
+                if (s.name == "top") return {std::to_string(f.top())};
+                if (s.name == "height") return {std::to_string(f.outerHeight())};
+                if (s.name == "fontsize") return {std::to_string(f.fontSize())};
+                return {flag(f.closed())};
+            case Source::Control:
+                return readControl(control(s.name), s.property);
+            default:
+                return none("<nothing>");
         }
     }
 

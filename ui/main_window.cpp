@@ -34,29 +34,31 @@ constexpr int kContentMargin = 6;  // below the lowest control
 // event runs in the model, the widgets' own signals and focus changes are not
 // the user's.
 class ScopedCount {
-public:
+  public:
     explicit ScopedCount(int& depth) : depth_(depth) { ++depth_; }
     ~ScopedCount() { --depth_; }
     ScopedCount(const ScopedCount&) = delete;
     ScopedCount& operator=(const ScopedCount&) = delete;
 
-private:
+  private:
     int& depth_;
 };
 
-QColor qColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor qColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 bool placedInClientArea(Kind kind) {
     switch (kind) {
-    case Kind::EditBox:
-    case Kind::CheckBox:
-    case Kind::Label:
-    case Kind::ComboBox:
-    case Kind::Button:
-    case Kind::RichEdit:
-        return true;
-    default:
-        return false;
+        case Kind::EditBox:
+        case Kind::CheckBox:
+        case Kind::Label:
+        case Kind::ComboBox:
+        case Kind::Button:
+        case Kind::RichEdit:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -122,99 +124,99 @@ void MainWindow::createWidget(Control* c) {
     Bound b;
     b.control = c;
     switch (c->kind()) {
-    case Kind::EditBox: {
-        auto* edit = new QLineEdit(central_);
-        auto* box = static_cast<EditBox*>(c);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, box, edit](const QString& text) { onTextEdited(box, edit, text); });
-        if (isByteBox(c)) {
-            // a strip of black boxes, like a display, with room for two digits
-            edit->setFrame(false);
-            edit->setAlignment(Qt::AlignCenter);
-            edit->setTextMargins(0, 0, 0, 0);
+        case Kind::EditBox: {
+            auto* edit = new QLineEdit(central_);
+            auto* box = static_cast<EditBox*>(c);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, box, edit](const QString& text) { onTextEdited(box, edit, text); });
+            if (isByteBox(c)) {
+                // a strip of black boxes, like a display, with room for two digits
+                edit->setFrame(false);
+                edit->setAlignment(Qt::AlignCenter);
+                edit->setTextMargins(0, 0, 0, 0);
+            }
+            b.widget = edit;
+            break;
         }
-        b.widget = edit;
-        break;
-    }
-    case Kind::CheckBox: {
-        auto* box = new QCheckBox(central_);
-        connect(box, &QCheckBox::clicked, this, [this, c] {
-            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-        });
-        b.widget = box;
-        break;
-    }
-    case Kind::Label: {
-        auto* label = new QLabel(central_);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (c->onClick) label->setCursor(Qt::PointingHandCursor);
-        b.widget = label;
-        break;
-    }
-    case Kind::ComboBox: {
-        auto* combo = new QComboBox(central_);
-        // the wheel does not take the focus to a list (see the wheel filter)
-        combo->setFocusPolicy(Qt::StrongFocus);
-        connect(combo, &QComboBox::activated, this, [this, c](int index) {
-            if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
-        });
-        b.widget = combo;
-        break;
-    }
-    case Kind::Button: {
-        auto* button = new QPushButton(central_);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, c] {
-            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-        });
-        b.widget = button;
-        break;
-    }
-    case Kind::RichEdit: {
-        auto* browser = new QTextBrowser(central_);
-        // the model gives it no focus, so neither does Qt
-        browser->setFocusPolicy(Qt::NoFocus);
-        browser->setOpenLinks(false);
-        b.widget = browser;
-        break;
-    }
-    case Kind::StatusBar: {
-        for (QLabel*& panel : panels_) {
-            panel = new QLabel(statusBar());
-            panel->setTextFormat(Qt::PlainText);
-            panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            panel->setContentsMargins(3, 0, 3, 0);
+        case Kind::CheckBox: {
+            auto* box = new QCheckBox(central_);
+            connect(box, &QCheckBox::clicked, this, [this, c] {
+                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+            });
+            b.widget = box;
+            break;
         }
-        statusBar()->addWidget(panels_[0]);
-        statusBar()->addWidget(panels_[1], 1);
-        b.widget = statusBar();
-        break;
-    }
-    case Kind::MenuItem: {
-        // no shortcuts: a shortcut would take F1, Escape or Page Down away from FormKeyDown
-        auto* action = new QAction(this);
-        menuBar()->addAction(action);
-        connect(action, &QAction::triggered, this, [this, c] {
-            if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-        });
-        b.action = action;
-        break;
-    }
-    case Kind::Timer: {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this] {
-            // a tick during a message box of a running handler waits for the next one
-            if (!busy()) runModel([&] { form_.timerTick(); });
-        });
-        b.timer = timer;
-        break;
-    }
-    case Kind::MainMenu:
-    case Kind::Marker:
-    case Kind::Memo:
-    case Kind::OpenDialog:
-        return;
+        case Kind::Label: {
+            auto* label = new QLabel(central_);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (c->onClick) label->setCursor(Qt::PointingHandCursor);
+            b.widget = label;
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(central_);
+            // the wheel does not take the focus to a list (see the wheel filter)
+            combo->setFocusPolicy(Qt::StrongFocus);
+            connect(combo, &QComboBox::activated, this, [this, c](int index) {
+                if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
+            });
+            b.widget = combo;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(central_);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, c] {
+                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+            });
+            b.widget = button;
+            break;
+        }
+        case Kind::RichEdit: {
+            auto* browser = new QTextBrowser(central_);
+            // the model gives it no focus, so neither does Qt
+            browser->setFocusPolicy(Qt::NoFocus);
+            browser->setOpenLinks(false);
+            b.widget = browser;
+            break;
+        }
+        case Kind::StatusBar: {
+            for (QLabel*& panel : panels_) {
+                panel = new QLabel(statusBar());
+                panel->setTextFormat(Qt::PlainText);
+                panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                panel->setContentsMargins(3, 0, 3, 0);
+            }
+            statusBar()->addWidget(panels_[0]);
+            statusBar()->addWidget(panels_[1], 1);
+            b.widget = statusBar();
+            break;
+        }
+        case Kind::MenuItem: {
+            // no shortcuts: a shortcut would take F1, Escape or Page Down away from FormKeyDown
+            auto* action = new QAction(this);
+            menuBar()->addAction(action);
+            connect(action, &QAction::triggered, this, [this, c] {
+                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+            });
+            b.action = action;
+            break;
+        }
+        case Kind::Timer: {
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this] {
+                // a tick during a message box of a running handler waits for the next one
+                if (!busy()) runModel([&] { form_.timerTick(); });
+            });
+            b.timer = timer;
+            break;
+        }
+        case Kind::MainMenu:
+        case Kind::Marker:
+        case Kind::Memo:
+        case Kind::OpenDialog:
+            return;
     }
     if (b.widget) {
         controlOf_[b.widget] = c;
@@ -227,7 +229,9 @@ bool MainWindow::isByteBox(const Control* c) const {
     return std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end();
 }
 
-bool MainWindow::isCodingBox(const Control* c) const { return c == form_.Edit2 || c == form_.Edit3 || isByteBox(c); }
+bool MainWindow::isCodingBox(const Control* c) const {
+    return c == form_.Edit2 || c == form_.Edit3 || isByteBox(c);
+}
 
 QWidget* MainWindow::widget(const std::string& name) const {
     auto it = bound_.find(form_.control(name));
@@ -244,7 +248,9 @@ QTimer* MainWindow::timer(const std::string& name) const {
     return it == bound_.end() ? nullptr : it->second.timer;
 }
 
-QLabel* MainWindow::statusPanel(int panel) const { return panels_[panel == 0 ? 0 : 1]; }
+QLabel* MainWindow::statusPanel(int panel) const {
+    return panels_[panel == 0 ? 0 : 1];
+}
 
 void MainWindow::start(const std::vector<std::string>& hostArgs) {
     runModel([&] { form_.start(hostArgs); });
@@ -277,83 +283,89 @@ void MainWindow::apply(Control* c, Prop p) {
     if (it == bound_.end()) return;
     Bound& b = it->second;
     switch (p) {
-    case Prop::Text:
-        applyText(b);
-        break;
-    case Prop::Visible:
-        applyVisible(b);
-        break;
-    case Prop::ReadOnly:
-        applyReadOnly(b);
-        break;
-    case Prop::FontColor:
-        applyColor(b);
-        break;
-    case Prop::FontSize:
-        applyFont(b);
-        applyGeometry(b);
-        applyTip(b);
-        break;
-    case Prop::Top:
-    case Prop::Left:
-    case Prop::Height:
-    case Prop::Width:
-        applyGeometry(b);
-        applyTip(b);
-        break;
-    case Prop::Items:
-        applyItems(b);
-        break;
-    case Prop::ItemIndex:
-        applyItemIndex(b);
-        break;
-    case Prop::Checked:
-        applyChecked(b);
-        break;
-    case Prop::Focus:
-        applyFocus(b);
-        break;
-    case Prop::Hint:
-        applyTip(b);
-        break;
-    case Prop::SelectAll:
-        // after the click that asked for it has placed the cursor
-        if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-        break;
-    case Prop::PanelText:
-    case Prop::PanelWidth:
-        applyStatus(b);
-        break;
-    case Prop::Enabled:
-        applyTimer(b);
-        break;
-    case Prop::Caption:
-    case Prop::ClientWidth:
-    case Prop::OuterSize:
-    case Prop::Closed:
-        break;
+        case Prop::Text:
+            applyText(b);
+            break;
+        case Prop::Visible:
+            applyVisible(b);
+            break;
+        case Prop::ReadOnly:
+            applyReadOnly(b);
+            break;
+        case Prop::FontColor:
+            applyColor(b);
+            break;
+        case Prop::FontSize:
+            applyFont(b);
+            applyGeometry(b);
+            applyTip(b);
+            break;
+        case Prop::Top:
+        case Prop::Left:
+        case Prop::Height:
+        case Prop::Width:
+            applyGeometry(b);
+            applyTip(b);
+            break;
+        case Prop::Items:
+            applyItems(b);
+            break;
+        case Prop::ItemIndex:
+            applyItemIndex(b);
+            break;
+        case Prop::Checked:
+            applyChecked(b);
+            break;
+        case Prop::Focus:
+            applyFocus(b);
+            break;
+        case Prop::Hint:
+            applyTip(b);
+            break;
+        case Prop::SelectAll:
+            // after the click that asked for it has placed the cursor
+            if (auto* edit = qobject_cast<QLineEdit*>(b.widget))
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            break;
+        case Prop::PanelText:
+        case Prop::PanelWidth:
+            applyStatus(b);
+            break;
+        case Prop::Enabled:
+            applyTimer(b);
+            break;
+        case Prop::Caption:
+        case Prop::ClientWidth:
+        case Prop::OuterSize:
+        case Prop::Closed:
+            break;
     }
 }
 
 void MainWindow::applyWindow(Prop p) {
     switch (p) {
-    case Prop::Caption:
-        setWindowTitle(fromBytes(form_.caption()));
-        break;
-    case Prop::ClientWidth:
-        resizeClient();
-        break;
-    case Prop::Left:
-    case Prop::Top:
-        move(form_.left(), form_.top());
-        break;
-    case Prop::Closed:
-        // after the handler that closed the model has returned
-        QMetaObject::invokeMethod(this, [this] { if (isVisible()) close(); }, Qt::QueuedConnection);
-        break;
-    default:
-        // the window's font size is only compared by the model; each widget has its own
-        break;
+        case Prop::Caption:
+            setWindowTitle(fromBytes(form_.caption()));
+            break;
+        case Prop::ClientWidth:
+            resizeClient();
+            break;
+        case Prop::Left:
+        case Prop::Top:
+            move(form_.left(), form_.top());
+            break;
+        case Prop::Closed:
+            // after the handler that closed the model has returned
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (isVisible()) close();
+                },
+                Qt::QueuedConnection);
+            break;
+        default:
+            // the window's font size is only compared by the model; each widget has its own
+            break;
     }
 }
 
@@ -436,31 +448,31 @@ void MainWindow::applyColor(Bound& b) {
     const QColor color = qColor(b.control->fontColor());
     QPalette palette = b.widget->palette();
     switch (b.control->kind()) {
-    case Kind::EditBox:
-        palette.setColor(QPalette::Text, color);
-        // lime and yellow digits only read on black
-        if (isByteBox(b.control)) palette.setColor(QPalette::Base, Qt::black);
-        break;
-    case Kind::ComboBox:
-        palette.setColor(QPalette::Text, color);
-        palette.setColor(QPalette::ButtonText, color);
-        break;
-    case Kind::Button:
-        palette.setColor(QPalette::ButtonText, color);
-        break;
-    case Kind::RichEdit:
-        palette.setColor(QPalette::Text, color);
-        break;
-    case Kind::StatusBar:
-        for (QLabel* panel : panels_) {
-            QPalette p = panel->palette();
-            p.setColor(QPalette::WindowText, color);
-            panel->setPalette(p);
-        }
-        return;
-    default:
-        palette.setColor(QPalette::WindowText, color);
-        break;
+        case Kind::EditBox:
+            palette.setColor(QPalette::Text, color);
+            // lime and yellow digits only read on black
+            if (isByteBox(b.control)) palette.setColor(QPalette::Base, Qt::black);
+            break;
+        case Kind::ComboBox:
+            palette.setColor(QPalette::Text, color);
+            palette.setColor(QPalette::ButtonText, color);
+            break;
+        case Kind::Button:
+            palette.setColor(QPalette::ButtonText, color);
+            break;
+        case Kind::RichEdit:
+            palette.setColor(QPalette::Text, color);
+            break;
+        case Kind::StatusBar:
+            for (QLabel* panel : panels_) {
+                QPalette p = panel->palette();
+                p.setColor(QPalette::WindowText, color);
+                panel->setPalette(p);
+            }
+            return;
+        default:
+            palette.setColor(QPalette::WindowText, color);
+            break;
     }
     if (palette != b.widget->palette()) b.widget->setPalette(palette);
 }
@@ -666,8 +678,7 @@ void MainWindow::settle(Control* origin) {
                           !QApplication::activeModalWidget();
         if (Control* focused = ours ? form_.focused() : nullptr) {
             auto it = bound_.find(focused);
-            if (it != bound_.end() && it->second.widget && it->second.widget->isVisibleTo(this))
-                applyFocus(it->second);
+            if (it != bound_.end() && it->second.widget && it->second.widget->isVisibleTo(this)) applyFocus(it->second);
         }
     }
     if (resizePending_ && isVisible() && !form_.closed()) {
@@ -708,28 +719,48 @@ int MainWindow::keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return keys::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return keys::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return keys::Enter;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_Escape: return keys::Escape;
-    case Qt::Key_Space: return keys::Space;
-    case Qt::Key_PageUp: return keys::PageUp;
-    case Qt::Key_PageDown: return keys::PageDown;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return keys::Up;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return keys::Down;
-    case Qt::Key_Insert: return keys::Insert;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return keys::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return keys::Enter;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_Escape:
+            return keys::Escape;
+        case Qt::Key_Space:
+            return keys::Space;
+        case Qt::Key_PageUp:
+            return keys::PageUp;
+        case Qt::Key_PageDown:
+            return keys::PageDown;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return keys::Up;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return keys::Down;
+        case Qt::Key_Insert:
+            return keys::Insert;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
     }
 }
 
@@ -750,54 +781,53 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return onKeyPress(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::Wheel:
-        // a wheel turned over a list the user is not working in must not
-        // choose another option: that would recode the module unseen
-        if (auto* combo = qobject_cast<QComboBox*>(watched)) return !combo->hasFocus();
-        return false;
-    case QEvent::MouseButtonPress: {
-        // a press a label ignores travels on to its parents: keep the control's
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (controlOf_.count(watched)) pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        // the second press of a double click is no click of its own
-        pressed_ = nullptr;
-        return false;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || watched != pressed_) return false;
-        pressed_ = nullptr;
-        auto it = controlOf_.find(watched);
-        if (it == controlOf_.end() || busy()) return false;
-        Control* c = it->second;
-        // buttons and check boxes report their own clicks; labels and edit boxes do not
-        const bool ownClick = c->kind() == Kind::Label || c->kind() == Kind::EditBox;
-        auto* w = static_cast<QWidget*>(watched);
-        if (ownClick && c->onClick && w->rect().contains(mouse->position().toPoint()))
-            runModel([&] { form_.userClick(c->name()); }, c);
-        return false;
-    }
-    case QEvent::MouseMove: {
-        if (busy() || form_.closed()) return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == central_) {
-            if (!central_->childAt(mouse->position().toPoint()))
-                runModel([&] { form_.userMouseMove(""); });
+        case QEvent::KeyPress:
+            return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::Wheel:
+            // a wheel turned over a list the user is not working in must not
+            // choose another option: that would recode the module unseen
+            if (auto* combo = qobject_cast<QComboBox*>(watched)) return !combo->hasFocus();
+            return false;
+        case QEvent::MouseButtonPress: {
+            // a press a label ignores travels on to its parents: keep the control's
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (controlOf_.count(watched)) pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
             return false;
         }
-        auto it = controlOf_.find(watched);
-        if (it != controlOf_.end() && it->second->onMouseMove) {
+        case QEvent::MouseButtonDblClick:
+            // the second press of a double click is no click of its own
+            pressed_ = nullptr;
+            return false;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || watched != pressed_) return false;
+            pressed_ = nullptr;
+            auto it = controlOf_.find(watched);
+            if (it == controlOf_.end() || busy()) return false;
             Control* c = it->second;
-            runModel([&] { form_.userMouseMove(c->name()); });
+            // buttons and check boxes report their own clicks; labels and edit boxes do not
+            const bool ownClick = c->kind() == Kind::Label || c->kind() == Kind::EditBox;
+            auto* w = static_cast<QWidget*>(watched);
+            if (ownClick && c->onClick && w->rect().contains(mouse->position().toPoint()))
+                runModel([&] { form_.userClick(c->name()); }, c);
+            return false;
         }
-        return false;
-    }
-    default:
-        return false;
+        case QEvent::MouseMove: {
+            if (busy() || form_.closed()) return false;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched == central_) {
+                if (!central_->childAt(mouse->position().toPoint())) runModel([&] { form_.userMouseMove(""); });
+                return false;
+            }
+            auto it = controlOf_.find(watched);
+            if (it != controlOf_.end() && it->second->onMouseMove) {
+                Control* c = it->second;
+                runModel([&] { form_.userMouseMove(c->name()); });
+            }
+            return false;
+        }
+        default:
+            return false;
     }
 }
 

@@ -24,7 +24,7 @@ class QtPlatform;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -45,14 +45,14 @@ public:
     // replace it to see what the window passes on.
     std::function<void(int key, bool ctrl)> keyDown;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     struct Bound {
         Control* control = nullptr;
         QWidget* widget = nullptr;
@@ -111,7 +111,7 @@ private:
     void applyPending();
     bool tearingDown_ = false;
     bool resizePending_ = false;
-    QSize reportedSize_;         // the size the model knows of
+    QSize reportedSize_;          // the size the model knows of
     QObject* pressed_ = nullptr;  // where a click began
 };
 

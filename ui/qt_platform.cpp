@@ -48,7 +48,9 @@ int QtPlatform::screenHeight() const {
 // Qt positions are logical pixels, which the desktop's scale already
 // enlarges, so the design positions hold at any scale and the model's own
 // factor stays 1.
-int QtPlatform::initialOuterHeight() const { return kDesignOuterHeight; }
+int QtPlatform::initialOuterHeight() const {
+    return kDesignOuterHeight;
+}
 
 int QtPlatform::frameWidth() const {
     if (window_ && window_->isVisible()) {
@@ -75,7 +77,9 @@ std::string QtPlatform::clipboard() const {
     return clipboard ? toBytes(clipboard->text()) : std::string();
 }
 
-bool QtPlatform::headless() const { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+bool QtPlatform::headless() const {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 void QtPlatform::deliver(ShownMessage message) {
     if (sink_) {
@@ -101,9 +105,8 @@ void QtPlatform::showInformation(const std::string& title, const std::string& te
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
     if (answerer_) return answerer_(request);
     if (headless()) return std::nullopt;  // nobody can choose: as if cancelled
-    const QString chosen = QFileDialog::getOpenFileName(window_, fromBytes(request.title),
-                                                        QFile::decodeName(request.initialDir.c_str()),
-                                                        qtFileFilter(request.filter));
+    const QString chosen = QFileDialog::getOpenFileName(
+        window_, fromBytes(request.title), QFile::decodeName(request.initialDir.c_str()), qtFileFilter(request.filter));
     if (chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen).toStdString();
 }

@@ -22,7 +22,7 @@ struct ShownMessage {
 };
 
 class QtPlatform : public Platform {
-public:
+  public:
     // The window outer height the design positions are drawn for.
     static constexpr int kDesignOuterHeight = 309;
     // A sizeable window's frame on the host's desktop, for when the real one
@@ -62,7 +62,7 @@ public:
     void showInformation(const std::string& title, const std::string& text) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
 
-private:
+  private:
     bool headless() const;
     void deliver(ShownMessage message);
 

@@ -4,8 +4,12 @@
 
 namespace zelmor::ui {
 
-QString fromBytes(const std::string& bytes) { return QString::fromStdString(LabelBytesToUtf8(bytes)); }
+QString fromBytes(const std::string& bytes) {
+    return QString::fromStdString(LabelBytesToUtf8(bytes));
+}
 
-std::string toBytes(const QString& text) { return Utf8ToLabelBytes(text.toStdString()); }
+std::string toBytes(const QString& text) {
+    return Utf8ToLabelBytes(text.toStdString());
+}
 
 }  // namespace zelmor::ui

@@ -29,7 +29,7 @@ using namespace zelmor;
 class BindingTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -56,7 +56,7 @@ private slots:
     void timerTicksReachModel();
     void widgetsAgreeWithModelAfterASequence();
 
-private:
+  private:
     void build();
     void stubHandlers();
     void showWindow();
@@ -228,9 +228,13 @@ void BindingTest::modelPropertiesShowInWidgets() {
     form_->Label11->setFontColor(colors::OverrideRed);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(227, 26, 15));
     // a label file's bytes in Windows-1252
-    form_->Label11->setText("Gr\xF6\xDF" "e \x80");
+    form_->Label11->setText(
+        "Gr\xF6\xDF"
+        "e \x80");
     QCOMPARE(label->text(), QString::fromUtf8("Größe €"));
-    form_->Label11->setText("Gr\xC3\xB6\xC3\x9F" "e");
+    form_->Label11->setText(
+        "Gr\xC3\xB6\xC3\x9F"
+        "e");
     QCOMPARE(label->text(), QString::fromUtf8("Größe"));
     form_->Label11->setFontSize(12);
     QCOMPARE(label->font().pointSize(), 12);
@@ -359,8 +363,9 @@ void BindingTest::pageDownReachesKeyHandlerOnce() {
     QTest::keyClick(window_->windowHandle(), Qt::Key_C);
     // Ctrl itself is a key press too, as on the host's desktop
     const std::vector<std::pair<int, bool>> expected = {
-        {17, true}, {keys::Up, true}, {keys::F1, false}, {keys::Escape, false}, {keys::Enter, false},
-        {keys::Insert, false}, {keys::PageUp, false}, {keys::Down, false}, {'C', false}};
+        {17, true},           {keys::Up, true},      {keys::F1, false},     {keys::Escape, false},
+        {keys::Enter, false}, {keys::Insert, false}, {keys::PageUp, false}, {keys::Down, false},
+        {'C', false}};
     QCOMPARE(pressed, expected);
     // the key went on to the box
     QCOMPARE(edit->text(), QString("c"));

@@ -11,7 +11,7 @@ using namespace zelmor;
 class UiHelpersTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void decodesBytes_data();
     void decodesBytes();
     void encodesTypedText_data();
@@ -30,10 +30,19 @@ void UiHelpersTest::decodesBytes_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Heater on") << QString("Heater on");
     QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("utf-8") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e") << QString::fromUtf8("Größe");
-    QTest::newRow("latin-1 letters") << QByteArray("Gr\xF6\xDF" "e") << QString::fromUtf8("Größe");
+    QTest::newRow("utf-8") << QByteArray(
+                                  "Gr\xC3\xB6\xC3\x9F"
+                                  "e")
+                           << QString::fromUtf8("Größe");
+    QTest::newRow("latin-1 letters") << QByteArray(
+                                            "Gr\xF6\xDF"
+                                            "e")
+                                     << QString::fromUtf8("Größe");
     QTest::newRow("1252 euro and quotes") << QByteArray("\x80 \x93x\x94") << QString::fromUtf8("€ “x”");
-    QTest::newRow("1252 unassigned 0x81 stays") << QByteArray("a\x81" "b") << QString::fromUtf8("a\u0081b");
+    QTest::newRow("1252 unassigned 0x81 stays") << QByteArray(
+                                                       "a\x81"
+                                                       "b")
+                                                << QString::fromUtf8("a\u0081b");
     QTest::newRow("broken utf-8 falls back") << QByteArray("\xC3(") << QString::fromUtf8("Ã(");
 }
 
@@ -62,11 +71,14 @@ void UiHelpersTest::encodesTypedText() {
 void UiHelpersTest::convertsFileFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("two filters") << "Labels|*.xpl;*.lbl|All files|*" << "Labels (*.xpl *.lbl);;All files (*)";
-    QTest::newRow("description with its own patterns")
-        << "Label files (*.xpl *.lbl)|*.xpl;*.XPL|All files (*)|*" << "Label files (*.xpl *.XPL);;All files (*)";
-    QTest::newRow("one filter") << "Text|*.txt" << "Text (*.txt)";
-    QTest::newRow("description without patterns is dropped") << "Lonely" << "";
+    QTest::newRow("two filters") << "Labels|*.xpl;*.lbl|All files|*"
+                                 << "Labels (*.xpl *.lbl);;All files (*)";
+    QTest::newRow("description with its own patterns") << "Label files (*.xpl *.lbl)|*.xpl;*.XPL|All files (*)|*"
+                                                       << "Label files (*.xpl *.XPL);;All files (*)";
+    QTest::newRow("one filter") << "Text|*.txt"
+                                << "Text (*.txt)";
+    QTest::newRow("description without patterns is dropped") << "Lonely"
+                                                             << "";
 }
 
 void UiHelpersTest::convertsFileFilters() {

@@ -8,8 +8,12 @@
 namespace zelmor {
 namespace {
 
-std::string ones(std::size_t n) { return std::string(n, '1'); }
-std::string zeros(std::size_t n) { return std::string(n, '0'); }
+std::string ones(std::size_t n) {
+    return std::string(n, '1');
+}
+std::string zeros(std::size_t n) {
+    return std::string(n, '0');
+}
 
 struct TextRow {
     const char* name;
@@ -65,10 +69,8 @@ TEST(BinToInt, ReadsAtMostTheFirst32Digits) {
 }
 
 TEST(BinToInt, ReadsBackEveryByteAndWord) {
-    for (std::uint64_t x = 0; x <= 0xFF; ++x)
-        ASSERT_EQ(BinToInt(ByteToBin(x)), static_cast<std::int64_t>(x)) << x;
-    for (std::uint64_t x = 0; x <= 0xFFFF; ++x)
-        ASSERT_EQ(BinToInt(WordToBin(x)), static_cast<std::int64_t>(x)) << x;
+    for (std::uint64_t x = 0; x <= 0xFF; ++x) ASSERT_EQ(BinToInt(ByteToBin(x)), static_cast<std::int64_t>(x)) << x;
+    for (std::uint64_t x = 0; x <= 0xFFFF; ++x) ASSERT_EQ(BinToInt(WordToBin(x)), static_cast<std::int64_t>(x)) << x;
 }
 
 TEST(BinToInt, ReadsBackWiderFieldsAcrossTheirRange) {
@@ -150,12 +152,9 @@ TEST(HexToValue, FailureNamesTheText) {
 
 TEST(ValueToHex, PadsUpperCaseDigitsToTheWidth) {
     const TextRow rows[] = {
-        {"padded to width", ValueToHex(10, 2), "0A"},
-        {"longer than the width", ValueToHex(300, 1), "12C"},
-        {"zero at width 0", ValueToHex(0, 0), "0"},
-        {"shortest form at width 0", ValueToHex(255, 0), "FF"},
-        {"six-digit field", ValueToHex(0xABC, 6), "000ABC"},
-        {"32 bits maximum", ValueToHex(4294967295, 8), "FFFFFFFF"},
+        {"padded to width", ValueToHex(10, 2), "0A"},        {"longer than the width", ValueToHex(300, 1), "12C"},
+        {"zero at width 0", ValueToHex(0, 0), "0"},          {"shortest form at width 0", ValueToHex(255, 0), "FF"},
+        {"six-digit field", ValueToHex(0xABC, 6), "000ABC"}, {"32 bits maximum", ValueToHex(4294967295, 8), "FFFFFFFF"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -168,5 +167,5 @@ TEST(ValueToHex, ReadsBackEveryByte) {
         ASSERT_EQ(HexToValue(ValueToHex(x, 2)), static_cast<std::int64_t>(x)) << x;
 }
 
-} // namespace
-} // namespace zelmor
+}  // namespace
+}  // namespace zelmor

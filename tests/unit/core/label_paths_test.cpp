@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LabelPaths : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base_ = fs::temp_directory_path() /
                 ("zelmor-label-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -56,17 +56,29 @@ TEST_F(LabelPaths, ResolvesNames) {
     const Row rows[] = {
         {"exact name with backslashes", {"Labels/OEM/Name.xpl"}, "Labels\\OEM\\Name.xpl", "Labels/OEM/Name.xpl"},
         {"slashes and backslashes mixed", {"Labels/OEM/Name.xpl"}, "Labels/OEM\\Name.xpl", "Labels/OEM/Name.xpl"},
-        {"upper-case name finds mixed-case file", {"Labels/Oem/Name.xpl"}, "LABELS\\OEM\\NAME.XPL",
+        {"upper-case name finds mixed-case file",
+         {"Labels/Oem/Name.xpl"},
+         "LABELS\\OEM\\NAME.XPL",
          "Labels/Oem/Name.xpl"},
-        {"lower-case name finds upper-case file", {"labels/PN1-UNIT.XPL"}, "Labels\\pn1-unit.xpl",
+        {"lower-case name finds upper-case file",
+         {"labels/PN1-UNIT.XPL"},
+         "Labels\\pn1-unit.xpl",
          "labels/PN1-UNIT.XPL"},
-        {"exact spelling wins over another", {"Labels/name.xpl", "Labels/NAME.XPL"}, "Labels\\NAME.XPL",
+        {"exact spelling wins over another",
+         {"Labels/name.xpl", "Labels/NAME.XPL"},
+         "Labels\\NAME.XPL",
          "Labels/NAME.XPL"},
-        {"other spellings tried in name order", {"Labels/name.xpl", "Labels/Name.xpl"}, "Labels\\NAME.XPL",
+        {"other spellings tried in name order",
+         {"Labels/name.xpl", "Labels/Name.xpl"},
+         "Labels\\NAME.XPL",
          "Labels/Name.xpl"},
-        {"second spelling of a folder holds the file", {"Labels/OEM/", "Labels/oem/Name.xpl"},
-         "Labels\\OEM\\Name.xpl", "Labels/oem/Name.xpl"},
-        {"doubled separator and dot part", {"Labels/OEM/Name.xpl"}, "Labels\\\\OEM\\.\\Name.xpl",
+        {"second spelling of a folder holds the file",
+         {"Labels/OEM/", "Labels/oem/Name.xpl"},
+         "Labels\\OEM\\Name.xpl",
+         "Labels/oem/Name.xpl"},
+        {"doubled separator and dot part",
+         {"Labels/OEM/Name.xpl"},
+         "Labels\\\\OEM\\.\\Name.xpl",
          "Labels/OEM/Name.xpl"},
         {"missing file", {"Labels/Other.xpl"}, "Labels\\Name.xpl", ""},
         {"missing folder", {"Labels/Name.xpl"}, "Labels\\OEM\\Name.xpl", ""},

@@ -58,39 +58,29 @@ struct Row {
 
 TEST(LongCodingReader, ReadsLabelFiles) {
     const Row rows[] = {
-        {"first line dropped by start-up only",
-         "LC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n",
-         "00[1] '1,One'\n",
+        {"first line dropped by start-up only", "LC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n", "00[1] '1,One'\n",
          "00[0] '0,Zero'\n00[1] '1,One'\n"},
-        {"SC, before LC,: by hand reads nothing",
-         "Header\r\nSC,list\r\nLC,00,0,Zero\r\n;end\r\n",
-         "00[0] '0,Zero'\n",
+        {"SC, before LC,: by hand reads nothing", "Header\r\nSC,list\r\nLC,00,0,Zero\r\n;end\r\n", "00[0] '0,Zero'\n",
          ""},
         {"bit and byte lines keep their prefix, text commas and blanks",
          "Header\r\nLC,02,3,Seat, heated \r\n;comment\r\nLC,02,X,Note\r\nLC,40,7,Last byte\r\n;end\r\n",
          "02[3] '3,Seat, heated '\n02[30] 'X,Note'\n40[7] '7,Last byte'\n"},
         {"lower-case x, digit 9 and byte 41 store nothing",
-         "Header\r\nLC,00,x,Lower\r\nLC,00,9,Nine\r\nLC,41,0,Far\r\nLC,00,0,Zero\r\n;end\r\n",
-         "00[0] '0,Zero'\n"},
-        {"bit line as last line of the file not stored",
-         "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n",
+         "Header\r\nLC,00,x,Lower\r\nLC,00,9,Nine\r\nLC,41,0,Far\r\nLC,00,0,Zero\r\n;end\r\n", "00[0] '0,Zero'\n"},
+        {"bit line as last line of the file not stored", "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n",
          "00[0] '0,Zero'\n"},
         {"bit line before an empty line not stored, nothing after it read",
-         "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n\r\nLC,00,2,Two\r\n;end\r\n",
-         "00[0] '0,Zero'\n"},
+         "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n\r\nLC,00,2,Two\r\n;end\r\n", "00[0] '0,Zero'\n"},
         {"Ctrl-Z ends the file",
-         "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n\x1A" "LC,00,2,Two\r\nLC,00,3,Three\r\n",
+         "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n\x1A"
+         "LC,00,2,Two\r\nLC,00,3,Three\r\n",
          "00[0] '0,Zero'\n"},
-        {"first line of a block at the end stored by neither",
-         "Header\r\nLC,00,0,Zero\r\nLC,05,0-1,2,Slow\r\n\r\n",
+        {"first line of a block at the end stored by neither", "Header\r\nLC,00,0,Zero\r\nLC,05,0-1,2,Slow\r\n\r\n",
          "00[0] '0,Zero'\n"},
-        {"last numeric line at the end stored by hand only",
-         "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,0-1,3,Fast\r\n",
-         "05[8] 1:0-1 v:2 'Slow'\n",
-         "05[8] 1:0-1 v:2 'Slow'\n05[9] 1:0-1 v:3 'Fast'\n"},
+        {"last numeric line at the end stored by hand only", "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,0-1,3,Fast\r\n",
+         "05[8] 1:0-1 v:2 'Slow'\n", "05[8] 1:0-1 v:2 'Slow'\n05[9] 1:0-1 v:3 'Fast'\n"},
         {"last numeric line before an empty line stored by hand only",
-         "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,0-1,3,Fast\r\n\r\nLC,00,0,Zero\r\n;end\r\n",
-         "05[8] 1:0-1 v:2 'Slow'\n",
+         "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,0-1,3,Fast\r\n\r\nLC,00,0,Zero\r\n;end\r\n", "05[8] 1:0-1 v:2 'Slow'\n",
          "05[8] 1:0-1 v:2 'Slow'\n05[9] 1:0-1 v:3 'Fast'\n"},
         {"option then numeric of byte 5 number on: slots 8, 9, 10",
          "Header\r\nLC,05,4~7,0,Off\r\nLC,05,0-1,2,Slow\r\nLC,05,0-1,3,Fast\r\nLC,00,0,Zero\r\n;end\r\n",
@@ -104,24 +94,17 @@ TEST(LongCodingReader, ReadsLabelFiles) {
          "Header\r\nLC,05,0~1,0,A\r\nLC,05,0~1,1,B\r\nLC,05,0~1,2,C\r\nLC,06,0~1,0,D\r\nLC,05,2~3,0,New\r\n;end\r\n",
          "05[8] 1:2-3 '0,New'\n05[9] 1:0-1 '1,B'\n05[10] 1:0-1 '2,C'\n06[8] 1:0-1 '0,D'\n"},
         {"override in the next slot, the part after = unread",
-         "Header\r\nLC,05,0~1,0,Off\r\nLC,05,3=1,Text\r\n;end\r\n",
-         "05[8] 1:0-1 '0,Off'\n05[9] o:3 'Text'\n"},
-        {"override block runs over bytes",
-         "Header\r\nLC,05,3=,A\r\nLC,06,2=,B\r\nLC,06,4=1,C\r\n;end\r\n",
+         "Header\r\nLC,05,0~1,0,Off\r\nLC,05,3=1,Text\r\n;end\r\n", "05[8] 1:0-1 '0,Off'\n05[9] o:3 'Text'\n"},
+        {"override block runs over bytes", "Header\r\nLC,05,3=,A\r\nLC,06,2=,B\r\nLC,06,4=1,C\r\n;end\r\n",
          "05[8] o:3 'A'\n06[8] o:2 'B'\n06[9] o:4 'C'\n"},
         {"= in place but no override line: passed over, the block's slots go on",
-         "Header\r\nLC,05,3=,A\r\nLC,05,4=x\r\nLC,05,5=,C\r\n;end\r\n",
-         "05[8] o:3 'A'\n05[9] o:5 'C'\n"},
+         "Header\r\nLC,05,3=,A\r\nLC,05,4=x\r\nLC,05,5=,C\r\n;end\r\n", "05[8] o:3 'A'\n05[9] o:5 'C'\n"},
         {"= in place but no override line after a change of byte: its rest ends the section",
-         "Header\r\nLC,05,3=,A\r\nLC,06,4=x\r\nLC,06,5=,C\r\n;end\r\n",
-         "05[8] o:3 'A'\n"},
-        {"short line ends an override block at start-up only",
-         "Header\r\nLC,05,3=,A\r\nx\r\nLC,05,4=,B\r\n;end\r\n",
-         "05[8] o:3 'A'\n",
-         "05[8] o:3 'A'\n05[9] o:4 'B'\n"},
+         "Header\r\nLC,05,3=,A\r\nLC,06,4=x\r\nLC,06,5=,C\r\n;end\r\n", "05[8] o:3 'A'\n"},
+        {"short line ends an override block at start-up only", "Header\r\nLC,05,3=,A\r\nx\r\nLC,05,4=,B\r\n;end\r\n",
+         "05[8] o:3 'A'\n", "05[8] o:3 'A'\n05[9] o:4 'B'\n"},
         {"by hand passes over other lines after a comment",
-         "Header\r\nLC,00,0,Zero\r\n;comment\r\nremark\r\nLC,00,1,One\r\n;end\r\n",
-         "00[0] '0,Zero'\n",
+         "Header\r\nLC,00,0,Zero\r\n;comment\r\nremark\r\nLC,00,1,One\r\n;end\r\n", "00[0] '0,Zero'\n",
          "00[0] '0,Zero'\n00[1] '1,One'\n"},
         {"field lines of byte 41 change no other byte",
          "Header\r\nLC,05,0~1,0,A\r\nLC,41,0~1,0,Far\r\nLC,41,0-1,2,Far\r\nLC,41,3=,Far\r\nLC,06,0~1,0,B\r\n;end\r\n",
@@ -159,20 +142,15 @@ struct ErrorRow {
 
 TEST(LongCodingReaderErrors, StopWithTheLineInHand) {
     const ErrorRow rows[] = {
-        {"byte number 0A: the remainder, earlier lines kept",
-         "Header\r\nLC,00,0,Zero\r\nLC,0A,1,One\r\n;end\r\n",
+        {"byte number 0A: the remainder, earlier lines kept", "Header\r\nLC,00,0,Zero\r\nLC,0A,1,One\r\n;end\r\n",
          "'0A' is not a valid integer value", "1,One", 3, "00[0] '0,Zero'\n"},
-        {"numeric line with nothing after its number",
-         "Header\r\nLC,05,0-1,12\r\n;end\r\n",
+        {"numeric line with nothing after its number", "Header\r\nLC,05,0-1,12\r\n;end\r\n",
          "'' is not a valid integer value", "12", 2, "05[8] 1:0-1 '12'\n"},
-        {"numeric number not decimal: only the text after it",
-         "Header\r\nLC,05,0-1,ab,Fast\r\n;end\r\n",
+        {"numeric number not decimal: only the text after it", "Header\r\nLC,05,0-1,ab,Fast\r\n;end\r\n",
          "'ab' is not a valid integer value", "Fast", 2, "05[8] 1:0-1 'Fast'\n"},
-        {"option low bit not a number",
-         "Header\r\nLC,05,a~7,0,Off\r\n;end\r\n",
-         "'a' is not a valid integer value", "a~7,0,Off", 2, ""},
-        {"override block meets byte 0B: the whole line",
-         "Header\r\nLC,05,3=,A\r\nLC,0B,2=,B\r\n;end\r\n",
+        {"option low bit not a number", "Header\r\nLC,05,a~7,0,Off\r\n;end\r\n", "'a' is not a valid integer value",
+         "a~7,0,Off", 2, ""},
+        {"override block meets byte 0B: the whole line", "Header\r\nLC,05,3=,A\r\nLC,0B,2=,B\r\n;end\r\n",
          "'0B' is not a valid integer value", "LC,0B,2=,B", 3, "05[8] o:3 'A'\n"},
     };
     for (const auto& row : rows) {
@@ -236,8 +214,14 @@ TEST(LineSource, LooksAhead) {
         {"next line lone LF", "a\r\n\nb", true, false},
         {"nothing left", "a\r\n", true, true},
         {"blanks, tabs and line ends left", "a\r\n  \t\r\n \r\n", false, true},
-        {"Ctrl-Z next", "a\r\n\x1A" "b\r\n", true, true},
-        {"blanks, then Ctrl-Z before text", "a\r\n \x1A" "b\r\n", false, true},
+        {"Ctrl-Z next",
+         "a\r\n\x1A"
+         "b\r\n",
+         true, true},
+        {"blanks, then Ctrl-Z before text",
+         "a\r\n \x1A"
+         "b\r\n",
+         false, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -249,7 +233,9 @@ TEST(LineSource, LooksAhead) {
 }
 
 TEST(LineSource, CtrlZEndsTheLineAndTheFile) {
-    LineSource source("ab\x1A" "cd\r\nef\r\n");
+    LineSource source(
+        "ab\x1A"
+        "cd\r\nef\r\n");
     EXPECT_EQ(source.readLine(), "ab");
     EXPECT_TRUE(source.eof());
     EXPECT_EQ(source.readLine(), "");
@@ -265,5 +251,5 @@ TEST(LineSource, MissingFileNamesThePath) {
     }
 }
 
-} // namespace
-} // namespace zelmor
+}  // namespace
+}  // namespace zelmor

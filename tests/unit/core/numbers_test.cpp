@@ -133,10 +133,13 @@ TEST(ConversionError, QuotesLongAndBinaryTextsReadably) {
         std::string message;
     };
     const Row rows[] = {
-        {"80 characters stay whole", std::string(80, '9') + "x", "'" + std::string(80, '9') + "x' is not a valid integer value"},
-        {"a megabyte is cut", std::string(1 << 20, '9') + "x", "'" + std::string(200, '9') + "...' is not a valid integer value"},
+        {"80 characters stay whole", std::string(80, '9') + "x",
+         "'" + std::string(80, '9') + "x' is not a valid integer value"},
+        {"a megabyte is cut", std::string(1 << 20, '9') + "x",
+         "'" + std::string(200, '9') + "...' is not a valid integer value"},
         {"NUL and other controls", std::string("1\0\x01\t2", 5), "'1??\t2' is not a valid integer value"},
-        {"UTF-8 not cut inside a character", std::string(199, '9') + "\xC3\xA6" + "x", "'" + std::string(199, '9') + "...' is not a valid integer value"},
+        {"UTF-8 not cut inside a character", std::string(199, '9') + "\xC3\xA6" + "x",
+         "'" + std::string(199, '9') + "...' is not a valid integer value"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -144,5 +147,5 @@ TEST(ConversionError, QuotesLongAndBinaryTextsReadably) {
     }
 }
 
-} // namespace
-} // namespace zelmor
+}  // namespace
+}  // namespace zelmor

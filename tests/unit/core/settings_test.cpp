@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("zelmor-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

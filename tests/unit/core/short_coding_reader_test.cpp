@@ -47,19 +47,21 @@ TEST(ShortListReader, ReadsLists) {
     const Row rows[] = {
         {"header remark shown, list from the second line",
          ";Radio;v2\r\n+1 First\r\n+8388608 Bit 23\r\n",
-         "1:+1 First\n24:+8388608 Bit 23\n", {"Radio;v2"}, true},
-        {"weight 3 stores nothing, 4096 goes to 13",
-         "+3 Three\r\n+4096 Bit 12\r\n",
-         "13:+4096 Bit 12\n", {}, true},
+         "1:+1 First\n24:+8388608 Bit 23\n",
+         {"Radio;v2"},
+         true},
+        {"weight 3 stores nothing, 4096 goes to 13", "+3 Three\r\n+4096 Bit 12\r\n", "13:+4096 Bit 12\n", {}, true},
         {"+ line without blank keeps the weight before and overwrites",
          "+1 First\r\n+Second\r\n",
-         "1:+Second\n", {}, true},
-        {"empty line ends the list",
-         "+1 First\r\n\r\n+2 Second\r\n",
-         "1:+1 First\n", {}, true},
+         "1:+Second\n",
+         {},
+         true},
+        {"empty line ends the list", "+1 First\r\n\r\n+2 Second\r\n", "1:+1 First\n", {}, true},
         {"line without + stops and reports with the remark",
          ";remark\r\n+1 First\r\nabc\r\n+2 Second\r\n",
-         "1:+1 First\n", {"remark", kNoPlus + "remark"}, false},
+         "1:+1 First\n",
+         {"remark", kNoPlus + "remark"},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,5 +104,5 @@ TEST(ShortListReader, WeightThatIsNoNumberThrows) {
     }
 }
 
-} // namespace
-} // namespace zelmor
+}  // namespace
+}  // namespace zelmor

@@ -35,7 +35,7 @@ Result run(const std::vector<std::string>& args) {
 
 // A fresh directory for label files written by a test, removed afterwards.
 class Scratch {
-public:
+  public:
     Scratch() {
         std::string pattern = (fs::temp_directory_path() / "zelmor-companion-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir_ = pattern;
@@ -50,7 +50,7 @@ public:
     }
     const fs::path& dir() const { return dir_; }
 
-private:
+  private:
     fs::path dir_;
 };
 
@@ -92,7 +92,9 @@ void check(const Row& row) {
 TEST(Companion, Explain) {
     const Row rows[] = {
         {"every kind of label: bits, override notes, options, numeric views, a 16-bit field, a byte note",
-         {"--explain", "0B250C520580", "--labels", "$F"}, {kUnit}, 0,
+         {"--explain", "0B250C520580", "--labels", "$F"},
+         {kUnit},
+         0,
          "byte 0: 0B 00001011\n"
          "  bit 0 \"Heater on\": on\n"
          "  bit 1 \"Rear window defrost\": on\n"
@@ -117,7 +119,9 @@ TEST(Companion, Explain) {
          "  note: \"Low byte of the calibration set: change it through byte 4\"\n"
          "  bit 7 \"Calibration locked\": on\n"},
         {"a value no option matches, and a byte with no labels",
-         {"--explain", "0B250C", "--labels", "$F"}, {kSeat}, 0,
+         {"--explain", "0B250C", "--labels", "$F"},
+         {kSeat},
+         0,
          "byte 0: 0B 00001011\n"
          "  bit 0 \"Seat heating\": on\n"
          "  bit 1 \"Seat ventilation\": on\n"
@@ -126,26 +130,41 @@ TEST(Companion, Explain) {
          "byte 1: 25 00100101\n"
          "  note: \"Reserved byte: leave at 00\"\n"
          "byte 2: 0C 00001100 (no labels)\n"},
-        {"option codes match the field's digits only", {"--explain", "30", "--labels", "$F"}, {kSeat}, 0,
+        {"option codes match the field's digits only",
+         {"--explain", "30", "--labels", "$F"},
+         {kSeat},
+         0,
          "byte 0: 30 00110000\n"
          "  bit 0 \"Seat heating\": off\n"
          "  bit 1 \"Seat ventilation\": off\n"
          "  bit 2 \"Memory positions\": off\n"
          "  field bits 4-5: no option for bits 11\n"},
-        {"short coding: labelled bits and a bare weight", {"--explain", "00039", "--labels", "$F"}, {kShortList}, 0,
+        {"short coding: labelled bits and a bare weight",
+         {"--explain", "00039", "--labels", "$F"},
+         {kShortList},
+         0,
          "short coding 00039: 000000000000000000100111\n"
          "  bit 0: +1 Cruise control\n"
          "  bit 1: +2 Rain sensor\n"
          "  bit 2: +4 Light sensor\n"
          "  bit 5: +32\n"},
-        {"short coding ending in +, highest bit", {"--explain", "8388609+", "--labels", "$F"}, {kShortList}, 0,
+        {"short coding ending in +, highest bit",
+         {"--explain", "8388609+", "--labels", "$F"},
+         {kShortList},
+         0,
          "short coding 8388609: 100000000000000000000001\n"
          "  bit 0: +1 Cruise control\n"
          "  bit 23: +8388608 Export version\n"},
-        {"short coding with no bit set", {"--explain", "00000", "--labels", "$F"}, {kShortList}, 0,
+        {"short coding with no bit set",
+         {"--explain", "00000", "--labels", "$F"},
+         {kShortList},
+         0,
          "short coding 00000: 000000000000000000000000\n"
          "  no bit set\n"},
-        {"json: override and its note", {"--explain", "0B", "--labels", "$F", "--format", "json"}, {kUnit}, 0,
+        {"json: override and its note",
+         {"--explain", "0B", "--labels", "$F", "--format", "json"},
+         {kUnit},
+         0,
          R"({"coding":"0B","kind":"long","labels":"$F","bytes":[{"byte":0,"bytes":"0","hex":"0B",)"
          R"("binary":"00001011","note":null,"bits":[)"
          R"({"bit":0,"label":"Heater on","set":true,"color":"#0000FF","override":false},)"
@@ -156,14 +175,19 @@ TEST(Companion, Explain) {
          "\n"},
         {"json: numeric view, option list, Windows-1252 text",
          {"--explain", "0C", "--labels", "$F", "--format", "json"},
-         {"", "speed.xpl", "Header\r\nLC,00,0-3,5,Speed \"km\"\r\nLC,00,4~7,00,Gr\xfcn\r\nLC,00,4~7,10,Blau\r\n;end\r\n"}, 0,
+         {"", "speed.xpl",
+          "Header\r\nLC,00,0-3,5,Speed \"km\"\r\nLC,00,4~7,00,Gr\xfcn\r\nLC,00,4~7,10,Blau\r\n;end\r\n"},
+         0,
          R"({"coding":"0C","kind":"long","labels":"$F","bytes":[{"byte":0,"bytes":"0","hex":"0C",)"
          R"("binary":"00001100","note":null,"bits":[],"overrideNote":null,)"
          R"("options":[{"field":2,"bits":"4-7","digits":"0000","selected":{"code":"00","text":"Grün"},)"
          R"("items":[{"code":"00","text":"Grün"},{"code":"10","text":"Blau"}]}],)"
          R"("numbers":[{"view":1,"bits":"0-3","label":"Speed \"km\"","factor":5,"value":12,"result":60}],"rows":[]}]})"
          "\n"},
-        {"json: short coding", {"--explain", "00018", "--labels", "$F", "--format", "json"}, {kShortList}, 0,
+        {"json: short coding",
+         {"--explain", "00018", "--labels", "$F", "--format", "json"},
+         {kShortList},
+         0,
          R"({"coding":"00018","kind":"short","labels":"$F","binary":"000000000000000000010010",)"
          R"("bits":[{"bit":1,"weight":2,"text":"+2 Rain sensor"},{"bit":4,"weight":16,"text":"+16 Heated seats"}]})"
          "\n"},
@@ -173,29 +197,50 @@ TEST(Companion, Explain) {
 
 TEST(Companion, Diff) {
     const Row rows[] = {
-        {"a bit, an option field and a numeric field", {"--diff", "0B250C520580", "0A350C530580", "--labels", "$F"},
-         {kUnit}, 1,
+        {"a bit, an option field and a numeric field",
+         {"--diff", "0B250C520580", "0A350C530580", "--labels", "$F"},
+         {kUnit},
+         1,
          "byte 0 bit 0 \"Heater on\": on -> off\n"
          "byte 1 field bits 4-7: 20 \"Region Asia\" -> no option for bits 0011\n"
          "byte 3 field bits 0-1 \"Wiper delay step\": 2 (1 x 2 = 2) -> 3 (1 x 3 = 3)\n"},
-        {"a 16-bit field, and the bit of the byte with a note", {"--diff", "0B250C520580", "0B250C521200", "--labels", "$F"},
-         {kUnit}, 1,
+        {"a 16-bit field, and the bit of the byte with a note",
+         {"--diff", "0B250C520580", "0B250C521200", "--labels", "$F"},
+         {kUnit},
+         1,
          "byte 4 field bits 0-15: 0580 \"Calibration set A\" -> 1200 \"Calibration set B\"\n"
          "byte 5 bit 7 \"Calibration locked\": on -> off\n"},
-        {"an override bit", {"--diff", "0B", "8B", "--labels", "$F"}, {kUnit}, 1,
+        {"an override bit",
+         {"--diff", "0B", "8B", "--labels", "$F"},
+         {kUnit},
+         1,
          "byte 0 bit 7 \"Service mode\": off -> on\n"},
-        {"a byte with no labels", {"--diff", "0B250C", "0B250D", "--labels", "$F"}, {kSeat}, 1,
+        {"a byte with no labels",
+         {"--diff", "0B250C", "0B250D", "--labels", "$F"},
+         {kSeat},
+         1,
          "byte 2 bit 0: off -> on\n"},
-        {"different lengths compared up to the shorter", {"--diff", "0B25", "0B2500", "--labels", "$F"}, {kSeat}, 1,
+        {"different lengths compared up to the shorter",
+         {"--diff", "0B25", "0B2500", "--labels", "$F"},
+         {kSeat},
+         1,
          "old coding has 2 bytes, new coding 3: compared up to the shorter\n"},
         {"a field reaching past the shorter coding compares its byte alone",
-         {"--diff", "0B250C520580", "0B250C5206", "--labels", "$F"}, {kUnit}, 1,
+         {"--diff", "0B250C520580", "0B250C5206", "--labels", "$F"},
+         {kUnit},
+         1,
          "old coding has 6 bytes, new coding 5: compared up to the shorter\nbyte 4: 05 -> 06\n"},
-        {"short coding: labelled and bare weights", {"--diff", "04115", "04135", "--labels", "$F"}, {kShortList}, 1,
+        {"short coding: labelled and bare weights",
+         {"--diff", "04115", "04135", "--labels", "$F"},
+         {kShortList},
+         1,
          "bit 2 \"+4 Light sensor\": off -> on\n"
          "bit 4 \"+16 Heated seats\": on -> off\n"
          "bit 5 \"+32\": off -> on\n"},
-        {"short against long", {"--diff", "00039", "0B", "--labels", "$F"}, {kShortList}, 1,
+        {"short against long",
+         {"--diff", "00039", "0B", "--labels", "$F"},
+         {kShortList},
+         1,
          "old coding is a short coding, new coding a long coding of 1 byte: not compared\n"},
         {"letter case alone is no difference", {"--diff", "0b25", "0B25", "--labels", "$F"}, {kUnit}, 0, ""},
     };
@@ -204,18 +249,25 @@ TEST(Companion, Diff) {
 
 TEST(Companion, Lint) {
     const Row rows[] = {
-        {"sample file reads the same both ways", {"--lint", "$F"}, {kUnit}, 0,
+        {"sample file reads the same both ways",
+         {"--lint", "$F"},
+         {kUnit},
+         0,
          "no findings\n"
          "start-up: section lines 2-26, 24 stored\n"
          "by hand: section lines 2-26, 24 stored\n"},
-        {"first line a bit line: only by hand stores it", {"--lint", "$F"},
-         {"", "a.xpl", "LC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n"}, 0,
+        {"first line a bit line: only by hand stores it",
+         {"--lint", "$F"},
+         {"", "a.xpl", "LC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n"},
+         0,
          "line 1: read differently: start-up outside the section, by hand bit line\n"
          "line 1: byte 0 slot 0 differs: start-up -, by hand \"0,Zero\"\n"
          "start-up: section lines 2-3, 1 stored\n"
          "by hand: section lines 1-3, 2 stored\n"},
-        {"SC, before LC,: by hand reads nothing", {"--lint", "$F"},
-         {"", "b.xpl", "Header\r\nSC,list\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n\r\nLC,00,2,Two\r\n"}, 0,
+        {"SC, before LC,: by hand reads nothing",
+         {"--lint", "$F"},
+         {"", "b.xpl", "Header\r\nSC,list\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n\r\nLC,00,2,Two\r\n"},
+         0,
          "line 3: read differently: start-up bit line, by hand outside the section\n"
          "line 3: byte 0 slot 0 differs: start-up \"0,Zero\", by hand -\n"
          "line 4: read differently: start-up bit line, by hand outside the section\n"
@@ -223,30 +275,41 @@ TEST(Companion, Lint) {
          "line 7: after the end of the section (start-up)\n"
          "start-up: section lines 3-5, 2 stored\n"
          "by hand: no long-coding section, the search stopped at line 2\n"},
-        {"byte number with a letter fails both", {"--lint", "$F"},
-         {"", "c.xpl", "Header\r\nLC,00,0,Zero\r\nLC,0A,1,One\r\n;end\r\n"}, 1,
+        {"byte number with a letter fails both",
+         {"--lint", "$F"},
+         {"", "c.xpl", "Header\r\nLC,00,0,Zero\r\nLC,0A,1,One\r\n;end\r\n"},
+         1,
          "line 3: fails (start-up, by hand): '0A' is not a valid integer value; line in hand \" Line: 1,One\"\n"
          "start-up: fails at line 3, 1 stored before\n"
          "by hand: fails at line 3, 1 stored before\n"},
-        {"passed over, a line that ends the section, a line after it", {"--lint", "$F"},
-         {"", "d.xpl", "Header\r\nLC,00,0,Zero\r\nLC,00,9,Nine\r\nJunk\r\nLC,00,1,One\r\n"}, 0,
+        {"passed over, a line that ends the section, a line after it",
+         {"--lint", "$F"},
+         {"", "d.xpl", "Header\r\nLC,00,0,Zero\r\nLC,00,9,Nine\r\nJunk\r\nLC,00,1,One\r\n"},
+         0,
          "line 3: passed over (start-up, by hand)\n"
          "line 4: ends the section (start-up, by hand)\n"
          "line 5: after the end of the section (start-up, by hand)\n"
          "start-up: section lines 2-4, 1 stored\n"
          "by hand: section lines 2-4, 1 stored\n"},
-        {"last line of the file not stored", {"--lint", "$F"}, {"", "e.xpl", "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n"}, 0,
+        {"last line of the file not stored",
+         {"--lint", "$F"},
+         {"", "e.xpl", "Header\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n"},
+         0,
          "line 3: not stored: the section ends at this line (start-up, by hand)\n"
          "start-up: section lines 2-3, 1 stored\n"
          "by hand: section lines 2-3, 1 stored\n"},
-        {"numeric line before an empty line: stored by hand only", {"--lint", "$F"},
-         {"", "f.xpl", "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,2-3,3,Fast\r\n\r\n"}, 0,
+        {"numeric line before an empty line: stored by hand only",
+         {"--lint", "$F"},
+         {"", "f.xpl", "Header\r\nLC,05,0-1,2,Slow\r\nLC,05,2-3,3,Fast\r\n\r\n"},
+         0,
          "line 3: read differently: start-up not stored: the section ends at this line, by hand field line\n"
          "line 3: byte 5 slot 9 differs: start-up -, by hand \"Fast\" field 2 bits 2-3 value 3\n"
          "start-up: section lines 2-3, 1 stored\n"
          "by hand: section lines 2-4, 2 stored\n"},
-        {"by hand passes over a line after a comment", {"--lint", "$F"},
-         {"", "g.xpl", "Header\r\nLC,00,0,Zero\r\n;c\r\nother\r\nLC,00,1,One\r\n;end\r\n"}, 0,
+        {"by hand passes over a line after a comment",
+         {"--lint", "$F"},
+         {"", "g.xpl", "Header\r\nLC,00,0,Zero\r\n;c\r\nother\r\nLC,00,1,One\r\n;end\r\n"},
+         0,
          "line 4: read differently: start-up ends the section, by hand passed over\n"
          "line 5: read differently: start-up after the end of the section, by hand bit line\n"
          "line 5: byte 0 slot 1 differs: start-up -, by hand \"1,One\"\n"
@@ -267,33 +330,57 @@ struct ErrorRow {
 TEST(Companion, BadInputStopsWithStatus2) {
     const std::string usage = "(zelmor --help lists the commands)\n";
     const ErrorRow rows[] = {
-        {"bad hex digit in a byte", {"--explain", "0B2G", "--labels", "$F"}, {kUnit},
+        {"bad hex digit in a byte",
+         {"--explain", "0B2G", "--labels", "$F"},
+         {kUnit},
          "zelmor: coding 0B2G, byte 1: '2G' is not a valid integer value\n"},
-        {"bad hex digit in the old coding of a diff", {"--diff", "0G", "0B", "--labels", "$F"}, {kUnit},
+        {"bad hex digit in the old coding of a diff",
+         {"--diff", "0G", "0B", "--labels", "$F"},
+         {kUnit},
          "zelmor: coding 0G: '0G' is not a valid integer value\n"},
-        {"hex letters in a short coding", {"--explain", "1a5", "--labels", "$F"}, {kUnit},
+        {"hex letters in a short coding",
+         {"--explain", "1a5", "--labels", "$F"},
+         {kUnit},
          "zelmor: coding 1a5: A short coding holds decimal digits only (no A-F)\n"},
-        {"odd number of digits", {"--explain", "0B250C52058", "--labels", "$F"}, {kUnit},
+        {"odd number of digits",
+         {"--explain", "0B250C52058", "--labels", "$F"},
+         {kUnit},
          "zelmor: coding 0B250C52058: an odd number of hexadecimal digits\n"},
-        {"one digit is no coding", {"--explain", "5", "--labels", "$F"}, {kUnit},
+        {"one digit is no coding",
+         {"--explain", "5", "--labels", "$F"},
+         {kUnit},
          "zelmor: coding 5: neither hexadecimal byte pairs nor a short coding (3, 5, 7 or 9 decimal digits, "
          "or digits after a leading +)\n"},
-        {"missing label file", {"--explain", "0B", "--labels", "$F.missing.xpl"}, {kUnit},
+        {"missing label file",
+         {"--explain", "0B", "--labels", "$F.missing.xpl"},
+         {kUnit},
          "zelmor: $F.missing.xpl: The label file cannot be opened.\n"},
-        {"not a label file name", {"--explain", "0B", "--labels", "$F"}, {"", "labels.txt", "LC,00,0,Zero\r\n"},
+        {"not a label file name",
+         {"--explain", "0B", "--labels", "$F"},
+         {"", "labels.txt", "LC,00,0,Zero\r\n"},
          "zelmor: $F: This is not a label file: the name must end in .xpl or .lbl.\n"},
-        {"label file the by-hand reader cannot read", {"--explain", "0B", "--labels", "$F"},
+        {"label file the by-hand reader cannot read",
+         {"--explain", "0B", "--labels", "$F"},
          {"", "bad.xpl", "Header\r\nLC,0A,0,Zero\r\n;end\r\n"},
          "zelmor: $F: '0A' is not a valid integer value\n"},
-        {"long-coding file read as a short-coding list", {"--explain", "00039", "--labels", "$F"}, {kUnit},
+        {"long-coding file read as a short-coding list",
+         {"--explain", "00039", "--labels", "$F"},
+         {kUnit},
          "zelmor: $F (read as a short-coding list): 'C,00,0,Heater' is not a valid integer value\n"},
-        {"short-coding list stopped by a line without +", {"--explain", "00039", "--labels", "$F"},
+        {"short-coding list stopped by a line without +",
+         {"--explain", "00039", "--labels", "$F"},
          {"", "list.lbl", ";Remark\r\n+1 One\r\nabc\r\n"},
          "zelmor: $F (read as a short-coding list): Short-coding list stopped at a line without '+'. Remark\n"},
         {"missing file to lint", {"--lint", "$F.missing"}, {kUnit}, "zelmor: Cannot open label file $F.missing\n"},
-        {"diff with one coding", {"--diff", "0B", "--labels", "$F"}, {kUnit}, "zelmor: --diff needs two codings\n" + usage},
+        {"diff with one coding",
+         {"--diff", "0B", "--labels", "$F"},
+         {kUnit},
+         "zelmor: --diff needs two codings\n" + usage},
         {"explain without labels", {"--explain", "0B"}, {kUnit}, "zelmor: --explain needs --labels FILE\n" + usage},
-        {"json for lint", {"--lint", "$F", "--format", "json"}, {kUnit}, "zelmor: --format json is for --explain\n" + usage},
+        {"json for lint",
+         {"--lint", "$F", "--format", "json"},
+         {kUnit},
+         "zelmor: --format json is for --explain\n" + usage},
         {"two commands", {"--lint", "$F", "--diff"}, {kUnit}, "zelmor: --lint and --diff cannot be combined\n" + usage},
     };
     for (const ErrorRow& row : rows) {

@@ -22,10 +22,11 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::size_t kReadableMessage = 1000;
 
 class BadLabelFile : public ::testing::Test {
-protected:
+  protected:
     static fs::path freshDir() {
-        const fs::path dir = fs::temp_directory_path() /
-                             ("zelmor-bad-input-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const fs::path dir =
+            fs::temp_directory_path() /
+            ("zelmor-bad-input-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Labels");
         return dir;

@@ -19,13 +19,50 @@ struct FormFixture : ::testing::Test {
 };
 
 std::vector<std::string> designNames() {
-    std::vector<std::string> names = {
-        "MainMenu1", "Exit1", "Backtostandard1", "Copy1", "Zelmor2", "Help1", "StatusBar1", "Timer1",
-        "OpenDialog1", "XPManifest1", "RichEdit1", "Error", "Edit2", "Button2", "SendAS", "Edit3", "Label35",
-        "Label38", "ComboBox1", "ComboBox2", "ComboBox3", "_resolutionbyte1", "_resolutionbyte2", "Label30",
-        "Edit1", "Edit7", "Label23", "LResResult1", "Label26", "Label27", "Edit6", "Edit5", "LResResult2",
-        "Label32", "Label36", "Label37", "Label20", "Label21", "Label24", "Label1", "Label33", "Label34",
-        "Label19", "Label22"};
+    std::vector<std::string> names = {"MainMenu1",
+                                      "Exit1",
+                                      "Backtostandard1",
+                                      "Copy1",
+                                      "Zelmor2",
+                                      "Help1",
+                                      "StatusBar1",
+                                      "Timer1",
+                                      "OpenDialog1",
+                                      "XPManifest1",
+                                      "RichEdit1",
+                                      "Error",
+                                      "Edit2",
+                                      "Button2",
+                                      "SendAS",
+                                      "Edit3",
+                                      "Label35",
+                                      "Label38",
+                                      "ComboBox1",
+                                      "ComboBox2",
+                                      "ComboBox3",
+                                      "_resolutionbyte1",
+                                      "_resolutionbyte2",
+                                      "Label30",
+                                      "Edit1",
+                                      "Edit7",
+                                      "Label23",
+                                      "LResResult1",
+                                      "Label26",
+                                      "Label27",
+                                      "Edit6",
+                                      "Edit5",
+                                      "LResResult2",
+                                      "Label32",
+                                      "Label36",
+                                      "Label37",
+                                      "Label20",
+                                      "Label21",
+                                      "Label24",
+                                      "Label1",
+                                      "Label33",
+                                      "Label34",
+                                      "Label19",
+                                      "Label22"};
     for (int i = 0; i < 40; ++i) names.push_back("E_Byte" + std::to_string(i));
     for (int n = 0; n < 8; ++n) {
         names.push_back("CB" + std::to_string(n));
@@ -55,11 +92,15 @@ TEST_F(FormFixture, EveryDesignControlIsReachableByItsName) {
 }
 
 TEST_F(FormFixture, ControlKindsFollowTheirNames) {
-    struct Row { const char* name; Kind kind; };
-    for (const Row& row : {Row{"Edit2", Kind::EditBox}, Row{"E_Byte39", Kind::EditBox}, Row{"CB7", Kind::CheckBox},
-                           Row{"ComboBox3", Kind::ComboBox}, Row{"L_SCode1", Kind::Label},
-                           Row{"StatusBar1", Kind::StatusBar}, Row{"Help1", Kind::MenuItem}, Row{"Button2", Kind::Button},
-                           Row{"RichEdit1", Kind::RichEdit}, Row{"Timer1", Kind::Timer}, Row{"Error", Kind::Memo}})
+    struct Row {
+        const char* name;
+        Kind kind;
+    };
+    for (const Row& row :
+         {Row{"Edit2", Kind::EditBox}, Row{"E_Byte39", Kind::EditBox}, Row{"CB7", Kind::CheckBox},
+          Row{"ComboBox3", Kind::ComboBox}, Row{"L_SCode1", Kind::Label}, Row{"StatusBar1", Kind::StatusBar},
+          Row{"Help1", Kind::MenuItem}, Row{"Button2", Kind::Button}, Row{"RichEdit1", Kind::RichEdit},
+          Row{"Timer1", Kind::Timer}, Row{"Error", Kind::Memo}})
         EXPECT_EQ(form.control(row.name)->kind(), row.kind) << row.name;
 }
 
@@ -105,9 +146,11 @@ TEST_F(FormFixture, EverySetterThatChangesSomethingTellsTheObserverOnce) {
     form.ComboBox1->addItem("00 Off");
     form.ComboBox1->setItemIndex(0);
     form.ComboBox1->setItemIndex(0);
-    const std::vector<std::pair<std::string, Prop>> expected = {
-        {"Label35", Prop::Text}, {"E_Byte4", Prop::FontColor}, {"window", Prop::ClientWidth},
-        {"ComboBox1", Prop::Items}, {"ComboBox1", Prop::ItemIndex}};
+    const std::vector<std::pair<std::string, Prop>> expected = {{"Label35", Prop::Text},
+                                                                {"E_Byte4", Prop::FontColor},
+                                                                {"window", Prop::ClientWidth},
+                                                                {"ComboBox1", Prop::Items},
+                                                                {"ComboBox1", Prop::ItemIndex}};
     EXPECT_EQ(seen, expected);
 }
 
@@ -159,7 +202,12 @@ TEST_F(FormFixture, FailureIsReportedOnlyWhereTheEventStarted) {
 }
 
 TEST(Scaled, RoundsToNearestWithHalvesToEven) {
-    struct Row { const char* name; float factor; double length; int expected; };
+    struct Row {
+        const char* name;
+        float factor;
+        double length;
+        int expected;
+    };
     const Row rows[] = {
         {"unit factor", 1.0f, 620, 620},
         {"371 pixels high, panel", 371.0f / 309.0f, 620, 744},
@@ -179,7 +227,13 @@ TEST(Scaled, RoundsToNearestWithHalvesToEven) {
 // the byte count have come to: a byte whose first digit the text holds is
 // written in place, a byte past its end is not added.
 TEST(WriteSelectedByte, WritesOnlyBytesTheCodingHolds) {
-    struct Row { const char* name; const char* coding; int byteCount; int selected; const char* expected; };
+    struct Row {
+        const char* name;
+        const char* coding;
+        int byteCount;
+        int selected;
+        const char* expected;
+    };
     const Row rows[] = {
         {"a byte in the middle", "0A1B2C", 3, 2, "0AFF2C"},
         {"an emptied coding box left 1", "1", 3, 1, "FF"},
