@@ -1,7 +1,7 @@
 #pragma once
 // The one window of the editor: its controls, the editor state, the label
 // tables and every handler. Handlers are defined in the file of the behaviour
-// they belong to (coding/refresh.cpp holds EditChange, labels/label_lookup.cpp
+// they belong to (form/refresh.cpp holds EditChange, form/label_lookup.cpp
 // holds LoadModuleLabels, ...).
 #include "form/controls.h"
 #include "form/platform.h"
@@ -204,7 +204,7 @@ class TFormZelmor {
                                              : SelectedRecord();
     }
 
-    // ---- start-up, return and close (app/)
+    // ---- start-up, return and close (startup.cpp, host_exchange.cpp)
     void FormCreate(const std::vector<std::string>& args);
     void FormShow();
     void ClearCodingState();
@@ -212,7 +212,7 @@ class TFormZelmor {
     void FormClose();
     void FormKeyDown(int key, bool ctrl);
 
-    // ---- label files (labels/)
+    // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
     void LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
                           const std::string& nameC, const std::string& moduleFile);
     void Button2Click();
@@ -221,7 +221,7 @@ class TFormZelmor {
     void ReadLongCodingSection(bool startupVariant);
     void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
 
-    // ---- coding editor (coding/)
+    // ---- coding editor (coding_entry.cpp, refresh.cpp, field_view.cpp, bit_editing.cpp, ...)
     void EditZelmorChange();
     void ShortCode();
     void LongCode();
@@ -245,10 +245,13 @@ class TFormZelmor {
     void ComboBoxOn(int kind);
     void ComboBoxOff(int kind);
 
-    // ---- auxiliary commands (app/aux_commands.cpp)
+    // ---- value boxes and field lists (value_boxes.cpp)
     void Edit1Exit();
     void Edit6Exit();
     void Edit3Exit();
+    void ComboBox1Select(ComboBox* sender);
+
+    // ---- window commands (window_commands.cpp) and hints (hints.cpp)
     void Exit1Click();
     void Help1Click();
     void fontsizeUp();
@@ -266,7 +269,6 @@ class TFormZelmor {
     void Edit2Enter();
     void Edit2Exit();
     void CBEnter();
-    void ComboBox1Select(ComboBox* sender);
     void Button3Click();
     void LinkClick();
     void Button2MouseMove();

@@ -1,0 +1,62 @@
+#include "form/form_model.h"
+
+#include <string>
+
+namespace zelmor {
+
+namespace {
+
+// Hints are tooltips: set them all whenever the mouse moves over the window,
+// so each shows what the views hold now.
+void updateHints(TFormZelmor& f) {
+    f.Button2->setHint("Open a label file for this coding by hand");
+    for (int n = 0; n < 8; ++n) {
+        const std::string& text = f.BitCaption[n]->text();
+        f.CB[n]->setHint(text.empty() ? "Bit " + std::to_string(n) : text);
+        f.BitCaption[n]->setHint(text);
+    }
+    const bool digitBoxes = f.ShortCodingMode && !f.HostMode;
+    for (int i = 0; i < 40; ++i)
+        f.E_Byte[i]->setHint(
+            digitBoxes && i < 24
+                ? "Bit " + std::to_string(23 - i) + " of the short coding: type 0 or 1 and leave the box"
+                : "Byte " + std::to_string(i) +
+                      ": click to select it; type two hexadecimal digits and leave the box to change it");
+    f.Edit1->setHint("Field value with its bits in place: type a decimal number, then Enter");
+    f.Edit6->setHint("The field's own value: type a decimal number, then Enter");
+    f.Edit2->setHint("The coding: hexadecimal byte pairs, or a decimal short coding");
+    f.Edit3->setHint("The selected byte or field in binary: type the digits, then Enter");
+    f.Label38->setHint(f.OverrideNote);
+    f.LResResult1->setHint("Factor times value");
+    f.Label21->setHint("Open a short-coding list");
+}
+
+}  // namespace
+
+void TFormZelmor::FormMouseMove() {
+    updateHints(*this);
+}
+
+void TFormZelmor::Button2MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::CB0MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::E_Byte0MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit1MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit2MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::Edit3MouseMove() {
+    updateHints(*this);
+}
+void TFormZelmor::LResResult1MouseMove() {
+    updateHints(*this);
+}
+
+}  // namespace zelmor

@@ -1,0 +1,151 @@
+#include "core/file_io.h"
+#include "form/form_model.h"
+#include "form/texts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zelmor {
+
+namespace {
+
+// Font sizes the window's font may take by Ctrl+Up/Down. The rows of the form
+// keep their places, so above 10 points the grown bit rows and byte boxes
+// would run into the rows below them.
+constexpr int kSmallestFont = 6;
+constexpr int kLargestFont = 10;
+constexpr int kDesignFont = 9;
+// Each point above the design size gives a text box two more pixels.
+constexpr int kPixelsPerPoint = 2;
+
+}  // namespace
+
+void TFormZelmor::Exit1Click() {
+    Close();
+}
+
+std::string TFormZelmor::HelpText() const {
+    return "Zelmor edits the coding of a control module.\n\n"
+           "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
+           "  Shorthands (when the host passed no coding): 12345+ or +1234 short coding;\n"
+           "  3039d hexadecimal 3039 as decimal digits (012345); 255h decimal 255 as hexadecimal (FF).\n"
+           "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
+           "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
+           "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
+           "Keys: Page Up/Down previous/next byte; Enter applies the binary view; Insert copies the coding as\n"
+           "binary lines; Up/Down move between controls; Ctrl+Up/Down font size; F1 help; Escape closes help,\n"
+           "then the window. A changed coding is returned to the host when the window closes.";
+}
+
+void TFormZelmor::Help1Click() {
+    RichEdit1->setText(HelpText());
+    RichEdit1->setVisible(true);
+    RichEditShown = true;
+}
+
+namespace {
+
+// The window's font moves with every view of the coding, Edit2 included, so
+// the reduction that follows a difference between the two never starts here.
+void changeFonts(TFormZelmor& f, int delta) {
+    const int next = f.fontSize() + delta;
+    if (next < kSmallestFont || next > kLargestFont) return;
+    // text boxes grow with the font above the design size and shrink back to it
+    const int larger = std::max(next, f.fontSize());
+    const int grow = larger > kDesignFont ? delta * kPixelsPerPoint : 0;
+    f.setFontSize(next);
+    for (const auto& c : f.controls()) {
+        const Kind kind = c->kind();
+        if (kind != Kind::EditBox && kind != Kind::Label && kind != Kind::ComboBox && kind != Kind::CheckBox &&
+            kind != Kind::RichEdit)
+            continue;
+        c->setFontSize(std::max(c->fontSize() + delta, 1));
+        if (kind == Kind::EditBox || kind == Kind::ComboBox || kind == Kind::Label) c->setHeight(c->height() + grow);
+    }
+}
+
+}  // namespace
+
+void TFormZelmor::fontsizeUp() {
+    changeFonts(*this, +1);
+}
+void TFormZelmor::fontsizeDown() {
+    changeFonts(*this, -1);
+}
+
+// The clipboard text of a return, without returning anything to the host.
+void TFormZelmor::Copy1Click() {
+    platform_.setClipboard(ShortCodingMode ? ShortCodingClipboardText() : Edit2->text());
+}
+
+void TFormZelmor::Zelmor2Click() {
+    // "Ver.1.0.6.24 - " gives 1.0.6.24
+    std::string version = VersionPrefix.substr(VersionPrefix.find('.') + 1);
+    version = version.substr(0, version.find(' '));
+    platform_.showInformation(texts::AboutTitle, texts::AboutText + version);
+}
+
+void TFormZelmor::Backtostandard1Click() {
+    if (InitialCoding.empty()) return;
+    Edit2->setText(InitialCoding);
+    Backtostandard1->setVisible(false);
+    // the refresh says so when the coding differs, and nothing takes it back
+    if (StatusBar1->panelText(0) == texts::CodingChanged) StatusBar1->setPanelText(0, texts::CodingRestored);
+}
+
+// From 959 pixels on the field lists follow the bit rows, below they sit on
+// fixed rows: a resize across that width places the shown lists again. The
+// bit rows keep what the refresh showed.
+void TFormZelmor::FormResize() {
+    if (StartupGuard || ShortCodingMode) return;
+    ComboBox* combos[3] = {ComboBox1, ComboBox2, ComboBox3};
+    for (int k = 0; k < 3; ++k) {
+        if (!combos[k]->visible()) continue;
+        bool rows[16];
+        for (int n = 0; n < 8; ++n) {
+            rows[n] = CB[n]->visible();
+            rows[8 + n] = RowCaption[n]->visible();
+        }
+        ComboBoxOn(k + 1);
+        for (int n = 0; n < 8; ++n) {
+            CB[n]->setVisible(rows[n]);
+            RowCaption[n]->setVisible(rows[8 + n]);
+        }
+    }
+}
+
+// The host asks the editor to finish by creating the stop file.
+void TFormZelmor::Timer1Timer() {
+    const auto stop = platform_.programDir() / "stop-rpk.txt";
+    if (!IsRegularFile(stop)) return;
+    DeleteFileQuietly(stop);
+    Close();
+}
+
+// A click into a value box selects it whole, so a new value is typed over the old.
+void TFormZelmor::Edit1Click() {
+    Edit1->selectAll();
+}
+void TFormZelmor::Edit3Click() {
+    Edit3->selectAll();
+}
+
+// Button2 opens a short-coding list too, but a host hides it.
+void TFormZelmor::Label21Click() {
+    if (ShortCodingMode) Button2Click();
+}
+
+void TFormZelmor::Edit2Enter() {
+    Edit2->selectAll();
+}
+void TFormZelmor::Edit2Exit() {}
+
+// Only a bit box the user enters may change the coding when clicked.
+void TFormZelmor::CBEnter() {
+    BitEntryMode = true;
+}
+
+void TFormZelmor::Button3Click() {}
+void TFormZelmor::LinkClick() {}
+
+}  // namespace zelmor
