@@ -2,6 +2,7 @@
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
+#include "core/text.h"
 
 #include <algorithm>
 
@@ -91,6 +92,13 @@ void TFormZelmor::PutCodingBack(const std::string& text) {
     } settled{*this};
     // what was typed into a box has been dropped or is shown over by the refresh
     typedInto_ = nullptr;
+    // While the first value box has the focus the coding box leaves the byte
+    // boxes filled, and the refresh's bit boxes write the selected one back:
+    // they must hold the coding put back already.
+    if (Edit1->focused() && !ShortCodingMode && IsHexDigits(text))
+        for (int i = 0; i < static_cast<int>(E_Byte.size()); ++i)
+            if (!E_Byte[static_cast<std::size_t>(i)]->text().empty())
+                E_Byte[static_cast<std::size_t>(i)]->setText(CodingWindow(text, i + 1, 2));
     Edit2->setText(text);
     if (!InitialCoding.empty() && Edit2->text() == InitialCoding) {
         Backtostandard1->setVisible(false);
