@@ -329,9 +329,7 @@ void TFormZelmor::moveFocus(bool forward) {
 class TFormZelmor::UserStep {
   public:
     UserStep(TFormZelmor& form, bool typed = false) : form_(form), outer_(form.stepDepth_++ == 0) {
-        if (!outer_) return;
-        form_.stepBefore_ = form_.Edit2->text();
-        form_.stepTyped_ = typed;
+        if (outer_) form_.BeginUserStep(typed);
     }
     ~UserStep() {
         --form_.stepDepth_;
@@ -365,6 +363,7 @@ void TFormZelmor::start(const std::vector<std::string>& args) {
             takeFocus(c);
         });
     guarded([&] { FormShow(); });
+    settled_ = Edit2->text();  // the coding the window starts with is no change
 }
 
 void TFormZelmor::userClick(const std::string& name) {

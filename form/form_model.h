@@ -298,6 +298,10 @@ class TFormZelmor {
     int stepDepth_ = 0;
     std::string stepBefore_;
     bool stepTyped_ = false;
+    // The coding box's text when the last step ended: a change made since by
+    // a way around the user events is a step of its own.
+    std::string settled_;
+    void BeginUserStep(bool typed);
     void EndUserStep();
     void PutCodingBack(const std::string& text);
     bool DropPendingEdit();

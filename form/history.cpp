@@ -46,8 +46,21 @@ std::optional<std::string> CodingHistory::redo(const std::string& current) {
     return next;
 }
 
+// A change that came some way around the user events (a window that hands a
+// key straight to the key handler) is recorded before the next event.
+void TFormZelmor::BeginUserStep(bool typed) {
+    if (Edit2->text() != settled_) {
+        stepBefore_ = settled_;
+        stepTyped_ = false;
+        EndUserStep();
+    }
+    stepBefore_ = Edit2->text();
+    stepTyped_ = typed;
+}
+
 void TFormZelmor::EndUserStep() {
     History.record(stepBefore_, Edit2->text(), stepTyped_);
+    settled_ = Edit2->text();
     if (focused() != Edit2) History.closeTyping();
     ShowHistoryState();
 }
@@ -86,7 +99,7 @@ void TFormZelmor::PutCodingBack(const std::string& text) {
     struct Settled {
         TFormZelmor& f;
         ~Settled() {
-            f.stepBefore_ = f.Edit2->text();
+            f.stepBefore_ = f.settled_ = f.Edit2->text();
             f.ShowHistoryState();
         }
     } settled{*this};

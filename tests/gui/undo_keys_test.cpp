@@ -45,6 +45,7 @@ class UndoKeysTest : public QObject {
     void cleanup();
     void ctrlZInFocusedCodingBoxUndoesTheCoding();
     void editMenuItemsFollowTheHistory();
+    void enterInBinaryViewIsUndone();
 
   private:
     void startWindow();
@@ -140,6 +141,26 @@ void UndoKeysTest::editMenuItemsFollowTheHistory() {
     redo->trigger();
     QCOMPARE(form_->Edit2->text(), std::string("0A1B"));
     QVERIFY(!redo->isEnabled());
+}
+
+// Enter reaches the editor by the window's key path, not as a click or a
+// typed text: its change is a step all the same.
+void UndoKeysTest::enterInBinaryViewIsUndone() {
+    startWindow();
+    QTest::keyClicks(window_->widget("Edit2"), "0A1B");
+    QTest::mouseClick(window_->widget("E_Byte1"), Qt::LeftButton);
+    auto* bits = qobject_cast<QLineEdit*>(window_->widget("Edit3"));
+    QCOMPARE(bits->text(), QString("00011011"));
+    bits->setFocus(Qt::MouseFocusReason);
+    bits->selectAll();
+    QTest::keyClicks(bits, "11111111");
+    press(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(form_->Edit2->text(), std::string("0AFF"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form_->Edit2->text(), std::string("0A1B"));
+    QCOMPARE(bits->text(), QString("00011011"));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(form_->Edit2->text(), std::string("0AFF"));
 }
 
 QTEST_MAIN(UndoKeysTest)
