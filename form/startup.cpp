@@ -39,6 +39,9 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     RichEditShown = false;
     Plus30Mode = false;
     DeleteFileQuietly(dir / "stop-rpk.txt");
+    // what an earlier run killed while writing left behind
+    RemoveStaleTemporaries(dir / "from-rpk.txt");
+    RemoveStaleTemporaries(dir / "Zelmor.ini");
 
     HostCoding.clear();
     HostArg2.clear();
