@@ -62,8 +62,10 @@ Request parse(const std::vector<std::string>& args) {
 }  // namespace
 
 bool IsCompanionCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;  // what follows is the host's
         if (arg == "--explain" || arg == "--diff" || arg == "--lint") return true;
+    }
     return false;
 }
 

@@ -424,6 +424,7 @@ TEST(Companion, CommandsAndHelp) {
         {"window options", {"--screenshot", "x.png"}, false},
         {"explain", {"--explain", "0A", "--labels", "f.xpl"}, true},
         {"lint after another argument", {"--format", "text", "--lint", "f.xpl"}, true},
+        {"after -- all is the host's", {"--screenshot", "x.png", "--", "0A", "--lint"}, false},
     };
     for (const auto& row : rows) EXPECT_EQ(IsCompanionCommand(row.args), row.companion) << row.name;
 
