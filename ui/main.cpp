@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
     }
     zelmor::TFormZelmor form(platform);
+    platform.setBoxCloser([&form] { return form.StopRequested(); });
     zelmor::ui::MainWindow window(form, platform);
     platform.setWindow(&window);
 
