@@ -113,8 +113,7 @@ void TimerControl::setEnabled(bool v) {
 }
 
 void TimerControl::setInterval(int ms) {
-    // the binding restarts its timer on either change
-    if (assignChanged(interval_, ms)) notify(Prop::Enabled);
+    if (assignChanged(interval_, ms)) notify(Prop::Interval);
 }
 
 bool OpenDialog::execute() {

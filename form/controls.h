@@ -52,6 +52,7 @@ enum class Prop {
     Hint,
     Closed,
     Enabled,
+    Interval,
     SelectAll
 };
 

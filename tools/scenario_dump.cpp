@@ -93,7 +93,8 @@ void control(const Control& c, std::ostream& out) {
             break;
         }
         case Kind::Timer:
-            out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled());
+            out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled())
+                << ", \"interval\": " << static_cast<const TimerControl&>(c).interval();
             break;
         default:
             break;

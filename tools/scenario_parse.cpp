@@ -495,12 +495,13 @@ class Parser {
             {"items", Kind::ComboBox},
             {"index", Kind::ComboBox},
             {"enabled", Kind::Timer},
+            {"interval", Kind::Timer},
         };
         auto p = properties.find(property);
         if (p == properties.end())
             fail("unknown property " + asWord(property) +
                  " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, items, index,"
-                 " enabled)");
+                 " enabled, interval)");
         if (p->second) needKind(c, *p->second, c->name() + "." + property);
         s.source = Source::Control;
         s.name = c->name();

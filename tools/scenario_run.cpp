@@ -257,6 +257,7 @@ class ScenarioRun {
         if (p == "items") return {joined(static_cast<const ComboBox&>(c).items())};
         if (p == "index") return {std::to_string(static_cast<const ComboBox&>(c).itemIndex())};
         if (p == "enabled") return {flag(static_cast<const TimerControl&>(c).enabled())};
+        if (p == "interval") return {std::to_string(static_cast<const TimerControl&>(c).interval())};
         return none("<nothing>");
     }
 

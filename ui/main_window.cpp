@@ -332,6 +332,7 @@ void MainWindow::apply(Control* c, Prop p) {
             applyStatus(b);
             break;
         case Prop::Enabled:
+        case Prop::Interval:
             applyTimer(b);
             break;
         case Prop::Caption:

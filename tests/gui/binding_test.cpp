@@ -551,6 +551,9 @@ void BindingTest::timerTicksReachModel() {
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 10);
     QTRY_VERIFY(ticks.count() > 1);
+    form_->Timer1->setInterval(20);  // a running timer takes its new interval
+    QCOMPARE(timer->interval(), 20);
+    QVERIFY(timer->isActive());
     form_->Timer1->setEnabled(false);
     QVERIFY(!timer->isActive());
 }
