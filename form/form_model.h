@@ -6,6 +6,7 @@
 #include "form/controls.h"
 #include "form/platform.h"
 #include "core/label_tables.h"
+#include "core/version.h"
 
 #include <algorithm>
 #include <array>
@@ -153,7 +154,7 @@ class TFormZelmor {
     bool BitEntryMode = false;
     bool SettingBitBoxes = false;
     bool DecByte2Shown = false;
-    const std::string VersionPrefix = "Ver.1.0.6.24 - ";
+    const std::string VersionPrefix = std::string("Ver.") + kVersion + " - ";
     float ScaleFactor = 1.0f;
 
     // kept by the refresh for the hints and tools
