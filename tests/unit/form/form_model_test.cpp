@@ -2,6 +2,7 @@
 // habits, focus order, failures caught only at the outermost event, scaling.
 #include "form/form_model.h"
 #include "form/headless_platform.h"
+#include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace zelmor {
 namespace {
 
 struct FormFixture : ::testing::Test {
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     TFormZelmor form{platform};
 };
 
@@ -215,7 +217,8 @@ TEST(Scaled, RoundsToNearestWithHalvesToEven) {
         {"half rounds down to even", 1.5f, 15, 22},
         {"half rounds up to even", 1.5f, 17, 26},
     };
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
         TFormZelmor form(platform);
         form.ScaleFactor = row.factor;
@@ -240,7 +243,8 @@ TEST(WriteSelectedByte, WritesOnlyBytesTheCodingHolds) {
         {"a byte past the end of a stale count", "0A1B2C", 24, 4, "0A1B2C"},
         {"a byte beyond the byte count", "2", 0, 1, "2"},
     };
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
         TFormZelmor form(platform);
         form.StartupGuard = false;
