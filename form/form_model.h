@@ -5,10 +5,12 @@
 // holds LoadModuleLabels, ...).
 #include "form/controls.h"
 #include "form/history.h"
+#include "form/keys.h"
 #include "form/layout.h"
 #include "form/platform.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
+#include "core/version.h"
 
 #include <algorithm>
 #include <array>
@@ -23,22 +25,6 @@
 namespace zelmor {
 
 class LineSource;
-
-// Virtual key codes the key handler knows.
-namespace keys {
-constexpr int Tab = 9;
-constexpr int Enter = 13;
-constexpr int Escape = 27;
-constexpr int Space = 32;
-constexpr int PageUp = 33;
-constexpr int PageDown = 34;
-constexpr int Up = 38;
-constexpr int Down = 40;
-constexpr int Insert = 45;
-constexpr int Y = 89;
-constexpr int Z = 90;
-constexpr int F1 = 112;
-}  // namespace keys
 
 // What BitLabelOn does besides showing one bit row (0..7).
 namespace bitrows {
@@ -135,7 +121,11 @@ class TFormZelmor {
     void userFocus(const std::string& name);
     void userType(const std::string& name, const std::string& text);
     void userPaste(const std::string& name, const std::string& text);
-    void userKey(int key, bool ctrl, bool shift = false, bool alt = false);
+    // A key press: FormKeyDown, then the focused control as usual (Tab moves
+    // the focus, Space clicks a check box or button). True when the key is
+    // spent: it closed the window, moved the focus or the control acted on
+    // it, so a toolkit must not act on it as well.
+    bool userKey(int key, bool ctrl, bool shift = false, bool alt = false);
     void userChoose(const std::string& name, int index);
     void userClose();
     void userResize(int outerWidth, int outerHeight);
@@ -175,7 +165,7 @@ class TFormZelmor {
     bool BitEntryMode = false;
     bool SettingBitBoxes = false;
     bool DecByte2Shown = false;
-    const std::string VersionPrefix = "Ver.1.0.6.24 - ";
+    const std::string VersionPrefix = std::string("Ver.") + kVersion + " - ";
     float ScaleFactor = 1.0f;
 
     // kept by the refresh for the hints and tools

@@ -8,7 +8,7 @@
 //                           before Button2 (Label21 in short coding) is clicked
 //   start A|B|C|D           start-up with these arguments ("start" alone: none)
 //   type NAME TEXT          paste NAME TEXT      click NAME      focus NAME
-//   key KEY [ctrl]          KEY: Enter Escape PageUp PageDown Up Down Insert F1 Tab or a code
+//   key KEY [ctrl]          KEY: a name of form/keys.h (Enter, PageDown, Space, ...) or a code
 //   choose NAME INDEX       cancel (a cancelled dialog, then Button2)
 //   timer   stop (the host's stop file, then a tick)   resize W H   close
 // Any event before "start" starts the editor without arguments. Users reach
@@ -95,12 +95,7 @@ std::vector<std::string> arguments(std::string_view s) {
 }
 
 std::optional<int> keyCode(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {
-        {"Enter", keys::Enter}, {"Escape", keys::Escape}, {"PageUp", keys::PageUp}, {"PageDown", keys::PageDown},
-        {"Up", keys::Up},       {"Down", keys::Down},     {"Insert", keys::Insert}, {"F1", keys::F1},
-        {"Tab", keys::Tab},     {"Space", keys::Space}};
-    for (const auto& [n, code] : named)
-        if (name == n) return code;
+    if (const auto named = keys::Named(name)) return named;
     if (!name.empty() && name.size() < 4 &&
         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::stoi(name);

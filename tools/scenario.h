@@ -103,8 +103,6 @@ Scenario parseScenario(const std::string& file, const std::string& text, const T
 // with escapes, so a failure line shows blanks, line ends and empty texts.
 std::string asWord(const std::string& text);
 
-bool validUtf8(const std::string& text);
-
 // Runs the steps in a fresh window over the program directory `dir`. Prints
 // the failure, if any, to `out`; true when every expectation held.
 bool runScenario(const Scenario& scenario, const std::filesystem::path& dir, std::ostream& out);
