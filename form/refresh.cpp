@@ -1,3 +1,4 @@
+#include "core/coding_check.h"
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
@@ -53,7 +54,10 @@ void TFormZelmor::EditChange() {
 
         if (SelectedByte > ByteCount || ShortCodingMode) {
             shortBitTextsCurrent_ = false;
-            if (ShortCodingMode && HostCoding.empty()) {
+            if (ShortCodingMode) {
+                // a short coding has no bit rows and no fields, whoever started the editor
+                BitLabelOff();
+                ComboBoxOff(4);
                 for (Label* line : L_SCode) line->setText("");
                 if (HasHexLetters(CodingText)) {
                     StatusBar1->setPanelText(0, texts::InvalidShortCoding);
@@ -146,6 +150,8 @@ void TFormZelmor::EditChange() {
                         CB[k]->setChecked(one);
                     }
                 }
+                // the boxes are set: the next click is the user's
+                SettingBitBoxes = false;
             }
 
             Label35->setText(byteRange(SelectedByte - 1, fieldWidth, first));
@@ -173,7 +179,7 @@ void TFormZelmor::EditChange() {
         ShortBitFlags.fill(false);
     }
 
-    if (!InitialCoding.empty() && Edit2->text() != InitialCoding) {
+    if (!InitialCoding.empty() && !SameCoding(Edit2->text(), InitialCoding)) {
         StatusBar1->setPanelText(0, texts::CodingChanged);
         Backtostandard1->setVisible(true);
     }

@@ -119,6 +119,11 @@ void TFormZelmor::Timer1Timer() {
     const auto stop = platform_.programDir() / "stop-rpk.txt";
     if (!IsRegularFile(stop)) return;
     DeleteFileQuietly(stop);
+    closingForHost_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closingForHost_};
     Close();
 }
 
