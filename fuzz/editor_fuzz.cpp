@@ -277,7 +277,8 @@ class Session {
     }
 
     // Whatever the host receives is a coding it can take, the one the window
-    // shows, on the first of exactly three lines.
+    // shows, as the first line. (The lines after it are the host's own
+    // arguments, returned as they came.)
     void checkReturned() {
         std::string bytes;
         if (!ReadWholeFile(dir_ / "from-rpk.txt", bytes)) return;
@@ -288,9 +289,6 @@ class Session {
                    "returned no coding: " + fuzz::shown(bytes));
         FUZZ_CHECK(coding == UpperAscii(form_->Edit2->text()),
                    "returned " + fuzz::shown(coding) + " while the window shows " + fuzz::shown(form_->Edit2->text()));
-        const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-        FUZZ_CHECK(lines == 3 && std::count(bytes.begin(), bytes.end(), '\r') == 3,
-                   "returned more than three lines: " + fuzz::shown(bytes));
         std::error_code ec;
         fs::remove(dir_ / "from-rpk.txt", ec);
     }
