@@ -204,7 +204,7 @@ class Session {
             if (text.size() > kMaxTyped) text.resize(kMaxTyped);
             lastTypedInto_ = name;
             // typed into a byte or value box: leaving it applies what was typed
-            if (name != "Edit2") pendingTyped_ = true;
+            if (name != "Edit2") typedNow_ = true;
             if (verb == "type")
                 f.userType(name, text);
             else
@@ -260,7 +260,9 @@ class Session {
         const bool longBefore = started && !form_->ShortCodingMode;
         const std::string shownBefore = started ? form_->Edit2->text() : std::string();
         const bool pendingBefore = pendingTyped_;
+        const Control* focusBefore = started ? form_->focused() : nullptr;
         onlyMoves_ = false;
+        typedNow_ = false;
         edit2Written_ = false;
         lastTypedInto_.clear();
         lastClicked_.clear();
@@ -271,7 +273,9 @@ class Session {
         if (started && onlyMoves_ && !pendingBefore && !form_->closed())
             FUZZ_CHECK(form_->Edit2->text() == shownBefore, "a move changed the coding " + fuzz::shown(shownBefore) +
                                                                 " to " + fuzz::shown(form_->Edit2->text()));
-        if (onlyMoves_ || !lastClicked_.empty()) pendingTyped_ = false;
+        // leaving the box dealt with what was typed into it
+        if (form_ && form_->focused() != focusBefore) pendingTyped_ = false;
+        if (typedNow_) pendingTyped_ = true;
         check(started, codingBefore, longBefore);
         checkReturned();
     }
@@ -347,6 +351,7 @@ class Session {
     bool startedWithCoding_ = false;
     bool onlyMoves_ = false;     // the event only moves the focus or the selection
     bool pendingTyped_ = false;  // a byte or value box was typed into and not yet left
+    bool typedNow_ = false;      // this event typed into one
     std::string lastTypedInto_;
     std::string lastClicked_;
 };
