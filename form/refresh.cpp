@@ -135,9 +135,11 @@ void TFormZelmor::EditChange() {
             Edit3->setText(selectedBits);
             Recorded.binary = selectedBits;
 
-            // A labelled bit that is set is marked first, so that its box's
-            // click handler knows the refresh set it, not the user.
+            // Every box is set by the refresh, not the user: its click handler
+            // must write nothing (a box still showing the byte selected before
+            // would otherwise mix its bit into this one).
             if (!(BitEntryMode && fieldWidth >= 8)) {
+                SettingBitBoxes = true;
                 std::size_t p = 0;
                 for (int k = 7; k >= 0; --k, ++p) {
                     const bool one = p < selectedBits.size() && selectedBits[p] == '1';
