@@ -478,7 +478,7 @@ void TFormZelmor::userChoose(const std::string& name, int index) {
 void TFormZelmor::Close() {
     if (closed_) return;
     if (!ApplyPendingEdit()) return;
-    FormClose();
+    if (!FormClose()) return;
     closed_ = true;
     notify(nullptr, Prop::Closed);
 }

@@ -232,6 +232,16 @@ class TFormZelmor {
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.
     void WriteSelectedByte(std::uint32_t value);
+    // Every write of new digits into the coding asks here first: false when
+    // they are the digits it holds (letter case is no change); a write that
+    // would change a bit the label file marks as not to be changed is
+    // refused (thrown, the views put back as the coding has them).
+    bool AcceptCodingDigits(std::size_t start, const std::string& digits);
+    // Replaces digits of the coding, through Edit2, once accepted.
+    void ReplaceCodingDigits(std::size_t start, const std::string& digits);
+    // The 24 digit boxes of a short coding written back as its number, in
+    // the form the coding box shows it (digit count, leading zeros, "+").
+    void WriteShortDigits();
 
     // ---- label tables
     ByteLabelTable ByteLabels;
@@ -256,7 +266,9 @@ class TFormZelmor {
     void FormShow();
     void ClearCodingState();
     void Button1Click();
-    void FormClose();
+    // False when the window stays open: the user went back to correct a
+    // coding that cannot be returned.
+    bool FormClose();
     void FormKeyDown(int key, bool ctrl, bool shift = false);
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
@@ -395,6 +407,11 @@ class TFormZelmor {
     int fontSize_ = 9;
     bool closed_ = false;
     bool shown_ = false;
+    // The host's stop file closes the window: nobody is there to answer.
+    bool closingForHost_ = false;
+    // What the coding box held when it last took a text: a text no coding
+    // has is refused and this comes back.
+    std::string acceptedCoding_;
 };
 
 }  // namespace zelmor

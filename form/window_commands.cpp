@@ -123,6 +123,11 @@ void TFormZelmor::Timer1Timer() {
     if (StaleStopFile && !IsRegularFile(stop)) StaleStopFile = false;
     if (!StopRequested()) return;
     DeleteFileQuietly(stop);
+    closingForHost_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closingForHost_};
     Close();
 }
 

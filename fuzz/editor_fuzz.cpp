@@ -23,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/coding_check.h"
 #include "core/file_io.h"
+#include "core/text.h"
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "fuzz_support.h"
@@ -196,6 +198,8 @@ class Session {
             if (!reachable(name)) return;
             if (text.size() > kMaxTyped) text.resize(kMaxTyped);
             lastTypedInto_ = name;
+            // typed into a byte or value box: leaving it applies what was typed
+            if (name != "Edit2") typedNow_ = true;
             if (verb == "type")
                 f.userType(name, text);
             else
@@ -203,11 +207,15 @@ class Session {
         } else if (verb == "click") {
             if (!reachable(rest)) return;
             lastClicked_ = rest;
+            if (rest.rfind("E_Byte", 0) == 0 || rest == "Help1") onlyMoves_ = true;
             f.userClick(rest);
         } else if (verb == "focus") {
+            onlyMoves_ = true;
             if (reachable(rest)) f.userFocus(rest);
         } else if (verb == "key") {
             auto [name, mod] = split(rest);
+            onlyMoves_ = mod != "ctrl" && (name == "Tab" || name == "PageUp" || name == "PageDown" || name == "Up" ||
+                                           name == "Down" || name == "F1");
             if (const auto code = keyCode(name)) f.userKey(*code, mod == "ctrl", mod == "shift");
         } else if (verb == "choose") {
             const auto [name, index] = split(rest);
@@ -245,12 +253,43 @@ class Session {
         // a failed entry may leave CodingText apart from Edit2: writes start from CodingText
         const std::string codingBefore = started ? form_->CodingText : std::string();
         const bool longBefore = started && !form_->ShortCodingMode;
+        const std::string shownBefore = started ? form_->Edit2->text() : std::string();
+        const bool pendingBefore = pendingTyped_;
+        const Control* focusBefore = started ? form_->focused() : nullptr;
+        onlyMoves_ = false;
+        typedNow_ = false;
         edit2Written_ = false;
         lastTypedInto_.clear();
         lastClicked_.clear();
         platform_.takeMessages();
         f();
+        // An event that only moves changes no coding, unless it leaves a box
+        // typed into before (that applies the typing).
+        if (started && onlyMoves_ && !pendingBefore && !form_->closed())
+            FUZZ_CHECK(form_->Edit2->text() == shownBefore, "a move changed the coding " + fuzz::shown(shownBefore) +
+                                                                " to " + fuzz::shown(form_->Edit2->text()));
+        // leaving the box dealt with what was typed into it
+        if (form_ && form_->focused() != focusBefore) pendingTyped_ = false;
+        if (typedNow_) pendingTyped_ = true;
         check(started, codingBefore, longBefore);
+        checkReturned();
+    }
+
+    // Whatever the host receives is a coding it can take, the one the window
+    // shows, as the first line. (The lines after it are the host's own
+    // arguments, returned as they came.)
+    void checkReturned() {
+        std::string bytes;
+        if (!ReadWholeFile(dir_ / "from-rpk.txt", bytes)) return;
+        const auto end = bytes.find("\r\n");
+        FUZZ_CHECK(end != std::string::npos, "returned without a line end: " + fuzz::shown(bytes));
+        const std::string coding = bytes.substr(0, end);
+        FUZZ_CHECK(CodingRefusal(coding, true).empty() || CodingRefusal(coding, false).empty(),
+                   "returned no coding: " + fuzz::shown(bytes));
+        FUZZ_CHECK(coding == UpperAscii(form_->Edit2->text()),
+                   "returned " + fuzz::shown(coding) + " while the window shows " + fuzz::shown(form_->Edit2->text()));
+        std::error_code ec;
+        fs::remove(dir_ / "from-rpk.txt", ec);
     }
 
     void check(bool startedBefore, const std::string& codingBefore, bool longBefore) {
@@ -282,11 +321,13 @@ class Session {
 
         if (f.closed()) {
             // a changed coding went back to the host, whole
+            // (a coding the host cannot take is never returned)
             const std::string& closingCoding = f.Edit2->text();
-            if (startedWithCoding_ && closingCoding != f.InitialCoding) {
+            if (startedWithCoding_ && !SameCoding(closingCoding, f.InitialCoding) &&
+                CodingRefusal(closingCoding, f.ShortCodingMode).empty()) {
                 std::string bytes;
                 FUZZ_CHECK(ReadWholeFile(dir_ / "from-rpk.txt", bytes), "closed with a changed coding, returned none");
-                FUZZ_CHECK(bytes.rfind(closingCoding + "\r\n", 0) == 0,
+                FUZZ_CHECK(bytes.rfind(UpperAscii(closingCoding) + "\r\n", 0) == 0,
                            "returned " + fuzz::shown(bytes) + " for " + fuzz::shown(closingCoding));
             }
         }
@@ -303,6 +344,9 @@ class Session {
     int depth_ = 0;
     bool edit2Written_ = false;
     bool startedWithCoding_ = false;
+    bool onlyMoves_ = false;     // the event only moves the focus or the selection
+    bool pendingTyped_ = false;  // a byte or value box was typed into and not yet left
+    bool typedNow_ = false;      // this event typed into one
     std::string lastTypedInto_;
     std::string lastClicked_;
 };

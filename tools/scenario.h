@@ -23,6 +23,7 @@ enum class Verb {
     Screen,
     Outer,
     Dialog,
+    Answer,
     Dump,
     Expect,
     ExpectExists,
@@ -76,7 +77,7 @@ struct Step {
     std::string command;             // the verb as written
     std::vector<std::string> words;  // operands after the verb: names, paths, texts, start arguments
     std::string content;             // the bytes a file step writes
-    bool cancel = false;             // dialog cancel
+    bool cancel = false;             // dialog cancel; answer close
     int a = 0, b = 0;                // key code, item index, sizes, ticks
     bool ctrl = false, shift = false, alt = false;
     Subject subject;

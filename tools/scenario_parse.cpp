@@ -188,10 +188,11 @@ class Parser {
     Step step() {
         static const std::map<std::string, Verb> verbs{
             {"file", Verb::File},     {"bytes", Verb::Bytes},   {"remove", Verb::Remove}, {"screen", Verb::Screen},
-            {"outer", Verb::Outer},   {"dialog", Verb::Dialog}, {"dump", Verb::Dump},     {"expect", Verb::Expect},
-            {"start", Verb::Start},   {"click", Verb::Click},   {"focus", Verb::Focus},   {"type", Verb::Type},
-            {"paste", Verb::Paste},   {"set", Verb::Set},       {"hover", Verb::Hover},   {"key", Verb::Key},
-            {"choose", Verb::Choose}, {"resize", Verb::Resize}, {"timer", Verb::Timer},   {"close", Verb::Close},
+            {"outer", Verb::Outer},   {"dialog", Verb::Dialog}, {"answer", Verb::Answer}, {"dump", Verb::Dump},
+            {"expect", Verb::Expect}, {"start", Verb::Start},   {"click", Verb::Click},   {"focus", Verb::Focus},
+            {"type", Verb::Type},     {"paste", Verb::Paste},   {"set", Verb::Set},       {"hover", Verb::Hover},
+            {"key", Verb::Key},       {"choose", Verb::Choose}, {"resize", Verb::Resize}, {"timer", Verb::Timer},
+            {"close", Verb::Close},
         };
         auto found = verbs.find(words_[0].text);
         if (found == verbs.end()) fail("unknown command " + asWord(words_[0].text));
@@ -238,6 +239,11 @@ class Parser {
                 expectOperands(1, 1, "dialog PATH | dialog cancel");
                 s.cancel = operand(0) == "cancel" && !words_[1].quoted;
                 if (operand(0).empty()) fail("dialog needs a path");
+                break;
+            case Verb::Answer:
+                expectOperands(1, 1, "answer back | answer close");
+                if (operand(0) != "back" && operand(0) != "close") fail("answer back | answer close");
+                s.cancel = operand(0) == "close";
                 break;
             case Verb::Dump:
                 for (std::size_t i = 0; i < operands(); ++i) controlNamed(operand(i));

@@ -95,6 +95,9 @@ class ScenarioRun {
             case Verb::Dialog:
                 platform_.queueDialogAnswer(s.cancel ? std::nullopt : std::optional<std::string>(s.words[0]));
                 return true;
+            case Verb::Answer:
+                platform_.queueQuestionAnswer(!s.cancel);
+                return true;
             case Verb::Dump:
                 dumpJson(form_.get(), s.words, out_);
                 return true;

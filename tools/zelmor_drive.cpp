@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "commands: file PATH <<TAG [noeol] | bytes PATH TEXT | remove PATH | screen W H | outer H\n"
     "          start [ARG ...] | click NAME | focus NAME | type NAME TEXT | paste NAME TEXT | set NAME TEXT\n"
     "          hover NAME | key KEY [ctrl] [shift] [alt] | choose NAME INDEX | dialog PATH|cancel\n"
+    "          answer back|close (the next question box: go back, or close without returning)\n"
     "          resize W H | timer [N] | close | dump [NAME ...]\n"
     "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
     "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
