@@ -258,7 +258,23 @@ void TFormZelmor::wireHandlers() {
 }
 
 void TFormZelmor::setCaption(const std::string& c) {
+    captionSubject_.clear();
     if (assignChanged(caption_, c)) notify(nullptr, Prop::Caption);
+}
+
+void TFormZelmor::setCountedCaption(const std::string& subject) {
+    const std::string c = VersionPrefix + subject + " | " + texts::ByteCountText(CodingText.size() / 2);
+    captionSubject_ = subject;
+    if (assignChanged(caption_, c)) notify(nullptr, Prop::Caption);
+}
+
+void TFormZelmor::ShowCodingSize() {
+    if (ShortCodingMode) {
+        StatusBar1->setPanelText(1, texts::ShortCodingSize);
+        return;
+    }
+    StatusBar1->setPanelText(1, texts::ByteCountText(CodingText.size() / 2));
+    if (!captionSubject_.empty()) setCountedCaption(captionSubject_);
 }
 
 void TFormZelmor::setClientWidth(int w) {

@@ -71,6 +71,11 @@ class TFormZelmor {
     // ---- the window
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
+    // A caption that names the module or label file and counts the coding's
+    // bytes; the count follows the coding from then on.
+    void setCountedCaption(const std::string& subject);
+    // Panel 1 and a counted caption describe the coding now shown.
+    void ShowCodingSize();
     int clientWidth() const { return clientWidth_; }
     void setClientWidth(int w);
     int outerWidth() const { return clientWidth_ + platform_.frameWidth(); }
@@ -312,6 +317,7 @@ class TFormZelmor {
     // digits the coding could not take (its message was shown).
     bool ApplyPendingEdit();
     std::string caption_;
+    std::string captionSubject_;  // of a counted caption; empty for any other
     int clientWidth_ = 710;
     int outerHeight_ = 309;
     int left_ = 200;
