@@ -118,6 +118,9 @@ class TFormZelmor {
     void userFocus(const std::string& name);
     void userType(const std::string& name, const std::string& text);
     void userPaste(const std::string& name, const std::string& text);
+    // One key typed into NAME, whose text becomes TEXT: a failure is said in
+    // the status bar and marked on the box, the focus stays.
+    void userKeystroke(const std::string& name, const std::string& text);
     void userKey(int key, bool ctrl, bool shift = false, bool alt = false);
     void userChoose(const std::string& name, int index);
     void userClose();
@@ -316,6 +319,15 @@ class TFormZelmor {
     // window closes or returns the coding. False when the box still holds
     // digits the coding could not take (its message was shown).
     bool ApplyPendingEdit();
+    // A typed change whose handler failed: the box and the message, until a
+    // change of that box goes through.
+    void typeText(EditBox* box, const std::string& text);
+    bool togglingByKey_ = false;  // Space on a bit box is toggling it
+    EditBox* markedBox_ = nullptr;
+    Rgb markedColor_ = colors::WindowText;
+    std::string typingError_;
+    // Tab and Up/Down pass over byte boxes that hold no byte of the coding.
+    bool byteBoxBeyondCoding(const Control* c) const;
     std::string caption_;
     std::string captionSubject_;  // of a counted caption; empty for any other
     int clientWidth_ = 710;

@@ -170,6 +170,7 @@ TEST_F(FormFixture, FocusRunsTheLeaveHandlerThenTheEnterHandler) {
 }
 
 TEST_F(FormFixture, TabOrderWrapsAndPassesOverHiddenControls) {
+    form.Edit2->setText(std::string(60, '0'));  // 30 bytes: every shown byte box holds one
     form.takeFocus(form.Edit2);
     form.moveFocus(false);  // back from the first control wraps to the last shown one
     EXPECT_EQ(form.focused(), form.SendAS);
