@@ -13,8 +13,8 @@ constexpr const char* kSection = "Software";
 
 void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     RefreshCount = 0;
-    setClientWidth(710);
-    ScaleFactor = static_cast<float>(outerHeight()) / 309.0f;
+    setClientWidth(layout::NarrowClientWidth);
+    ScaleFactor = static_cast<float>(outerHeight()) / static_cast<float>(layout::DesignOuterHeight);
 
     const auto dir = platform_.programDir();
     Settings settings(dir / "Zelmor.ini");
@@ -37,6 +37,11 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     RichEditShown = false;
     Plus30Mode = false;
     DeleteFileQuietly(dir / "stop-rpk.txt");
+    // one that stays would close this and every later window at the first tick
+    StaleStopFile = IsRegularFile(dir / "stop-rpk.txt");
+    // what an earlier run killed while writing left behind
+    RemoveStaleTemporaries(dir / "from-rpk.txt");
+    RemoveStaleTemporaries(dir / "Zelmor.ini");
 
     HostCoding.clear();
     HostArg2.clear();
@@ -90,7 +95,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     Zelmor2->setText(texts::MenuAbout);
     Help1->setText(texts::MenuHelp);
     Return1->setText(texts::MenuReturn);
-    ComboBoxOff(4);
+    ComboBoxOff(lists::All);
     Label22->setText(texts::Label22Caption);
     Button2->setText(texts::Button2Caption);
     Label24->setText(texts::Label24Caption);
@@ -109,6 +114,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
 
 void TFormZelmor::FormShow() {
     EditChange();
+    if (StaleStopFile) StatusBar1->setPanelText(0, texts::StopFileNotDeleted);
     if (ShowIntro) Help1Click();
 }
 

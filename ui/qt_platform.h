@@ -1,6 +1,7 @@
 #pragma once
 // The editor's outside world through Qt: the program directory, the screen,
 // the clipboard, message boxes and the file-open dialog.
+#include "form/layout.h"
 #include "form/platform.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ struct ShownMessage {
 class QtPlatform : public Platform {
   public:
     // The window outer height the design positions are drawn for.
-    static constexpr int kDesignOuterHeight = 309;
+    static constexpr int kDesignOuterHeight = layout::DesignOuterHeight;
     // A sizeable window's frame on the host's desktop, for when the real one
     // is not known (before the window shows, offscreen, no window manager).
     static constexpr int kEstimatedFrameWidth = 16;
@@ -46,6 +47,9 @@ class QtPlatform : public Platform {
         answerer_ = std::move(answerer);
     }
     const std::vector<ShownMessage>& messages() const { return messages_; }
+    // Asked while a message box is open: true closes the box, as the user's
+    // OK would (the host's stop request must not wait for a user).
+    void setBoxCloser(std::function<bool()> closeNow) { closeNow_ = std::move(closeNow); }
 
     std::filesystem::path programDir() const override;
     int screenWidth() const override;
@@ -71,6 +75,7 @@ class QtPlatform : public Platform {
     std::optional<std::filesystem::path> dir_;
     QPointer<QWidget> window_;
     std::function<void(const ShownMessage&)> sink_;
+    std::function<bool()> closeNow_;
     std::function<std::optional<std::string>(const FileDialogRequest&)> answerer_;
     std::vector<ShownMessage> messages_;
 };
