@@ -75,6 +75,8 @@ std::string shownText(const std::string& stored) {
     return stored.size() > 2 ? stored.substr(2) : std::string();
 }
 
+}  // namespace
+
 ByteView readByteView(const TFormZelmor& form, int i) {
     ByteView view;
     view.byte = i;
@@ -137,8 +139,6 @@ ByteView readByteView(const TFormZelmor& form, int i) {
     if (form.Label38->visible()) view.overrideNote = form.OverrideNote;
     return view;
 }
-
-}  // namespace
 
 // Starts the window without a host, types the coding, opens the label file
 // by hand (in short-coding mode that reads a short-coding list) and selects

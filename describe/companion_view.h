@@ -80,6 +80,8 @@ struct CodingView {
 // Starts the window without a host, types the coding, opens the label file
 // by hand and selects every byte in turn.
 CodingView showInWindow(const std::string& coding, const std::filesystem::path& labels);
+// What the window shows of byte i (from 0) once it has been selected.
+ByteView readByteView(const TFormZelmor& form, int i);
 
 void explainText(const CodingView& view, std::ostream& out);
 void explainJson(const CodingView& view, const std::string& labels, std::ostream& out);
