@@ -1,6 +1,12 @@
 #include "describe/sheet.h"
 
+#include "core/line_source.h"
+#include "core/short_coding_reader.h"
+#include "core/text.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace zelmor::sheet {
@@ -94,9 +100,10 @@ std::string rowName(const Row& row) {
 }
 
 void rowTable(std::ostream& out, const Overview& ov) {
-    out << "<table class=\"rows\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n<tr>"
-        << (ov.isShort ? "" : "<th>Byte</th>") << "<th>Bits</th><th>Label</th><th>Value</th>"
-        << (ov.hasReceived ? "<th>Received</th><th>Changed</th>" : "") << "</tr>\n";
+    out << "<table class=\"rows\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n<tr>"
+        << (ov.isShort ? "" : "<th width=\"6%\">Byte</th>") << "<th width=\"12%\">Bits</th><th>Label</th>"
+        << "<th width=\"22%\">Value</th>"
+        << (ov.hasReceived ? "<th width=\"22%\">Received</th><th width=\"9%\">Changed</th>" : "") << "</tr>\n";
     for (const Row& row : ov.rows) {
         // a field lists its chosen option in its own value; the others are left out
         if (row.kind == RowKind::Option) continue;
@@ -158,6 +165,87 @@ std::string html(const Heading& heading, const Overview& ov, const std::string& 
         rowTable(out, ov);
     out << "</body></html>\n";
     return out.str();
+}
+
+}  // namespace zelmor::sheet
+
+namespace zelmor::sheet {
+
+bool IsSheetCommand(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--sheet") != args.end();
+}
+
+Command parseCommand(const std::vector<std::string>& args) {
+    using companion::UsageError;
+    Command c;
+    bool coding = false, labels = false, output = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--sheet") {
+            if (coding) throw UsageError("--sheet takes one coding");
+            c.coding = value();
+            coding = true;
+        } else if (arg == "--labels") {
+            c.labels = value();
+            labels = true;
+        } else if (arg == "--received") {
+            c.received = value();
+        } else if (arg == "--module") {
+            c.module = value();
+        } else if (arg == "-o" || arg == "--output") {
+            c.output = value();
+            output = true;
+        } else if (arg == "--help" || arg == "-h") {
+            c.help = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError("unknown option " + arg + " for --sheet");
+        } else {
+            throw UsageError("--sheet takes one coding, not also " + arg);
+        }
+    }
+    if (c.help) return c;
+    if (!labels) throw UsageError("--sheet needs --labels FILE");
+    if (!output) throw UsageError("--sheet needs -o OUT.pdf or -o OUT.html");
+    const std::size_t dot = c.output.rfind('.');
+    const std::string ext = dot == std::string::npos ? std::string() : UpperAscii(c.output.substr(dot));
+    if (ext != ".PDF" && ext != ".HTML" && ext != ".HTM")
+        throw UsageError("-o names a .pdf or .html file, not " + c.output);
+    c.pdf = ext == ".PDF";
+    return c;
+}
+
+std::string pageFor(const Command& c, const std::string& date) {
+    namespace fs = std::filesystem;
+    const companion::CodingView now = companion::showInWindow(c.coding, c.labels);
+    std::optional<companion::CodingView> before;
+    if (c.received) before = companion::showInWindow(*c.received, c.labels);
+    overview::Overview ov;
+    if (now.isShort) {
+        // the list as the window reads it in short coding
+        ShortLabelTable list{};
+        LineSource file = LineSource::fromFile(c.labels);
+        ReadShortCodingList(
+            file, list, [](const std::string&) {}, "");
+        ov = overview::buildShort(now.coding, before ? &before->coding : nullptr, &list);
+    } else {
+        ov = overview::build(now, before ? &*before : nullptr);
+    }
+    const std::string changes = before ? overview::changesText(*before, now) : std::string();
+    return html({c.module, fs::absolute(c.labels).lexically_normal().string(), date}, ov, changes);
+}
+
+std::string HelpText() {
+    return "  zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT]\n"
+           "         -o OUT.pdf|OUT.html\n"
+           "      The coding sheet for the workshop record: module, label file, date, the\n"
+           "      coding (with --received, that coding and every change from it), the map\n"
+           "      of its bits and every labelled bit and field with its value, as PDF or\n"
+           "      HTML by the name of OUT. Exit status 0 when written, 2 for bad input or\n"
+           "      a file that cannot be written.\n";
 }
 
 }  // namespace zelmor::sheet

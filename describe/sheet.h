@@ -5,7 +5,9 @@
 // The window prints the same page to PDF.
 #include "describe/overview.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zelmor::sheet {
 
@@ -21,5 +23,26 @@ std::string html(const Heading& heading, const overview::Overview& ov, const std
 
 // "<", ">", "&" and quotes as HTML entities.
 std::string escaped(const std::string& text);
+
+// ---- zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT] -o OUT.pdf|OUT.html
+
+bool IsSheetCommand(const std::vector<std::string>& args);
+
+struct Command {
+    std::string coding, labels, output, module;
+    std::optional<std::string> received;
+    bool pdf = false;  // OUT.pdf; else OUT.html
+    bool help = false;
+};
+
+// Throws companion::UsageError for arguments that make no sheet command.
+Command parseCommand(const std::vector<std::string>& args);
+
+// The page for a command: the coding shown with the label file as the window
+// shows it when the file is opened by hand. Throws companion::InputError for a
+// coding that cannot be read or a label file that cannot be.
+std::string pageFor(const Command& command, const std::string& date);
+
+std::string HelpText();
 
 }  // namespace zelmor::sheet

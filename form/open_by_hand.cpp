@@ -54,6 +54,7 @@ void TFormZelmor::Button2Click() {
         setCaption(VersionPrefix + "...." + F);
         LastDir = chosen.parent_path().string() + "/";
         ReadLongCodingSection(false);
+        LabelFileName = chosen.string();
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
@@ -66,6 +67,7 @@ void TFormZelmor::Button2Click() {
         LabelFile.reset();
         if (complete) {
             ShortLabelsLoaded = true;
+            LabelFileName = chosen.string();
             EditChange();
         }
     }

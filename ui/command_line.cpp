@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "describe/companion.h"
+#include "describe/sheet.h"
 
 #include <cctype>
 
@@ -58,7 +59,7 @@ std::string usageText() {
            "  --version          show the version and exit\n"
            "  --                 the arguments that follow are the host's\n"
            "\n" +
-           CompanionHelpText();
+           CompanionHelpText() + sheet::HelpText();
 }
 
 std::string versionNumber(const std::string& versionPrefix) {

@@ -21,6 +21,7 @@ class QTimer;
 namespace zelmor::ui {
 
 class QtPlatform;
+class CodingViews;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -44,6 +45,16 @@ class MainWindow : public QMainWindow {
     // What a key press runs before the focused widget gets it; a test may
     // replace it to see what the window passes on.
     std::function<void(int key, bool ctrl)> keyDown;
+
+    // A user event from a view beside the model's own controls (the overview,
+    // the map): run in the model like any other, unless one is running.
+    void runUserEvent(const std::function<void()>& event);
+    // The map, overview, review and sheet of the coding.
+    CodingViews* views() const { return views_; }
+
+  signals:
+    // A user event has run and the widgets show what the model made of it.
+    void settled();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +108,7 @@ class MainWindow : public QMainWindow {
 
     TFormZelmor& form_;
     QtPlatform& platform_;
+    CodingViews* views_ = nullptr;
     QWidget* central_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
     std::unordered_map<const Control*, Bound> bound_;

@@ -107,10 +107,12 @@ TEST_P(OverviewSearch, FindsLabelAndOptionTexts) {
     EXPECT_EQ(lines(ov, f.hit), c.hits);
     EXPECT_EQ(f.hits, c.hits.size());
     // what matched shows with the rows it belongs to
-    for (std::size_t i = 0; i < ov.rows.size(); ++i)
-        if (f.hit[i])
-            for (int p = ov.rows[i].parent; p >= 0; p = ov.rows[static_cast<std::size_t>(p)].parent)
-                EXPECT_TRUE(f.shown[static_cast<std::size_t>(p)]);
+    for (std::size_t i = 0; i < ov.rows.size(); ++i) {
+        if (!f.hit[i]) continue;
+        for (int p = ov.rows[i].parent; p >= 0; p = ov.rows[static_cast<std::size_t>(p)].parent) {
+            EXPECT_TRUE(f.shown[static_cast<std::size_t>(p)]);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
