@@ -36,18 +36,29 @@ std::optional<std::uint8_t> byteValue(const std::string& digits) {
     return static_cast<std::uint8_t>(std::stoi(digits, nullptr, 16));
 }
 
-const OptionView* sameField(const ByteView* view, int field) {
-    if (!view) return nullptr;
-    for (const OptionView& o : view->options)
-        if (o.field == field) return &o;
+const FieldDescription* sameField(const ByteDescription* byte, int list) {
+    if (!byte) return nullptr;
+    for (const FieldDescription& f : byte->fields)
+        if (f.list == list) return &f;
     return nullptr;
 }
 
-const NumberView* sameNumber(const ByteView* view, int number) {
-    if (!view) return nullptr;
-    for (const NumberView& n : view->numbers)
-        if (n.view == number) return &n;
+const NumberDescription* sameNumber(const ByteDescription* byte, int view) {
+    if (!byte) return nullptr;
+    for (const NumberDescription& n : byte->numbers)
+        if (n.view == view) return &n;
     return nullptr;
+}
+
+// "4-7" -> 4, 7
+std::optional<std::pair<int, int>> bitRange(const std::string& range) {
+    const auto dash = range.find('-', 1);
+    if (dash == std::string::npos) return std::nullopt;
+    try {
+        return std::make_pair(std::stoi(range.substr(0, dash)), std::stoi(range.substr(dash + 1)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -75,8 +86,8 @@ std::optional<std::uint32_t> shortValue(const std::string& coding) {
     return static_cast<std::uint32_t>(value);
 }
 
-CodingView shortView(const std::string& coding, const ShortLabelTable* list) {
-    CodingView view;
+CodingDescription shortView(const std::string& coding, const ShortLabelTable* list) {
+    CodingDescription view;
     view.coding = coding;
     view.isShort = true;
     const std::uint32_t value = shortValue(coding).value_or(0);
@@ -96,14 +107,14 @@ CodingView shortView(const std::string& coding, const ShortLabelTable* list) {
     return view;
 }
 
-Overview build(const CodingView& current, const CodingView* received) {
+Overview build(const CodingDescription& current, const CodingDescription* received) {
     Overview ov;
     ov.coding = current.coding;
     ov.hasReceived = received && !received->isShort;
     if (ov.hasReceived) ov.received = received->coding;
     for (std::size_t i = 0; i < current.bytes.size(); ++i) {
-        const ByteView& b = current.bytes[i];
-        const ByteView* r = ov.hasReceived && i < received->bytes.size() ? &received->bytes[i] : nullptr;
+        const ByteDescription& b = current.bytes[i];
+        const ByteDescription* r = ov.hasReceived && i < received->bytes.size() ? &received->bytes[i] : nullptr;
         const int byteIndex = static_cast<int>(i);
 
         Row byte;
@@ -123,18 +134,17 @@ Overview build(const CodingView& current, const CodingView* received) {
             row.parent = byteRow;
             return row;
         };
-        for (const BitView& bv : b.bits) {
-            const bool override = bv.color == colors::OverrideRed;
-            if (bv.label.empty() && !override) continue;
+        for (const BitDescription& bit : b.bits) {
+            if (!bit.shown || (bit.label.empty() && !bit.override)) continue;
             Row row = child(RowKind::Bit);
-            row.bit = bv.bit;
-            row.label = utf8(bv.label);
-            row.override = override;
+            row.bit = bit.bit;
+            row.label = utf8(bit.label);
+            row.override = bit.override;
             row.checkable = true;
-            row.checked = b.checked[static_cast<std::size_t>(bv.bit)];
+            row.checked = bit.set;
             row.current = onOff(row.checked);
             if (r) {
-                row.receivedChecked = r->checked[static_cast<std::size_t>(bv.bit)];
+                row.receivedChecked = r->bits[static_cast<std::size_t>(bit.bit)].set;
                 row.received = onOff(row.receivedChecked);
                 row.changed = row.checked != row.receivedChecked;
             }
@@ -146,41 +156,41 @@ Overview build(const CodingView& current, const CodingView* received) {
             row.override = true;
             ov.rows.push_back(row);
         }
-        for (const OptionView& o : b.options) {
-            const OptionView* ro = sameField(r, o.field);
+        for (const FieldDescription& f : b.fields) {
+            const FieldDescription* rf = sameField(r, f.list);
             Row field = child(RowKind::Field);
-            field.field = o.field;
-            field.bits = o.bits;
-            field.current = optionValue(o);
-            if (ro) {
-                field.received = optionValue(*ro);
+            field.field = f.list;
+            field.bits = f.bitsText();
+            field.current = optionValue(f);
+            if (rf) {
+                field.received = optionValue(*rf);
                 field.changed = field.current != field.received;
             }
             const int fieldRow = static_cast<int>(ov.rows.size());
             ov.rows.push_back(field);
-            for (std::size_t n = 0; n < o.items.size(); ++n) {
+            for (std::size_t n = 0; n < f.options.size(); ++n) {
                 Row option = child(RowKind::Option);
                 option.parent = fieldRow;
-                option.field = o.field;
+                option.field = f.list;
                 option.option = static_cast<int>(n);
-                option.bits = o.bits;
-                option.current = o.items[n].first;
-                option.label = utf8(o.items[n].second);
+                option.bits = field.bits;
+                option.current = f.options[n].code;
+                option.label = utf8(f.options[n].text);
                 option.checkable = true;
-                option.checked = o.selected == static_cast<int>(n);
-                if (ro) {
-                    option.receivedChecked = ro->selected == static_cast<int>(n);
+                option.checked = f.chosen == static_cast<int>(n);
+                if (rf) {
+                    option.receivedChecked = rf->chosen == static_cast<int>(n);
                     option.received = option.receivedChecked ? "chosen" : "";
                     option.changed = option.checked != option.receivedChecked;
                 }
                 ov.rows.push_back(option);
             }
         }
-        for (const NumberView& n : b.numbers) {
-            const NumberView* rn = sameNumber(r, n.view);
+        for (const NumberDescription& n : b.numbers) {
+            const NumberDescription* rn = sameNumber(r, n.view);
             Row row = child(RowKind::Number);
             row.field = n.view;
-            row.bits = n.bits;
+            row.bits = n.bitsText();
             row.label = utf8(n.name);
             row.current = numberValue(n);
             if (rn) {
@@ -344,7 +354,7 @@ std::string describeRow(const Overview& ov, std::size_t index) {
     return at;
 }
 
-std::string changesText(const CodingView& received, const CodingView& current) {
+std::string changesText(const CodingDescription& received, const CodingDescription& current) {
     std::ostringstream out;
     diffViews(received, current, out);
     return out.str();
@@ -359,20 +369,20 @@ const std::filesystem::path kNoDirectory = "/dev/null/zelmor-overview";
 
 }  // namespace
 
-CodingView viewOfWindow(const TFormZelmor& form, const std::string& coding) {
+CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding) {
     HeadlessPlatform platform(kNoDirectory);
     TFormZelmor copy(platform);
     copy.start({});
     copy.ByteLabels = form.ByteLabels;
     copy.LabelFileFound = form.LabelFileFound;
     copy.userPaste("Edit2", coding);
-    CodingView view;
+    CodingDescription view;
     view.coding = copy.CodingText;
     view.isShort = copy.ShortCodingMode;
     if (view.isShort || copy.CodingText.size() < 2) return view;
     for (int i = 0; i < copy.ByteCount && i < 40; ++i) {
         copy.userClick("E_Byte" + std::to_string(i));
-        view.bytes.push_back(readByteView(copy, i));
+        view.bytes.push_back(DescribeShownByte(copy));
     }
     // what the copy could not show, the window has shown already
     platform.takeMessages();
@@ -395,9 +405,9 @@ Overview ofWindow(const TFormZelmor& form) {
         return buildShort(coding, form.InitialCoding.empty() ? nullptr : &form.InitialCoding, list);
     }
     if (coding.empty()) return {};
-    const CodingView current = viewOfWindow(form, coding);
+    const CodingDescription current = viewOfWindow(form, coding);
     if (form.InitialCoding.empty()) return build(current, nullptr);
-    const CodingView received = viewOfWindow(form, form.InitialCoding);
+    const CodingDescription received = viewOfWindow(form, form.InitialCoding);
     return build(current, &received);
 }
 
@@ -409,8 +419,8 @@ std::string changesOfWindow(const TFormZelmor& form) {
         if (shortValue(form.InitialCoding))
             return changesText(shortView(form.InitialCoding, list), shortView(coding, list));
     }
-    CodingView received = viewOfWindow(form, form.InitialCoding);
-    CodingView current = form.ShortCodingMode ? shortView(coding, nullptr) : viewOfWindow(form, coding);
+    const CodingDescription received = viewOfWindow(form, form.InitialCoding);
+    const CodingDescription current = form.ShortCodingMode ? shortView(coding, nullptr) : viewOfWindow(form, coding);
     return changesText(received, current);
 }
 

@@ -82,10 +82,10 @@ std::vector<ShortEntry> shortEntries(const ShortLabelTable& list);
 // The value of a short coding ("04112" -> 4112); nothing when it is not one.
 std::optional<std::uint32_t> shortValue(const std::string& coding);
 // A short coding as the window shows it: 24 digits and each set bit's text.
-companion::CodingView shortView(const std::string& coding, const ShortLabelTable* list);
+CodingDescription shortView(const std::string& coding, const ShortLabelTable* list);
 
 // The rows of a long coding, compared with the received coding when given.
-Overview build(const companion::CodingView& current, const companion::CodingView* received);
+Overview build(const CodingDescription& current, const CodingDescription* received);
 // The rows of a short coding: every entry of the list, and every set bit
 // the list does not name.
 Overview buildShort(const std::string& coding, const std::string* received, const ShortLabelTable* list);
@@ -108,13 +108,13 @@ std::string describeRow(const Overview& overview, std::size_t row);
 
 // The changes from the received coding, one line each, as --diff prints
 // them; empty when nothing differs.
-std::string changesText(const companion::CodingView& received, const companion::CodingView& current);
+std::string changesText(const CodingDescription& received, const CodingDescription& current);
 
 // ---- the window's coding, and edits through its user events
 
 // The coding the window shows now, byte by byte, as the window would show
 // each byte with the label tables it has; the window itself is not touched.
-companion::CodingView viewOfWindow(const TFormZelmor& form, const std::string& coding);
+CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding);
 // The overview of the window's coding, compared with the received coding.
 Overview ofWindow(const TFormZelmor& form);
 // The changes from the received coding ("" when none was received or nothing differs).

@@ -220,9 +220,9 @@ Command parseCommand(const std::vector<std::string>& args) {
 
 std::string pageFor(const Command& c, const std::string& date) {
     namespace fs = std::filesystem;
-    const companion::CodingView now = companion::showInWindow(c.coding, c.labels);
-    std::optional<companion::CodingView> before;
-    if (c.received) before = companion::showInWindow(*c.received, c.labels);
+    const CodingDescription now = companion::describe(c.coding, c.labels);
+    std::optional<CodingDescription> before;
+    if (c.received) before = companion::describe(*c.received, c.labels);
     overview::Overview ov;
     if (now.isShort) {
         // the list as the window reads it in short coding

@@ -106,7 +106,7 @@ void TFormZelmor::FormResize() {
             rows[n] = CB[n]->visible();
             rows[8 + n] = RowCaption[n]->visible();
         }
-        ComboBoxOn(k + 1);
+        ComboBoxOn(lists::List1 + k);
         for (int n = 0; n < 8; ++n) {
             CB[n]->setVisible(rows[n]);
             RowCaption[n]->setVisible(rows[8 + n]);

@@ -107,7 +107,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         move(form_.left(), form_.top());
         resizeClient();
         // smaller than the narrow layout, rows and lists would be cut off
-        setMinimumSize(710, clientHeight());
+        setMinimumSize(layout::NarrowClientWidth, clientHeight());
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };

@@ -23,9 +23,9 @@ const std::string kCoding = "031005210580";
 const std::string kReceived = "001005210000";
 
 Overview sampleOverview(const std::string& coding, const std::string* received) {
-    const companion::CodingView now = companion::showInWindow(coding, kUnit);
+    const CodingDescription now = companion::describe(coding, kUnit);
     if (!received) return overview::build(now, nullptr);
-    const companion::CodingView before = companion::showInWindow(*received, kUnit);
+    const CodingDescription before = companion::describe(*received, kUnit);
     return overview::build(now, &before);
 }
 
