@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintEvent>
+
+#include <algorithm>
 
 namespace zelmor::ui {
 
@@ -75,19 +77,29 @@ int CodingMap::byteAt(const QPoint& point) const {
     return row < static_cast<int>(bytes_.size()) ? bytes_[static_cast<std::size_t>(row)].byte : -1;
 }
 
-void CodingMap::paintEvent(QPaintEvent*) {
+void CodingMap::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     const QFontMetrics fm = fontMetrics();
-    for (std::size_t r = 0; r < bytes_.size(); ++r) {
-        const overview::MapByte& m = bytes_[r];
-        const int row = static_cast<int>(r);
+    QFont bold = font();
+    bold.setBold(true);
+    bool isBold = false;
+    // only the rows the paint asks for
+    const int first = std::max(0, (event->rect().top() - kMargin) / rowHeight());
+    const int last =
+        std::min<int>(static_cast<int>(bytes_.size()) - 1, (event->rect().bottom() - kMargin) / rowHeight());
+    for (int row = first; row <= last; ++row) {
+        const overview::MapByte& m = bytes_[static_cast<std::size_t>(row)];
         const QRect line(kMargin - 3, kMargin + row * rowHeight() - 1, width() - 2 * kMargin + 6, rowHeight());
         if (m.byte == selected_ && !isShort_) p.fillRect(line, kSelected);
 
         const QString head =
             isShort_ ? QStringLiteral("%1-%2").arg(23 - 8 * m.byte).arg(16 - 8 * m.byte) : QString::number(m.byte);
         const QString hex = QStringLiteral("%1").arg(m.value, 2, 16, QLatin1Char('0')).toUpper();
+        if (isBold) {
+            p.setFont(font());
+            isBold = false;
+        }
         p.setPen(palette().windowText().color());
         const QRect text(kMargin, kMargin + row * rowHeight(), headWidth(), fm.height());
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, head);
@@ -118,11 +130,11 @@ void CodingMap::paintEvent(QPaintEvent*) {
                 p.setBrush(Qt::NoBrush);
             }
             p.setPen(set && !(changed & mask) ? Qt::white : Qt::black);
-            QFont f = font();
-            f.setBold(named);
-            p.setFont(f);
+            if (named != isBold) {
+                p.setFont(named ? bold : font());
+                isBold = named;
+            }
             p.drawText(cell, Qt::AlignCenter, set ? QStringLiteral("1") : QStringLiteral("0"));
-            p.setFont(font());
         }
         // a field: one bar under all its bits
         for (const auto& [low, high] : m.fields) {
