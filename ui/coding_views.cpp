@@ -25,6 +25,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelmor::ui {
 
 namespace {
@@ -125,7 +127,6 @@ void CodingViews::refresh() {
 void CodingViews::refreshMap() {
     const overview::Overview& ov = current();
     map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
-    mapWindow_->resize(mapWindow_->sizeHint().expandedTo(QSize(map_->sizeHint().width() + 30, 0)));
 }
 
 void CodingViews::refreshOverview() {
@@ -147,8 +148,11 @@ void CodingViews::showMap() {
                 [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
         mapWindow_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
     }
+    const bool first = !mapWindow_->isVisible() && map_->bytes().empty();
     mapWindow_->show();
     refreshMap();
+    // the whole coding in one picture where the screen allows; the user's size after that
+    if (first) mapWindow_->resize(map_->sizeHint().width() + 24, std::min(map_->sizeHint().height() + 4, 720));
     mapWindow_->raise();
 }
 
