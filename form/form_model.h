@@ -4,6 +4,7 @@
 // they belong to (form/refresh.cpp holds EditChange, form/label_lookup.cpp
 // holds LoadModuleLabels, ...).
 #include "form/controls.h"
+#include "form/history.h"
 #include "form/layout.h"
 #include "form/platform.h"
 #include "core/field_math.h"
@@ -34,6 +35,8 @@ constexpr int PageDown = 34;
 constexpr int Up = 38;
 constexpr int Down = 40;
 constexpr int Insert = 45;
+constexpr int Y = 89;
+constexpr int Z = 90;
 constexpr int F1 = 112;
 }  // namespace keys
 
@@ -73,6 +76,7 @@ class TFormZelmor {
     std::array<Label*, 24> L_SCode{};    // by bit k; the name carries 2^k
 
     MenuItem *Exit1, *Backtostandard1, *Copy1, *Zelmor2, *Help1, *Return1;
+    MenuItem *EditMenu1, *Undo1, *Redo1;
     Control *MainMenu1, *XPManifest1, *Error;
     StatusBar* StatusBar1;
     TimerControl* Timer1;
@@ -265,7 +269,7 @@ class TFormZelmor {
     void ClearCodingState();
     void Button1Click();
     void FormClose();
-    void FormKeyDown(int key, bool ctrl);
+    void FormKeyDown(int key, bool ctrl, bool shift = false);
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
     void LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
@@ -320,6 +324,13 @@ class TFormZelmor {
     void FormResize();
     void FormMouseMove();
     void Timer1Timer();
+    // The host has asked the window to finish: a stop file is there that is
+    // not the undeletable one found at start-up. A message box open during
+    // start-up is closed on it, so the request is not held up by the box.
+    bool StopRequested() const;
+    // A stop file at start-up that could not be deleted: reported, and not
+    // taken as a request while it stays.
+    bool StaleStopFile = false;
     void Edit1Click();
     void Edit3Click();
     void Label21Click();
@@ -336,10 +347,30 @@ class TFormZelmor {
     void Edit3MouseMove();
     void LResResult1MouseMove();
 
+    // ---- undo and redo of coding changes (history.cpp)
+    CodingHistory History;
+    void Undo1Click();
+    void Redo1Click();
+
     // ---- the editor state by name, as text (tests and the driver)
     std::optional<std::string> stateText(const std::string& name) const;
 
   private:
+    // One user event as a step of the history: what the coding box held when
+    // the outermost event began, compared when it ends.
+    class UserStep;
+    int stepDepth_ = 0;
+    std::string stepBefore_;
+    bool stepTyped_ = false;
+    // The coding box's text when the last step ended: a change made since by
+    // a way around the user events is a step of its own.
+    std::string settled_;
+    void BeginUserStep(bool typed);
+    void EndUserStep();
+    void PutCodingBack(const std::string& text);
+    bool DropPendingEdit();
+    void ShowHistoryState();
+
     template <class T, class... Extra>
     T* add(const std::string& name, Extra... extra);
     void createControls();

@@ -24,6 +24,10 @@ inline constexpr const char* MenuCopy = "&Copy coding and labels";
 inline constexpr const char* MenuAbout = "&About";
 inline constexpr const char* MenuHelp = "&Help";
 inline constexpr const char* MenuReturn = "Re&turn coding to host";
+// the key after the tab is shown beside the item, and is no shortcut of the menu's own
+inline constexpr const char* MenuEdit = "&Edit";
+inline constexpr const char* MenuUndo = "&Undo\tCtrl+Z";
+inline constexpr const char* MenuRedo = "&Redo\tCtrl+Y";
 
 inline constexpr const char* Label22Caption = "Meaning of the bits of the selected byte";
 inline constexpr const char* Button2Caption = "Open labels...";
@@ -39,6 +43,8 @@ inline constexpr const char* LabelDialogFilter = "Label files (*.xpl *.lbl)|*.xp
 inline constexpr const char* ShortListDialogTitle = "Open a short-coding list";
 inline constexpr const char* ShortListDialogFilter =
     "Short-coding lists (*.xpl *.lbl *.txt)|*.xpl;*.XPL;*.lbl;*.LBL;*.txt;*.TXT|All files (*)|*";
+inline constexpr const char* StopFileNotDeleted =
+    "stop-rpk.txt cannot be deleted: the host cannot close this window through it.";
 inline constexpr const char* CannotOpenLabelFile = "The label file cannot be opened.";
 inline constexpr const char* NotALabelFile = "This is not a label file: the name must end in .xpl or .lbl.";
 inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopped at a line without '+'. ";

@@ -34,7 +34,8 @@ std::string TFormZelmor::HelpText() const {
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
            "Keys: Page Up/Down previous/next byte; Enter applies the binary view; Insert copies the coding as\n"
            "binary lines; Up/Down move between controls; Ctrl+Up/Down font size; F1 help; Escape closes help,\n"
-           "then the window. A changed coding is returned to the host when the window closes.";
+           "then the window. Ctrl+Z undoes the last change of the coding, Ctrl+Y or Ctrl+Shift+Z redoes it\n"
+           "(also in the Edit menu). A changed coding is returned to the host when the window closes.";
 }
 
 void TFormZelmor::Help1Click() {
@@ -114,10 +115,16 @@ void TFormZelmor::FormResize() {
     }
 }
 
+bool TFormZelmor::StopRequested() const {
+    return !StaleStopFile && IsRegularFile(platform_.programDir() / "stop-rpk.txt");
+}
+
 // The host asks the editor to finish by creating the stop file.
 void TFormZelmor::Timer1Timer() {
     const auto stop = platform_.programDir() / "stop-rpk.txt";
-    if (!IsRegularFile(stop)) return;
+    // the undeletable file of an earlier run counts again once it is gone
+    if (StaleStopFile && !IsRegularFile(stop)) StaleStopFile = false;
+    if (!StopRequested()) return;
     DeleteFileQuietly(stop);
     Close();
 }
