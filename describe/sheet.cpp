@@ -172,7 +172,11 @@ std::string html(const Heading& heading, const Overview& ov, const std::string& 
 namespace zelmor::sheet {
 
 bool IsSheetCommand(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--sheet") != args.end();
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;  // what follows is the host's
+        if (arg == "--sheet") return true;
+    }
+    return false;
 }
 
 Command parseCommand(const std::vector<std::string>& args) {
