@@ -243,7 +243,8 @@ std::string pageFor(const Command& c, const std::string& date) {
 }
 
 std::string HelpText() {
-    return "  zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT]\n"
+    return "Writing a file:\n"
+           "  zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT]\n"
            "         -o OUT.pdf|OUT.html\n"
            "      The coding sheet for the workshop record: module, label file, date, the\n"
            "      coding (with --received, that coding and every change from it), the map\n"
