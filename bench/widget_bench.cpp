@@ -5,7 +5,11 @@
 #include "form/form_model.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
+#include "describe/overview.h"
+#include "ui/coding_map.h"
+#include "ui/coding_views.h"
 #include "ui/main_window.h"
+#include "ui/overview_window.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zb = zelmor::bench;
@@ -43,6 +48,7 @@ class PaintCount : public QObject {
 
 struct Window {
     explicit Window(const std::filesystem::path& dir) : platform(dir), form(platform), window(form, platform) {
+        // the program never opens the views at start-up; each is built when first shown
         platform.setMessageSink(
             [this](const zelmor::ui::ShownMessage& m) { messages.push_back(m.text.toStdString()); });
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
@@ -160,6 +166,78 @@ void fieldChoice(benchmark::State& state) {
     measure(state, [&](std::size_t i) { choose(i % 2 ? 2 : 1); });
 }
 
+// Every byte of a 40-byte coding with the 53 option entries a byte can hold.
+std::string FullOverviewLabels() {
+    std::string out = "; Generated for the benchmarks: 40 bytes of 53 field entries each\r\n";
+    char line[80];
+    for (int b = 0; b < 40; ++b)
+        for (int e = 0; e < 53; ++e) {
+            std::snprintf(line, sizeof line, "LC,%02d,0~7,%02X,Option %d of byte %d\r\n", b, e, e, b);
+            out += line;
+        }
+    out += "; end\r\n";
+    return out;
+}
+
+Window* gFullWindow = nullptr;
+
+// Times `action` and the events it posted (paints included).
+void measureViews(benchmark::State& state, const std::function<void(std::size_t)>& action) {
+    Window::settle();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        action(i++);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+    if (!gFullWindow->messages.empty()) state.SkipWithError(("message box: " + gFullWindow->messages.back()).c_str());
+}
+
+// The overview window built from nothing: the model's rows (each byte shown
+// by a copy of the window) and the tree of 40 x (53 + 1) rows, shown and painted.
+void overviewBuild(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    const zelmor::overview::Overview probe = zelmor::overview::ofWindow(w.form);
+    if (probe.rows.size() < 40 * 54) {
+        state.SkipWithError(("the overview has " + std::to_string(probe.rows.size()) + " rows").c_str());
+        return;
+    }
+    measureViews(state, [&](std::size_t) {
+        zelmor::ui::OverviewWindow view;
+        view.setOverview(zelmor::overview::ofWindow(w.form));
+        view.show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    });
+}
+
+// A search over all those rows, options not chosen included.
+void overviewSearch(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    static zelmor::ui::OverviewWindow* view = nullptr;
+    if (!view) {
+        view = new zelmor::ui::OverviewWindow;
+        view->setOverview(zelmor::overview::ofWindow(w.form));
+        view->show();
+    }
+    const QString queries[2] = {QStringLiteral("Option 52 of byte 39"), QStringLiteral("byte 7")};
+    measureViews(state, [&](std::size_t i) { view->searchBox()->setText(queries[i % 2]); });
+}
+
+// The coding map of 40 bytes painted once.
+void mapPaint(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    w.window.views()->showMap();
+    zelmor::ui::CodingMap* map = w.window.views()->map();
+    if (!map || map->bytes().size() != 40) {
+        state.SkipWithError("the map does not show 40 bytes");
+        return;
+    }
+    measureViews(state, [&](std::size_t) { map->repaint(); });
+}
+
 // Ctrl+Z and Ctrl+Y in turn after one bit click: each sets the coding back
 // through the coding box, as a typed coding would, with the whole refresh.
 void undoRedo(benchmark::State& state) {
@@ -207,13 +285,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    zb::ScratchDir fullDir("zelmor-bench-overview");
+    zb::WriteFile(fullDir.path() / "Labels" / (std::string(zb::kPartNumber) + "-" + zb::kModuleName + "-40Byte.xpl"),
+                  FullOverviewLabels());
+    Window full(fullDir.path());
+    gFullWindow = &full;
+
     const int reps = quick() ? 3 : 11;
     const double minTime = quick() ? 0.02 : 0.1;
     for (auto [name, fn] : {std::pair<const char*, void (*)(benchmark::State&)>{"widgets/bit_click", bitClick},
                             {"widgets/byte_selection", byteSelection},
                             {"widgets/paste_coding", pasteCoding},
                             {"widgets/field_choice", fieldChoice},
-                            {"widgets/undo_redo", undoRedo}})
+                            {"widgets/undo_redo", undoRedo},
+                            {"widgets/overview_build", overviewBuild},
+                            {"widgets/overview_search", overviewSearch},
+                            {"widgets/map_paint", mapPaint}})
         benchmark::RegisterBenchmark(name, fn)
             ->UseManualTime()
             ->Repetitions(reps)
@@ -239,6 +326,14 @@ int main(int argc, char** argv) {
                  zb::Duration(ns) + " (handling " + zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) +
                      " paint events)",
                  "", "", "< 2 ms", zb::Verdict(ns >= 0 && ns < 2e6));
+    }
+    for (auto [name, measureText, goal, limit] :
+         {std::tuple<const char*, const char*, const char*, double>{
+              "widgets/overview_build", "overview built and shown: 40 bytes x 53 field entries", "< 100 ms", 100e6},
+          {"widgets/overview_search", "overview search over those 2160 rows", "< 20 ms", 20e6},
+          {"widgets/map_paint", "coding map of 40 bytes painted", "< 2 ms", 2e6}}) {
+        const double ns = collector.ns(name);
+        rows.row(head, measureText, zb::Duration(ns), "", "", goal, zb::Verdict(ns >= 0 && ns < limit));
     }
     for (const std::string& failure : collector.failures()) rows.note("benchmark failed: " + failure);
     benchmark::Shutdown();

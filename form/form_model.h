@@ -255,6 +255,8 @@ class TFormZelmor {
     ByteLabelTable ByteLabels;
     ShortLabelTable ShortLabels;
     bool LabelFileFound = false;
+    // The label file read last, as the coding sheet names it.
+    std::string LabelFileName;
     std::uint8_t ShortLabelCursor = 0;
     std::unique_ptr<LineSource> LabelFile;  // open only while a read runs
     // The record of the selected byte (SelectedByte counts from 1).

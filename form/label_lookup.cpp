@@ -45,6 +45,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
         if (!path) continue;
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
+            LabelFileName = path->string();
             break;
         } catch (const std::exception&) {
             // locked or unreadable: try the next name

@@ -56,6 +56,7 @@ void TFormZelmor::Button2Click() {
         setCountedCaption(name);
         LastDir = chosen.parent_path().string() + "/";
         ReadLongCodingSection(false);
+        LabelFileName = chosen.string();
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
@@ -68,6 +69,7 @@ void TFormZelmor::Button2Click() {
         LabelFile.reset();
         if (complete) {
             ShortLabelsLoaded = true;
+            LabelFileName = chosen.string();
             EditChange();
         }
     }

@@ -41,6 +41,7 @@ enum class Verb {
     Resize,
     Timer,
     Close,
+    Overview,  // the overview's search, activation and checks
 };
 
 // Where an expectation reads its value.
@@ -56,7 +57,9 @@ enum class Source {
     LabelEntry,
     Short,
     File,
-    Dialog
+    Dialog,
+    Overview,  // overview.hits: the rows the last search found
+    Changes,   // changes: what the review of changes shows
 };
 
 struct Subject {

@@ -187,12 +187,12 @@ class Parser {
 
     Step step() {
         static const std::map<std::string, Verb> verbs{
-            {"file", Verb::File},     {"bytes", Verb::Bytes},   {"remove", Verb::Remove}, {"screen", Verb::Screen},
-            {"outer", Verb::Outer},   {"dialog", Verb::Dialog}, {"answer", Verb::Answer}, {"dump", Verb::Dump},
-            {"expect", Verb::Expect}, {"start", Verb::Start},   {"click", Verb::Click},   {"focus", Verb::Focus},
-            {"type", Verb::Type},     {"paste", Verb::Paste},   {"set", Verb::Set},       {"hover", Verb::Hover},
-            {"key", Verb::Key},       {"choose", Verb::Choose}, {"resize", Verb::Resize}, {"timer", Verb::Timer},
-            {"close", Verb::Close},
+            {"file", Verb::File},     {"bytes", Verb::Bytes},       {"remove", Verb::Remove}, {"screen", Verb::Screen},
+            {"outer", Verb::Outer},   {"dialog", Verb::Dialog},     {"answer", Verb::Answer}, {"dump", Verb::Dump},
+            {"expect", Verb::Expect}, {"start", Verb::Start},       {"click", Verb::Click},   {"focus", Verb::Focus},
+            {"type", Verb::Type},     {"paste", Verb::Paste},       {"set", Verb::Set},       {"hover", Verb::Hover},
+            {"key", Verb::Key},       {"choose", Verb::Choose},     {"resize", Verb::Resize}, {"timer", Verb::Timer},
+            {"close", Verb::Close},   {"overview", Verb::Overview},
         };
         auto found = verbs.find(words_[0].text);
         if (found == verbs.end()) fail("unknown command " + asWord(words_[0].text));
@@ -297,6 +297,25 @@ class Parser {
             case Verb::Close:
                 expectOperands(0, 0, "close");
                 break;
+            case Verb::Overview: {
+                const char* usage = "overview search \"TEXT\" | overview activate N | overview tick N on|off";
+                expectOperands(2, 3, usage);
+                const std::string& what = operand(0);
+                if (what == "search") {
+                    expectOperands(2, 2, usage);
+                } else if (what == "activate") {
+                    expectOperands(2, 2, usage);
+                    s.a = number(1, 0, 1000000);
+                } else if (what == "tick") {
+                    expectOperands(3, 3, usage);
+                    s.a = number(1, 0, 1000000);
+                    if (operand(2) != "on" && operand(2) != "off") fail(usage);
+                    s.b = operand(2) == "on";
+                } else {
+                    fail(usage);
+                }
+                break;
+            }
         }
         return s;
     }
@@ -362,6 +381,10 @@ class Parser {
     Subject subject(const std::string& w) const {
         Subject s;
         s.written = w;
+        if (w == "overview.hits" || w == "changes") {
+            s.source = w == "changes" ? Source::Changes : Source::Overview;
+            return s;
+        }
         if (w == "focus" || w == "clipboard" || w == "messages") {
             s.source = w == "focus" ? Source::Focus : w == "clipboard" ? Source::Clipboard : Source::Messages;
             return s;

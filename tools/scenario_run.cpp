@@ -1,4 +1,5 @@
 #include "tools/scenario.h"
+#include "describe/overview.h"
 
 #include "core/text.h"
 #include "form/form_model.h"
@@ -151,7 +152,31 @@ class ScenarioRun {
             case Verb::Close:
                 form_->userClose();
                 return true;
+            case Verb::Overview:
+                return overviewStep(s);
         }
+        return true;
+    }
+
+    // The overview as the window's shows it: searched, then a found row
+    // (counted from 0 in the order shown) activated or ticked.
+    bool overviewStep(const Step& s) {
+        if (s.words[0] == "search") {
+            search_ = s.words[1];
+            overview_ = overview::ofWindow(*form_);
+            hits_.clear();
+            const overview::Filtered f = overview::filter(overview_, search_);
+            for (std::size_t i = 0; i < f.hit.size(); ++i)
+                if (f.hit[i]) hits_.push_back(i);
+            return true;
+        }
+        if (static_cast<std::size_t>(s.a) >= hits_.size())
+            return problem(s, "the search " + asWord(search_) + " found " + std::to_string(hits_.size()) + " rows");
+        const std::size_t row = hits_[static_cast<std::size_t>(s.a)];
+        if (s.words[0] == "activate")
+            overview::activate(*form_, overview_, row);
+        else
+            overview::setChecked(*form_, overview_, row, s.b != 0);
         return true;
     }
 
@@ -210,6 +235,13 @@ class ScenarioRun {
                 return {std::to_string(static_cast<int>(f.ByteLabels[s.record].Entry[s.slot].*s.field))};
             case Source::Short:
                 return {f.ShortLabels[s.record]};
+            case Source::Overview: {
+                std::vector<std::string> lines;
+                for (std::size_t row : hits_) lines.push_back(overview::describeRow(overview_, row));
+                return {joined(lines)};
+            }
+            case Source::Changes:
+                return {overview::changesOfWindow(f)};
             case Source::Status:
                 if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
                 return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
@@ -263,6 +295,9 @@ class ScenarioRun {
     fs::path dir_;
     HeadlessPlatform platform_;
     std::unique_ptr<TFormZelmor> form_;  // from start on; declared after the platform it uses
+    std::string search_;
+    overview::Overview overview_;
+    std::vector<std::size_t> hits_;
     std::ostream& out_;
 };
 

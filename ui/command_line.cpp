@@ -2,6 +2,7 @@
 
 #include "core/version.h"
 #include "describe/companion.h"
+#include "describe/sheet.h"
 
 namespace zelmor::ui {
 
@@ -57,7 +58,7 @@ std::string usageText() {
            "  --version          show the version and exit\n"
            "  --                 the arguments that follow are the host's\n"
            "\n" +
-           CompanionHelpText();
+           CompanionHelpText() + sheet::HelpText();
 }
 
 std::string versionText() {

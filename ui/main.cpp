@@ -1,11 +1,14 @@
 #include "describe/companion.h"
+#include "describe/sheet.h"
 #include "form/form_model.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/sheet.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <cstdio>
@@ -39,6 +42,13 @@ int main(int argc, char** argv) {
     // explain, diff and lint need no window
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
         return zelmor::RunCompanion(args, std::cout, std::cerr);
+    // the sheet needs Qt's fonts and page layout, but no screen
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::sheet::IsSheetCommand(args)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
+        return zelmor::ui::runSheetCommand(args, std::cout, std::cerr);
+    }
     zelmor::ui::CommandLine line = zelmor::ui::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {
         std::fprintf(stderr, "zelmor: %s\n\n%s", line.error.c_str(), zelmor::ui::usageText().c_str());

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "form/placement.h"
+#include "ui/coding_views.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
 
@@ -130,6 +131,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
+    views_ = new CodingViews(*this, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }
@@ -712,7 +714,12 @@ void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
     if (depth_ == 0) {
         applyPending();
         settle(origin);
+        if (!tearingDown_) emit settled();
     }
+}
+
+void MainWindow::runUserEvent(const std::function<void()>& event) {
+    if (!busy() && !form_.closed()) runModel(event);
 }
 
 void MainWindow::applyPending() {

@@ -22,6 +22,7 @@ class QTimer;
 namespace zelmor::ui {
 
 class QtPlatform;
+class CodingViews;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +48,16 @@ class MainWindow : public QMainWindow {
     // the widget must not see it. A test may replace it to see what the window
     // passes on.
     std::function<bool(int key, bool ctrl, bool shift, bool alt)> keyDown;
+
+    // A user event from a view beside the model's own controls (the overview,
+    // the map): run in the model like any other, unless one is running.
+    void runUserEvent(const std::function<void()>& event);
+    // The map, overview, review and sheet of the coding.
+    CodingViews* views() const { return views_; }
+
+  signals:
+    // A user event has run and the widgets show what the model made of it.
+    void settled();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +114,7 @@ class MainWindow : public QMainWindow {
 
     TFormZelmor& form_;
     QtPlatform& platform_;
+    CodingViews* views_ = nullptr;
     QWidget* central_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};

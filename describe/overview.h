@@ -1,0 +1,130 @@
+#pragma once
+// The whole coding at a glance: one row per byte with its bits, fields and
+// notes beneath, each with its label text, current and received value and a
+// changed mark; a search over label and option texts (options not chosen
+// too); and the edits made from it, which go through the window's own user
+// events so that undo, marks and the return follow them.
+#include "describe/companion_view.h"
+#include "core/label_tables.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+class TFormZelmor;
+}
+
+namespace zelmor::overview {
+
+enum class RowKind {
+    Byte,      // one byte of a long coding
+    Note,      // the byte's own note
+    Bit,       // a labelled bit (or an override bit)
+    Field,     // an option field: its options are the rows that follow
+    Option,    // one option of a field
+    Number,    // a numeric field
+    ShortBit,  // one option of a short coding
+};
+
+struct Row {
+    RowKind kind = RowKind::Byte;
+    int byte = 0;       // counted from 0; 0 for a short coding
+    int bit = -1;       // Bit: 0..7, ShortBit: 0..23
+    int field = 0;      // Field, Option: 1..3, the window's ComboBox1..3
+    int option = -1;    // Option: its place in the field's list
+    int parent = -1;    // the row this one belongs to, -1 for a byte or short bit
+    std::string bits;   // a field's bits, "4-7"
+    std::string label;  // label text, UTF-8
+    std::string current;
+    std::string received;  // empty when no coding was received
+    bool changed = false;
+    bool checkable = false;  // Bit, Option and ShortBit rows are checks
+    bool checked = false;
+    bool receivedChecked = false;
+    bool override = false;  // an override bit or note
+    bool hasLabel() const { return !label.empty(); }
+};
+
+struct Overview {
+    bool isShort = false;
+    bool hasReceived = false;
+    std::string coding;
+    std::string received;
+    std::vector<Row> rows;
+};
+
+// One byte of the map: its bits now and as received, which bits carry a
+// label, which are part of a field (spans, lowest bit first) and which are
+// overrides.
+struct MapByte {
+    int byte = 0;
+    std::uint8_t value = 0;
+    std::uint8_t received = 0;
+    bool hasReceived = false;
+    bool beyondReceived = false;  // the received coding is shorter
+    std::uint8_t labelled = 0;
+    std::uint8_t overrides = 0;
+    std::vector<std::pair<int, int>> fields;
+    std::uint8_t changedBits() const {
+        return hasReceived && !beyondReceived ? static_cast<std::uint8_t>(value ^ received) : 0;
+    }
+};
+
+// A short-coding list entry "+4096 Trailer hitch" -> weight 4096, text "Trailer hitch".
+struct ShortEntry {
+    std::int64_t weight = 0;
+    std::string text;
+};
+std::vector<ShortEntry> shortEntries(const ShortLabelTable& list);
+
+// The value of a short coding ("04112" -> 4112); nothing when it is not one.
+std::optional<std::uint32_t> shortValue(const std::string& coding);
+// A short coding as the window shows it: 24 digits and each set bit's text.
+CodingDescription shortView(const std::string& coding, const ShortLabelTable* list);
+
+// The rows of a long coding, compared with the received coding when given.
+Overview build(const CodingDescription& current, const CodingDescription* received);
+// The rows of a short coding: every entry of the list, and every set bit
+// the list does not name.
+Overview buildShort(const std::string& coding, const std::string* received, const ShortLabelTable* list);
+
+// The map of a long coding (a short coding: its 24 bits as three bytes,
+// bit 23 first).
+std::vector<MapByte> map(const Overview& overview);
+
+// What a search shows: the rows whose text holds every word of the query
+// (letter case aside), the rows they belong to, and for a byte or field that
+// matched, everything beneath it. An empty query shows every row.
+struct Filtered {
+    std::vector<bool> shown;
+    std::vector<bool> hit;  // matched by itself
+    std::size_t hits = 0;
+};
+Filtered filter(const Overview& overview, const std::string& query);
+// One line for a matched row: "byte 1 field bits 4-7: 20 "Region Asia" (chosen now: 00 ...)".
+std::string describeRow(const Overview& overview, std::size_t row);
+
+// The changes from the received coding, one line each, as --diff prints
+// them; empty when nothing differs.
+std::string changesText(const CodingDescription& received, const CodingDescription& current);
+
+// ---- the window's coding, and edits through its user events
+
+// The coding the window shows now, byte by byte, as the window would show
+// each byte with the label tables it has; the window itself is not touched.
+CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding);
+// The overview of the window's coding, compared with the received coding.
+Overview ofWindow(const TFormZelmor& form);
+// The changes from the received coding ("" when none was received or nothing differs).
+std::string changesOfWindow(const TFormZelmor& form);
+
+// Selects the row's byte in the window, as a click on its byte box does.
+void activate(TFormZelmor& form, const Overview& overview, std::size_t row);
+// Ticks or clears a bit, an option or a short-coding option: the byte is
+// selected and its bit box clicked or its option chosen; a short coding is
+// entered whole in the coding box. Nothing happens when the row already is so.
+void setChecked(TFormZelmor& form, const Overview& overview, std::size_t row, bool on);
+
+}  // namespace zelmor::overview

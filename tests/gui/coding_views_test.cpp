@@ -1,0 +1,203 @@
+// The views of the whole coding in the real window: Ctrl+L opens the
+// overview, its search filters by option text, activating a row selects the
+// byte, ticking an option edits the coding through the model, the map's click
+// selects a byte, the review shows the changes and the sheet is written.
+#include "form/form_model.h"
+#include "ui/coding_map.h"
+#include "ui/coding_views.h"
+#include "ui/main_window.h"
+#include "ui/overview_window.h"
+#include "ui/qt_platform.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+using namespace zelmor;
+
+namespace {
+const std::string kReceived = "001005210000";
+}
+
+class CodingViewsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void ctrlLOpensTheOverview();
+    void searchShowsOnlyMatchesAndTheirBytes();
+    void activatingAMatchSelectsItsByte();
+    void tickingAnOptionEditsThroughTheModel();
+    void mapClickSelectsTheByte();
+    void reviewShowsTheChanges();
+    void sheetIsWrittenAsHtmlAndPdf();
+
+  private:
+    ui::OverviewWindow* openOverview();
+    std::vector<QTreeWidgetItem*> visibleHits(ui::OverviewWindow* ov) const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ui::QtPlatform> platform_;
+    std::unique_ptr<TFormZelmor> form_;
+    std::unique_ptr<ui::MainWindow> window_;
+    std::vector<std::string> messages_;
+};
+
+void CodingViewsTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    const std::filesystem::path root(dir_->path().toStdString());
+    std::filesystem::create_directories(root / "Labels");
+    std::filesystem::copy_file(
+        std::filesystem::path(ZELMOR_SOURCE_DIR) / "samples/Labels/PN12345-CONTROLLER-UNIT-A-6Byte.xpl",
+        root / "Labels/PN12345-CONTROLLER-UNIT-A-6Byte.xpl");
+    messages_.clear();
+    platform_ = std::make_unique<ui::QtPlatform>(root);
+    platform_->setMessageSink([this](const ui::ShownMessage& m) { messages_.push_back(m.text.toStdString()); });
+    platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
+    form_ = std::make_unique<TFormZelmor>(*platform_);
+    window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
+    platform_->setWindow(window_.get());
+    window_->start({kReceived, "PN12345", "CONTROLLER-UNIT-A"});
+    QVERIFY(form_->LabelFileFound);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void CodingViewsTest::cleanup() {
+    window_.reset();
+    form_.reset();
+    platform_.reset();
+    dir_.reset();
+}
+
+ui::OverviewWindow* CodingViewsTest::openOverview() {
+    window_->views()->showOverview();
+    ui::OverviewWindow* ov = window_->views()->overviewWindow();
+    if (!ov) qFatal("no overview");
+    return ov;
+}
+
+std::vector<QTreeWidgetItem*> CodingViewsTest::visibleHits(ui::OverviewWindow* ov) const {
+    std::vector<QTreeWidgetItem*> hits;
+    for (std::size_t i = 0; i < ov->shown().rows.size(); ++i) {
+        QTreeWidgetItem* item = ov->itemOf(i);
+        if (!item->isHidden() && item->font(1).bold()) hits.push_back(item);
+    }
+    return hits;
+}
+
+void CodingViewsTest::ctrlLOpensTheOverview() {
+    QVERIFY(!window_->views()->overviewWindow());  // built when first shown
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+    ui::OverviewWindow* ov = window_->views()->overviewWindow();
+    QVERIFY(ov);
+    QVERIFY(ov->isVisible());
+    // the key reached no control of the form: the coding is as received
+    QCOMPARE(form_->Edit2->text(), kReceived);
+}
+
+void CodingViewsTest::searchShowsOnlyMatchesAndTheirBytes() {
+    ui::OverviewWindow* ov = openOverview();
+    QTest::keyClicks(ov->searchBox(), "Region Asia");
+    const auto hits = visibleHits(ov);
+    QCOMPARE(hits.size(), std::size_t{1});
+    QCOMPARE(hits[0]->text(0), QStringLiteral("20"));
+    QCOMPARE(hits[0]->text(1), QStringLiteral("Region Asia"));
+    QCOMPARE(hits[0]->checkState(0), Qt::Unchecked);
+    // its field and byte show, and the field's current value
+    QVERIFY(!hits[0]->parent()->isHidden());
+    QCOMPARE(hits[0]->parent()->text(2), QStringLiteral("10 \"Region America\""));
+    QCOMPARE(hits[0]->parent()->parent()->text(0), QStringLiteral("Byte 1"));
+    int shownBytes = 0;
+    for (int i = 0; i < ov->tree()->topLevelItemCount(); ++i) shownBytes += !ov->tree()->topLevelItem(i)->isHidden();
+    QCOMPARE(shownBytes, 1);
+    // cleared, every byte shows again
+    ov->searchBox()->clear();
+    for (int i = 0; i < ov->tree()->topLevelItemCount(); ++i) QVERIFY(!ov->tree()->topLevelItem(i)->isHidden());
+}
+
+void CodingViewsTest::activatingAMatchSelectsItsByte() {
+    ui::OverviewWindow* ov = openOverview();
+    QTest::keyClicks(ov->searchBox(), "Region Asia");
+    QTest::keyClick(ov->searchBox(), Qt::Key_Return);  // to the first match
+    QCOMPARE(ov->tree()->currentItem()->text(1), QStringLiteral("Region Asia"));
+    QTest::keyClick(ov->tree(), Qt::Key_Return);
+    QCOMPARE(int(form_->SelectedByte), 2);  // byte 1
+    QCOMPARE(form_->Edit2->text(), kReceived);
+    QVERIFY(messages_.empty());
+}
+
+void CodingViewsTest::tickingAnOptionEditsThroughTheModel() {
+    ui::OverviewWindow* ov = openOverview();
+    QTest::keyClicks(ov->searchBox(), "Region Asia");
+    QTreeWidgetItem* asia = visibleHits(ov).at(0);
+    asia->setCheckState(0, Qt::Checked);
+    QCOMPARE(form_->Edit2->text(), std::string("002005210000"));
+    // the overview follows the model: the option is chosen, its field marked changed
+    asia = visibleHits(ov).at(0);
+    QCOMPARE(asia->checkState(0), Qt::Checked);
+    QCOMPARE(asia->parent()->text(4), QStringLiteral("changed"));
+    // clearing a chosen option chooses nothing else: the check comes back
+    asia->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(form_->Edit2->text(), std::string("002005210000"));
+    QCOMPARE(visibleHits(ov).at(0)->checkState(0), Qt::Checked);
+}
+
+void CodingViewsTest::mapClickSelectsTheByte() {
+    window_->views()->showMap();
+    ui::CodingMap* map = window_->views()->map();
+    QVERIFY(map);
+    QCOMPARE(map->bytes().size(), std::size_t{6});
+    QPoint third;
+    for (int y = 0; y < map->height() && third.isNull(); ++y)
+        if (map->byteAt(QPoint(map->width() / 2, y)) == 3) third = QPoint(map->width() / 2, y + 2);
+    QVERIFY(!third.isNull());
+    QTest::mouseClick(map, Qt::LeftButton, {}, third);
+    QCOMPARE(int(form_->SelectedByte), 4);
+}
+
+void CodingViewsTest::reviewShowsTheChanges() {
+    window_->views()->reviewChanges();
+    auto* text = window_->views()->reviewDialog()->findChild<QPlainTextEdit*>();
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("No changes")));
+    window_->views()->reviewDialog()->close();
+    ui::OverviewWindow* ov = openOverview();
+    QTest::keyClicks(ov->searchBox(), "Heater on");
+    visibleHits(ov).at(0)->setCheckState(0, Qt::Checked);
+    window_->views()->reviewChanges();
+    QVERIFY2(text->toPlainText().contains(QStringLiteral("byte 0 bit 0 \"Heater on\": off -> on")),
+             qPrintable(text->toPlainText()));
+}
+
+void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
+    const QString html = dir_->filePath(QStringLiteral("sheet.html"));
+    const QString pdf = dir_->filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(window_->views()->exportSheetTo(html), QString());
+    QCOMPARE(window_->views()->exportSheetTo(pdf), QString());
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray text = page.readAll();
+    QVERIFY(text.contains("<td><b>Module</b></td><td>PN12345 CONTROLLER-UNIT-A</td>"));
+    QVERIFY(text.contains("PN12345-CONTROLLER-UNIT-A-6Byte.xpl"));
+    QVERIFY(text.contains("<tt>001005210000</tt>"));
+    QFile doc(pdf);
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QVERIFY(doc.read(5) == "%PDF-");
+    // a folder that does not exist: the reason, and no file
+    QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
+}
+
+QTEST_MAIN(CodingViewsTest)
+#include "coding_views_test.moc"

@@ -1,0 +1,366 @@
+#include "describe/overview.h"
+#include "describe/sheet.h"
+
+#include "form/form_model.h"
+#include "form/headless_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zelmor {
+namespace {
+
+using overview::Overview;
+using overview::RowKind;
+
+const std::string kSamples = std::string(ZELMOR_SOURCE_DIR) + "/samples/Labels/";
+const std::string kUnit = kSamples + "PN12345-CONTROLLER-UNIT-A-6Byte.xpl";
+
+// the sample module: heater and defrost on, region America, one calibration set
+const std::string kCoding = "031005210580";
+const std::string kReceived = "001005210000";
+
+Overview sampleOverview(const std::string& coding, const std::string* received) {
+    const CodingDescription now = companion::describe(coding, kUnit);
+    if (!received) return overview::build(now, nullptr);
+    const CodingDescription before = companion::describe(*received, kUnit);
+    return overview::build(now, &before);
+}
+
+std::vector<std::string> lines(const Overview& ov, const std::vector<bool>& which) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < ov.rows.size(); ++i)
+        if (which[i]) out.push_back(overview::describeRow(ov, i));
+    return out;
+}
+
+// ---- the rows of a long coding against the received one
+
+struct RowCase {
+    const char* name;
+    RowKind kind;
+    int byte;
+    const char* label;  // the row with this label (or, for a field, these bits)
+    const char* current;
+    const char* received;
+    bool changed;
+};
+
+class OverviewRows : public testing::TestWithParam<RowCase> {};
+
+TEST_P(OverviewRows, CurrentReceivedAndChanged) {
+    const RowCase& c = GetParam();
+    const Overview ov = sampleOverview(kCoding, &kReceived);
+    ASSERT_TRUE(ov.hasReceived);
+    const overview::Row* found = nullptr;
+    for (const overview::Row& row : ov.rows)
+        if (row.kind == c.kind && row.byte == c.byte &&
+            (c.kind == RowKind::Field ? row.bits == c.label : row.label == c.label))
+            found = &row;
+    ASSERT_NE(found, nullptr) << c.name;
+    EXPECT_EQ(found->current, c.current);
+    EXPECT_EQ(found->received, c.received);
+    EXPECT_EQ(found->changed, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, OverviewRows,
+    testing::Values(RowCase{"changed byte", RowKind::Byte, 0, "", "03", "00", true},
+                    RowCase{"unchanged byte", RowKind::Byte, 1, "", "10", "10", false},
+                    RowCase{"bit turned on", RowKind::Bit, 0, "Heater on", "on", "off", true},
+                    RowCase{"bit left off", RowKind::Bit, 0, "Mirror fold", "off", "off", false},
+                    RowCase{"override bit", RowKind::Bit, 2, "Locked by the factory", "off", "off", false},
+                    RowCase{"field kept", RowKind::Field, 1, "4-7", "10 \"Region America\"", "10 \"Region America\"",
+                            false},
+                    RowCase{"option chosen now and then", RowKind::Option, 1, "Region America", "10", "chosen", false},
+                    RowCase{"option neither", RowKind::Option, 1, "Region Asia", "20", "", false},
+                    RowCase{"wide field changed", RowKind::Field, 4, "0-15", "0580 \"Calibration set A\"",
+                            "0000 \"Calibration none\"", true},
+                    RowCase{"option chosen now", RowKind::Option, 4, "Calibration set A", "0580", "", true},
+                    RowCase{"numeric field", RowKind::Number, 3, "Chime volume (percent)", "2 (10 x 2 = 20)",
+                            "2 (10 x 2 = 20)", false},
+                    RowCase{"byte note as its label", RowKind::Byte, 5,
+                            "Low byte of the calibration set: change it through byte 4", "80", "00", true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// ---- the search
+
+struct SearchCase {
+    const char* name;
+    const char* query;
+    std::vector<std::string> hits;
+};
+
+class OverviewSearch : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(OverviewSearch, FindsLabelAndOptionTexts) {
+    const SearchCase& c = GetParam();
+    const Overview ov = sampleOverview(kCoding, nullptr);
+    const overview::Filtered f = overview::filter(ov, c.query);
+    EXPECT_EQ(lines(ov, f.hit), c.hits);
+    EXPECT_EQ(f.hits, c.hits.size());
+    // what matched shows with the rows it belongs to
+    for (std::size_t i = 0; i < ov.rows.size(); ++i) {
+        if (!f.hit[i]) continue;
+        for (int p = ov.rows[i].parent; p >= 0; p = ov.rows[static_cast<std::size_t>(p)].parent) {
+            EXPECT_TRUE(f.shown[static_cast<std::size_t>(p)]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, OverviewSearch,
+    testing::Values(SearchCase{"option not chosen",
+                               "Region Asia",
+                               {"byte 1 field bits 4-7: 20 \"Region Asia\" (now 10 \"Region America\")"}},
+                    SearchCase{"letter case and word order",
+                               "asia REGION",
+                               {"byte 1 field bits 4-7: 20 \"Region Asia\" (now 10 \"Region America\")"}},
+                    SearchCase{
+                        "chosen option", "Region America", {"byte 1 field bits 4-7: 10 \"Region America\" (chosen)"}},
+                    SearchCase{"bit label", "defrost", {"byte 0 bit 1 \"Rear window defrost\": on"}},
+                    SearchCase{"option code",
+                               "calibration 1200",
+                               {"byte 4 field bits 0-15: 1200 \"Calibration set B\" (now 0580 \"Calibration set A\")"}},
+                    SearchCase{"byte note and bit", "calibration locked", {"byte 5 bit 7 \"Calibration locked\": on"}},
+                    SearchCase{"nothing", "Region Antarctica", {}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(OverviewSearch, EmptyQueryShowsEverythingAndMarksNothing) {
+    const Overview ov = sampleOverview(kCoding, nullptr);
+    const overview::Filtered f = overview::filter(ov, "  ");
+    EXPECT_EQ(f.hits, 0u);
+    EXPECT_EQ(std::count(f.shown.begin(), f.shown.end(), true), static_cast<long>(ov.rows.size()));
+}
+
+TEST(OverviewSearch, AMatchedByteShowsEverythingBeneathIt) {
+    const Overview ov = sampleOverview(kCoding, nullptr);
+    const overview::Filtered f = overview::filter(ov, "change it through byte 4");
+    ASSERT_EQ(lines(ov, f.hit),
+              std::vector<std::string>{"byte 5: 80 \"Low byte of the calibration set: change it through byte 4\""});
+    EXPECT_EQ(lines(ov, f.shown),
+              (std::vector<std::string>{"byte 5: 80 \"Low byte of the calibration set: change it through byte 4\"",
+                                        "byte 5 bit 7 \"Calibration locked\": on"}));
+}
+
+// ---- short codings: every option of the list, as checks with weights
+
+TEST(ShortOverview, EveryListOptionAndEveryUnnamedSetBit) {
+    ShortLabelTable list{};
+    list[1] = "+1 Cruise control";
+    list[5] = "+16 Heated seats";
+    list[13] = "+4096 Trailer hitch";
+    const std::string received = "04112";
+    // 4096 + 16 + 2 + 1: bit 1 has no line in the list
+    const Overview ov = overview::buildShort("04115", &received, &list);
+    std::vector<std::string> got;
+    for (const overview::Row& row : ov.rows)
+        got.push_back(row.bits + " " + row.label + ": " + row.current + (row.changed ? " changed" : ""));
+    EXPECT_EQ(got, (std::vector<std::string>{"+1 Cruise control: on changed", "+2 : on changed", "+16 Heated seats: on",
+                                             "+4096 Trailer hitch: on"}));
+    const overview::Filtered f = overview::filter(ov, "hitch");
+    EXPECT_EQ(lines(ov, f.hit), std::vector<std::string>{"bit 12 +4096 \"Trailer hitch\": on"});
+}
+
+struct ShortValueCase {
+    const char* name;
+    const char* coding;
+    std::optional<std::uint32_t> value;
+};
+
+class ShortValue : public testing::TestWithParam<ShortValueCase> {};
+
+TEST_P(ShortValue, ReadsDecimalDigitsOnly) {
+    EXPECT_EQ(overview::shortValue(GetParam().coding), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codings, ShortValue,
+                         testing::Values(ShortValueCase{"leading_zeros", "04112", 4112u},
+                                         ShortValueCase{"leading_plus", "+7", 7u},
+                                         ShortValueCase{"largest", "016777215", 16777215u},
+                                         ShortValueCase{"past_24_bits", "016777216", std::nullopt},
+                                         ShortValueCase{"hex_letters", "0A1", std::nullopt},
+                                         ShortValueCase{"empty", "", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the map
+
+TEST(OverviewMap, BitsLabelsFieldsOverridesAndChanges) {
+    const Overview ov = sampleOverview(kCoding, &kReceived);
+    const std::vector<overview::MapByte> map = overview::map(ov);
+    ASSERT_EQ(map.size(), 6u);
+    EXPECT_EQ(map[0].value, 0x03);
+    EXPECT_EQ(map[0].changedBits(), 0x03);
+    EXPECT_EQ(map[0].labelled, 0x8B);  // bits 0, 1, 3 and 7
+    EXPECT_EQ(map[0].overrides, 0x80);
+    EXPECT_EQ(map[1].fields, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {4, 7}}));
+    EXPECT_EQ(map[4].fields, (std::vector<std::pair<int, int>>{{0, 7}}));
+    EXPECT_EQ(map[5].changedBits(), 0x80);
+}
+
+// ---- edits go through the window's user events
+
+class WindowEdits : public testing::Test {
+  protected:
+    HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
+    TFormZelmor form{platform};
+    void SetUp() override {
+        form.start({});
+        form.userPaste("Edit2", kCoding);
+        platform.queueDialogAnswer(kUnit);
+        form.userClick("Button2");
+        ASSERT_TRUE(form.LabelFileFound);
+    }
+    std::size_t rowOf(const Overview& ov, const std::string& query) {
+        const overview::Filtered f = overview::filter(ov, query);
+        for (std::size_t i = 0; i < f.hit.size(); ++i)
+            if (f.hit[i]) return i;
+        ADD_FAILURE() << "no row for " << query;
+        return 0;
+    }
+};
+
+TEST_F(WindowEdits, SearchThenActivateSelectsTheByte) {
+    const Overview ov = overview::ofWindow(form);
+    overview::activate(form, ov, rowOf(ov, "Region Asia"));
+    EXPECT_EQ(form.SelectedByte, 2);  // byte 1, counted from 1
+    EXPECT_EQ(form.ComboBox3->itemIndex(), 1);
+    EXPECT_EQ(form.CodingText, kCoding);
+}
+
+TEST_F(WindowEdits, ChoosingAnOptionWritesItsBitsOnly) {
+    const Overview ov = overview::ofWindow(form);
+    overview::setChecked(form, ov, rowOf(ov, "Region Asia"), true);
+    EXPECT_EQ(form.Edit2->text(), "032005210580");
+    EXPECT_EQ(overview::ofWindow(form).rows.size(), ov.rows.size());
+}
+
+TEST_F(WindowEdits, ABitIsClickedOnlyWhenItDiffers) {
+    Overview ov = overview::ofWindow(form);
+    overview::setChecked(form, ov, rowOf(ov, "Heater on"), true);
+    EXPECT_EQ(form.Edit2->text(), kCoding);
+    overview::setChecked(form, ov, rowOf(ov, "Heater on"), false);
+    EXPECT_EQ(form.Edit2->text(), "021005210580");
+}
+
+TEST_F(WindowEdits, TheWindowCopyLeavesTheWindowAlone) {
+    form.userClick("E_Byte3");
+    const std::string caption = form.Label35->text();
+    const Overview ov = overview::ofWindow(form);
+    EXPECT_FALSE(ov.rows.empty());
+    EXPECT_EQ(form.SelectedByte, 4);
+    EXPECT_EQ(form.Label35->text(), caption);
+    EXPECT_TRUE(platform.takeMessages().empty());
+}
+
+TEST(ShortWindowEdits, TickingAnOptionEntersTheWholeCoding) {
+    HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
+    TFormZelmor form{platform};
+    form.start({});
+    form.userPaste("Edit2", "00017");
+    ASSERT_TRUE(form.ShortCodingMode);
+    platform.queueDialogAnswer(kSamples + "SHORT-CODING-OPTIONS.lbl");
+    form.userClick("Button2");
+    ASSERT_TRUE(form.ShortLabelsLoaded);
+    Overview ov = overview::ofWindow(form);
+    std::size_t hitch = ov.rows.size();
+    for (std::size_t i = 0; i < ov.rows.size(); ++i)
+        if (ov.rows[i].label == "Trailer hitch") hitch = i;
+    ASSERT_LT(hitch, ov.rows.size());
+    overview::setChecked(form, ov, hitch, true);
+    EXPECT_EQ(form.Edit2->text(), "04113");
+    EXPECT_TRUE(form.ShortCodingMode);
+    EXPECT_TRUE(form.ShortLabelsLoaded);
+    ov = overview::ofWindow(form);
+    overview::setChecked(form, ov, 0, false);  // +1 Cruise control
+    EXPECT_EQ(form.Edit2->text(), "04112");
+}
+
+// ---- the sheet
+
+TEST(Sheet, HoldsHeadingCodingChangesMapAndRows) {
+    const Overview ov = sampleOverview(kCoding, &kReceived);
+    const std::string changes = "byte 0 bit 0 \"Heater on\": off -> on\n";
+    const std::string page =
+        sheet::html({"PN12345 CONTROLLER-UNIT-A", "Labels/PN12345.xpl", "2026-12-16"}, ov, changes);
+    for (const std::string& part :
+         {std::string("<td><b>Module</b></td><td>PN12345 CONTROLLER-UNIT-A</td>"),
+          std::string("<td><b>Label file</b></td><td>Labels/PN12345.xpl</td>"),
+          std::string("<td><b>Coding</b></td><td><tt>031005210580</tt></td>"),
+          std::string("<td><b>Received coding</b></td><td><tt>001005210000</tt></td>"),
+          std::string("<pre>byte 0 bit 0 &quot;Heater on&quot;: off -&gt; on\n</pre>"), std::string("<h2>Map</h2>"),
+          std::string("<td>bit 0</td><td>Heater on</td><td>on</td><td>off</td><td>changed</td>"),
+          std::string("<td>bits 4-7</td><td></td><td>10 &quot;Region America&quot;</td>")})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    // options not chosen stay off the sheet
+    EXPECT_EQ(page.find("Region Asia"), std::string::npos);
+}
+
+TEST(Sheet, WithoutReceivedCodingNoChangesSection) {
+    const Overview ov = sampleOverview(kCoding, nullptr);
+    const std::string page = sheet::html({"", "", "today"}, ov, "");
+    EXPECT_EQ(page.find("Received"), std::string::npos);
+    EXPECT_NE(page.find("<td><b>Module</b></td><td>not given</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelmor
+
+namespace zelmor {
+namespace {
+
+struct SheetArgsCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;  // "" when the arguments make a command
+};
+
+class SheetArgs : public testing::TestWithParam<SheetArgsCase> {};
+
+TEST_P(SheetArgs, ParseOrSayWhy) {
+    const SheetArgsCase& c = GetParam();
+    std::string error;
+    try {
+        sheet::parseCommand(c.args);
+    } catch (const companion::UsageError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SheetArgs,
+    testing::Values(
+        SheetArgsCase{"pdf", {"--sheet", "0310", "--labels", "a.xpl", "-o", "s.PDF"}, ""},
+        SheetArgsCase{
+            "html_with_received", {"--sheet", "0310", "--labels", "a.xpl", "--received", "0300", "-o", "s.html"}, ""},
+        SheetArgsCase{"no_labels", {"--sheet", "0310", "-o", "s.pdf"}, "--sheet needs --labels FILE"},
+        SheetArgsCase{"no_output", {"--sheet", "0310", "--labels", "a.xpl"}, "--sheet needs -o OUT.pdf or -o OUT.html"},
+        SheetArgsCase{"other_output",
+                      {"--sheet", "0310", "--labels", "a.xpl", "-o", "s.txt"},
+                      "-o names a .pdf or .html file, not s.txt"},
+        SheetArgsCase{"second_coding",
+                      {"--sheet", "0310", "0311", "--labels", "a.xpl", "-o", "s.pdf"},
+                      "--sheet takes one coding, not also 0311"},
+        SheetArgsCase{"value_missing", {"--sheet", "0310", "--labels"}, "--labels needs a value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetArgs, HostArgumentsAfterDoubleDashAreNoCommand) {
+    EXPECT_TRUE(sheet::IsSheetCommand({"--sheet", "0310"}));
+    EXPECT_FALSE(sheet::IsSheetCommand({"--", "--sheet"}));
+}
+
+}  // namespace
+}  // namespace zelmor

@@ -1,0 +1,156 @@
+#include "ui/coding_map.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+namespace zelmor::ui {
+
+namespace {
+
+// The sheet uses the same colours.
+const QColor kSet(0x2b, 0x57, 0x97);
+const QColor kClear(Qt::white);
+const QColor kUnlabelled(0xe6, 0xe6, 0xe6);
+const QColor kChanged(0xf0, 0xa3, 0x0a);
+const QColor kOverride(0xe3, 0x1a, 0x0f);
+const QColor kField(0x4c, 0x9a, 0x2a);
+const QColor kSelected(0xff, 0xf2, 0x9e);
+constexpr int kMargin = 6;
+constexpr int kGap = 2;
+constexpr int kFieldBar = 4;  // the bar under a field's bits
+
+}  // namespace
+
+CodingMap::CodingMap(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setToolTip(
+        tr("Blue: set. White: clear, labelled. Grey: clear, no label. Orange: differs from the received "
+           "coding. Red frame: override. Green bar: a field. Click a byte to select it."));
+}
+
+void CodingMap::setBytes(std::vector<overview::MapByte> bytes, bool isShort, int selected) {
+    const bool resized = bytes.size() != bytes_.size() || isShort != isShort_;
+    bytes_ = std::move(bytes);
+    isShort_ = isShort;
+    selected_ = selected;
+    if (resized) updateGeometry();
+    update();
+}
+
+void CodingMap::setSelected(int selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    update();
+}
+
+int CodingMap::rowHeight() const {
+    return fontMetrics().height() + kFieldBar + 4;
+}
+
+int CodingMap::cellWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("0")) + 10;
+}
+
+int CodingMap::headWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("23-16  FF ")) + 4;
+}
+
+QSize CodingMap::sizeHint() const {
+    const int rows = std::max<int>(1, static_cast<int>(bytes_.size()));
+    return {2 * kMargin + headWidth() + 8 * (cellWidth() + kGap), 2 * kMargin + rows * rowHeight()};
+}
+
+QRect CodingMap::cellRect(int row, int bit) const {
+    const int x = kMargin + headWidth() + (7 - bit) * (cellWidth() + kGap);
+    const int y = kMargin + row * rowHeight();
+    return {x, y, cellWidth(), rowHeight() - kFieldBar - 3};
+}
+
+int CodingMap::byteAt(const QPoint& point) const {
+    if (point.y() < kMargin) return -1;
+    const int row = (point.y() - kMargin) / rowHeight();
+    return row < static_cast<int>(bytes_.size()) ? bytes_[static_cast<std::size_t>(row)].byte : -1;
+}
+
+void CodingMap::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    const QFontMetrics fm = fontMetrics();
+    QFont bold = font();
+    bold.setBold(true);
+    bool isBold = false;
+    // only the rows the paint asks for
+    const int first = std::max(0, (event->rect().top() - kMargin) / rowHeight());
+    const int last =
+        std::min<int>(static_cast<int>(bytes_.size()) - 1, (event->rect().bottom() - kMargin) / rowHeight());
+    for (int row = first; row <= last; ++row) {
+        const overview::MapByte& m = bytes_[static_cast<std::size_t>(row)];
+        const QRect line(kMargin - 3, kMargin + row * rowHeight() - 1, width() - 2 * kMargin + 6, rowHeight());
+        if (m.byte == selected_ && !isShort_) p.fillRect(line, kSelected);
+
+        const QString head =
+            isShort_ ? QStringLiteral("%1-%2").arg(23 - 8 * m.byte).arg(16 - 8 * m.byte) : QString::number(m.byte);
+        const QString hex = QStringLiteral("%1").arg(m.value, 2, 16, QLatin1Char('0')).toUpper();
+        if (isBold) {
+            p.setFont(font());
+            isBold = false;
+        }
+        p.setPen(palette().windowText().color());
+        const QRect text(kMargin, kMargin + row * rowHeight(), headWidth(), fm.height());
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, head);
+        p.drawText(text.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, hex);
+
+        std::uint8_t inField = 0;
+        for (const auto& [low, high] : m.fields)
+            for (int b = low; b <= high; ++b) inField = static_cast<std::uint8_t>(inField | (1u << b));
+        const std::uint8_t changed = m.changedBits();
+        for (int bit = 7; bit >= 0; --bit) {
+            const auto mask = static_cast<std::uint8_t>(1u << bit);
+            const bool set = m.value & mask;
+            const bool named = (m.labelled | inField) & mask;
+            const QRect cell = cellRect(row, bit);
+            p.fillRect(cell, changed & mask ? kChanged : set ? kSet : named ? kClear : kUnlabelled);
+            if (m.overrides & mask) {
+                p.setPen(QPen(kOverride, 2));
+                p.drawRect(cell.adjusted(1, 1, -1, -1));
+            } else {
+                p.setPen(QPen(named ? QColor(0x70, 0x70, 0x70) : QColor(0xc0, 0xc0, 0xc0), 1));
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
+            if (changed & mask) {
+                // the received value as a corner mark: a dot when it was set
+                p.setPen(Qt::NoPen);
+                p.setBrush((m.received & mask) ? kSet : kClear);
+                p.drawEllipse(QRect(cell.right() - 6, cell.top() + 2, 5, 5));
+                p.setBrush(Qt::NoBrush);
+            }
+            p.setPen(set && !(changed & mask) ? Qt::white : Qt::black);
+            if (named != isBold) {
+                p.setFont(named ? bold : font());
+                isBold = named;
+            }
+            p.drawText(cell, Qt::AlignCenter, set ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        // a field: one bar under all its bits
+        for (const auto& [low, high] : m.fields) {
+            const QRect left = cellRect(row, high);
+            const QRect right = cellRect(row, low);
+            p.fillRect(QRect(QPoint(left.left() + 1, left.bottom() + 2),
+                             QPoint(right.right() - 1, left.bottom() + 1 + kFieldBar - 1)),
+                       kField);
+        }
+    }
+}
+
+void CodingMap::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const int byte = byteAt(event->position().toPoint());
+    if (byte >= 0 && !isShort_) emit byteClicked(byte);
+}
+
+}  // namespace zelmor::ui

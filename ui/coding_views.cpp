@@ -1,0 +1,257 @@
+#include "ui/coding_views.h"
+
+#include "describe/sheet.h"
+#include "form/form_model.h"
+#include "ui/coding_map.h"
+#include "ui/main_window.h"
+#include "ui/overview_window.h"
+#include "ui/sheet.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zelmor::ui {
+
+namespace {
+
+QString fromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool sameEntry(const FieldEntry& a, const FieldEntry& b) {
+    return a.Field1Low == b.Field1Low && a.Field1High == b.Field1High && a.Field2Low == b.Field2Low &&
+           a.Field2High == b.Field2High && a.Value == b.Value && a.Field3Low == b.Field3Low &&
+           a.Field3High == b.Field3High && a.OverrideBit == b.OverrideBit;
+}
+
+bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Text != b[i].Text) return false;
+        for (std::size_t s = 0; s < a[i].Entry.size(); ++s)
+            if (!sameEntry(a[i].Entry[s], b[i].Entry[s])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
+    addMenus();
+    // Ctrl+L is no key of the form's own: a window shortcut takes it from any control
+    auto* overviewKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &window_);
+    connect(overviewKey, &QShortcut::activated, this, &CodingViews::showOverview);
+    connect(&window_, &MainWindow::settled, this, &CodingViews::refresh);
+}
+
+CodingViews::~CodingViews() = default;
+
+void CodingViews::addMenus() {
+    QMenuBar* bar = window_.menuBar();
+    // the menus carry no shortcuts: a shortcut would take keys away from the form
+    fileMenu_ = new QMenu(tr("&File"), bar);
+    auto add = [this](QMenu* menu, const QString& name, const QString& text, void (CodingViews::*slot)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add(fileMenu_, QStringLiteral("ExportSheet1"), tr("Export sheet..."), &CodingViews::exportSheet);
+    add(fileMenu_, QStringLiteral("Print1"), tr("Print..."), &CodingViews::printSheet);
+    viewMenu_ = new QMenu(tr("&View"), bar);
+    add(viewMenu_, QStringLiteral("CodingMap1"), tr("Coding map"), &CodingViews::showMap);
+    add(viewMenu_, QStringLiteral("Overview1"), tr("Overview\tCtrl+L"), &CodingViews::showOverview);
+    add(viewMenu_, QStringLiteral("ReviewChanges1"), tr("Review changes..."), &CodingViews::reviewChanges);
+    // after the form's own items, which keep their places
+    bar->addMenu(fileMenu_);
+    bar->addMenu(viewMenu_);
+}
+
+QAction* CodingViews::action(const QString& name) const {
+    for (QMenu* menu : {fileMenu_, viewMenu_})
+        for (QAction* a : menu->actions())
+            if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+int CodingViews::selectedByte() const {
+    return form_.SelectedByte >= 1 ? form_.SelectedByte - 1 : -1;
+}
+
+bool CodingViews::same(const Key& k) const {
+    return haveOverview_ && k.coding == key_.coding && k.received == key_.received && k.isShort == key_.isShort &&
+           k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
+           sameTables(k.byteLabels, key_.byteLabels) && (!k.isShort || k.shortLabels == key_.shortLabels);
+}
+
+const overview::Overview& CodingViews::current() {
+    Key k;
+    k.coding = form_.Edit2->text().empty() ? std::string() : form_.CodingText;
+    k.received = form_.InitialCoding;
+    k.labelFile = form_.LabelFileName;
+    k.isShort = form_.ShortCodingMode;
+    k.shortLoaded = form_.ShortLabelsLoaded;
+    k.labelsFound = form_.LabelFileFound;
+    k.byteLabels = form_.ByteLabels;
+    if (k.isShort) k.shortLabels = form_.ShortLabels;
+    if (!same(k)) {
+        overview_data_ = overview::ofWindow(form_);
+        key_ = std::move(k);
+        haveOverview_ = true;
+    }
+    return overview_data_;
+}
+
+void CodingViews::refresh() {
+    if (form_.closed()) return;
+    if (mapWindow_ && mapWindow_->isVisible()) refreshMap();
+    if (overview_ && overview_->isVisible()) refreshOverview();
+}
+
+void CodingViews::refreshMap() {
+    const overview::Overview& ov = current();
+    map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
+}
+
+void CodingViews::refreshOverview() {
+    overview_->setOverview(current());
+}
+
+void CodingViews::showMap() {
+    if (!mapWindow_) {
+        mapWindow_ = new QWidget(&window_, Qt::Tool);
+        mapWindow_->setWindowTitle(tr("Coding map"));
+        auto* layout = new QVBoxLayout(mapWindow_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(mapWindow_);
+        map_ = new CodingMap(scroll);
+        scroll->setWidget(map_);
+        scroll->setWidgetResizable(true);
+        layout->addWidget(scroll);
+        connect(map_, &CodingMap::byteClicked, this,
+                [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
+        mapWindow_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    const bool first = !mapWindow_->isVisible() && map_->bytes().empty();
+    mapWindow_->show();
+    refreshMap();
+    // the whole coding in one picture where the screen allows; the user's size after that
+    if (first) mapWindow_->resize(map_->sizeHint().width() + 24, std::min(map_->sizeHint().height() + 4, 720));
+    mapWindow_->raise();
+}
+
+void CodingViews::showOverview() {
+    if (!overview_) {
+        overview_ = new OverviewWindow(&window_);
+        connect(overview_, &OverviewWindow::rowActivated, this, [this](int row) {
+            const overview::Overview ov = overview_->shown();
+            window_.runUserEvent([&] { overview::activate(form_, ov, static_cast<std::size_t>(row)); });
+        });
+        connect(overview_, &OverviewWindow::rowChecked, this, [this](int row, bool on) {
+            const overview::Overview ov = overview_->shown();
+            window_.runUserEvent([&] { overview::setChecked(form_, ov, static_cast<std::size_t>(row), on); });
+            // a refused edit puts the check back as the model has it
+            refresh();
+        });
+    }
+    overview_->show();
+    refreshOverview();
+    overview_->raise();
+    overview_->activateWindow();
+    overview_->searchBox()->setFocus();
+}
+
+QString CodingViews::changesText() const {
+    if (form_.InitialCoding.empty()) return tr("No coding was received: there is nothing to compare with.");
+    const std::string changes = overview::changesOfWindow(form_);
+    if (changes.empty())
+        return tr("No changes: the coding is the one received (%1).").arg(fromUtf8(form_.InitialCoding));
+    return tr("Received: %1\nNow:      %2\n\n").arg(fromUtf8(form_.InitialCoding), fromUtf8(form_.Edit2->text())) +
+           fromUtf8(changes);
+}
+
+void CodingViews::reviewChanges() {
+    if (!review_) {
+        review_ = new QDialog(&window_);
+        review_->setWindowTitle(tr("Review changes"));
+        auto* layout = new QVBoxLayout(review_);
+        reviewText_ = new QPlainTextEdit(review_);
+        reviewText_->setReadOnly(true);
+        reviewText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        reviewText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        layout->addWidget(reviewText_);
+        auto* buttons = new QDialogButtonBox(review_);
+        reviewReturn_ = buttons->addButton(tr("Return the coding"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QDialogButtonBox::Close);
+        connect(buttons, &QDialogButtonBox::rejected, review_, &QDialog::reject);
+        connect(reviewReturn_, &QPushButton::clicked, this, [this] {
+            review_->accept();
+            window_.runUserEvent([&] { form_.userClick("Return1"); });
+        });
+        layout->addWidget(buttons);
+        review_->resize(640, 320);
+    }
+    reviewText_->setPlainText(changesText());
+    // returning is offered where the window offers it
+    reviewReturn_->setVisible(form_.Return1->visible());
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
+}
+
+std::string CodingViews::sheetHtml() const {
+    auto trimmed = [](std::string s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+        return s;
+    };
+    sheet::Heading heading;
+    heading.module = trimmed(form_.HostArg2 + " " + form_.HostArg3);
+    heading.labelFile = form_.LabelFileFound ? form_.LabelFileName : std::string();
+    heading.date = sheetDate();
+    const overview::Overview ov = overview::ofWindow(form_);
+    return sheet::html(heading, ov, overview::changesOfWindow(form_));
+}
+
+QString CodingViews::exportSheetTo(const QString& path) {
+    return writeSheet(sheetHtml(), path);
+}
+
+void CodingViews::exportSheet() {
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), QString(),
+                                                tr("PDF (*.pdf);;HTML (*.html)"), &selected);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
+        path += selected.startsWith(QStringLiteral("HTML")) ? QStringLiteral(".html") : QStringLiteral(".pdf");
+    const QString failure = exportSheetTo(path);
+    if (!failure.isEmpty())
+        QMessageBox::critical(&window_, tr("Export sheet"), tr("Cannot write %1: %2").arg(path, failure));
+}
+
+void CodingViews::printSheet() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(tr("Print sheet"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    renderSheet(sheetHtml(), printer);
+}
+
+}  // namespace zelmor::ui
