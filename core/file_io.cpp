@@ -1,11 +1,12 @@
 #include "core/file_io.h"
 
+#include "core/native_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace zelmor {
 
@@ -21,7 +22,7 @@ namespace {
 
 void WriteFileAtomic(const fs::path& path, const std::string& bytes) {
     // A file the user or host made read-only stays as it is.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) cannotWrite(path, std::strerror(errno));
+    if (native::ExistsButReadOnly(path)) cannotWrite(path, std::strerror(errno));
     // a fresh name beside the target, never an existing file
     std::random_device rd;
     fs::path temp;
@@ -29,24 +30,24 @@ void WriteFileAtomic(const fs::path& path, const std::string& bytes) {
     for (int attempt = 0; !f && attempt < 8; ++attempt) {
         temp = path;
         temp += ".tmp" + std::to_string(rd() % 1000000);
-        f = std::fopen(temp.c_str(), "wbx");
+        f = native::CreateNewFile(temp);
         if (!f && errno != EEXIST) break;
     }
     if (!f) cannotWrite(path, std::strerror(errno));
     errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     // on disk before the rename, so a crash cannot leave the new name on an empty file
-    written = written && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    written = written && std::fflush(f) == 0 && native::FlushToDisk(f);
     const int err = errno;
     const bool closedOk = std::fclose(f) == 0;
     if (!written || !closedOk) {
-        std::remove(temp.c_str());
+        DeleteFileQuietly(temp);
         cannotWrite(path, std::strerror(err ? err : EIO));
     }
     std::error_code ec;
-    fs::rename(temp, path, ec);
+    native::RenameOver(temp, path, ec);
     if (ec) {
-        std::remove(temp.c_str());
+        DeleteFileQuietly(temp);
         cannotWrite(path, ec.message());
     }
 }

@@ -1,5 +1,6 @@
 #include "core/label_paths.h"
 
+#include "core/native_file.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -39,6 +40,20 @@ std::optional<std::vector<std::string>> components(const std::string& relative) 
     return parts;
 }
 
+// Whether `at` holds an entry spelled exactly `part`. Windows' file system
+// finds a name in any spelling, which would hide how it is spelled on the disk.
+bool holdsAsSpelled(const fs::path& at, const std::string& part) {
+    std::error_code ec;
+#ifdef _WIN32
+    const fs::path wanted = PathFromText(part);
+    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().native() == wanted.native()) return true;
+    return false;
+#else
+    return fs::exists(at / part, ec);
+#endif
+}
+
 std::optional<fs::path> findFrom(const fs::path& at, const std::vector<std::string>& parts, std::size_t next) {
     std::error_code ec;
     if (next == parts.size()) {
@@ -46,8 +61,8 @@ std::optional<fs::path> findFrom(const fs::path& at, const std::vector<std::stri
         return std::nullopt;
     }
     const std::string& part = parts[next];
-    const fs::path exact = at / part;
-    if (fs::exists(exact, ec))
+    const fs::path exact = at / PathFromText(part);
+    if (holdsAsSpelled(at, part))
         if (auto found = findFrom(exact, parts, next + 1)) return found;
 
     const std::string wanted = LowerAscii(part);

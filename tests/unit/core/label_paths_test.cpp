@@ -1,9 +1,12 @@
 #include "core/label_paths.h"
 
+#include "core/text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,27 @@ class LabelPaths : public ::testing::Test {
 
     fs::path base_;
 };
+
+// Whether the files spell one folder or file name in two ways, which a file
+// system that ignores case (Windows') cannot hold.
+bool spellsANameTwice(const std::vector<std::string>& files) {
+    std::map<std::string, std::string> spelling;  // lower case -> as written
+    for (const std::string& file : files)
+        for (std::size_t end = file.find('/');; end = file.find('/', end + 1)) {
+            const std::string prefix = file.substr(0, end);
+            auto [at, added] = spelling.emplace(LowerAscii(prefix), prefix);
+            if (!added && at->second != prefix) return true;
+            if (end == std::string::npos) break;
+        }
+    return false;
+}
+
+bool ignoresCase(const fs::path& dir) {
+    std::ofstream(dir / "case-probe") << "";
+    const bool ignores = fs::exists(dir / "CASE-PROBE");
+    fs::remove(dir / "case-probe");
+    return ignores;
+}
 
 struct Row {
     const char* name;
@@ -94,8 +118,11 @@ TEST_F(LabelPaths, ResolvesNames) {
         {"drive letter", {"C:/Labels/Name.xpl"}, "C:\\Labels\\Name.xpl", ""},
         {"dots inside a name are no climb", {"Labels/a..b.xpl"}, "Labels\\a..b.xpl", "Labels/a..b.xpl"},
     };
+    const bool oneSpellingOnly = ignoresCase(program());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        // such a row cannot be laid out here; the others still check the lookup
+        if (oneSpellingOnly && spellsANameTwice(row.files)) continue;
         fs::remove_all(program());
         fs::create_directories(program());
         make(row.files);
