@@ -31,6 +31,11 @@ sanitize: deps
 	@cmake --build build-sanitize -j$(JOBS)
 	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt ctest --output-on-failure -j$(JOBS)
 
+# A portable archive of the program folder (zelmor, Labels/, README, licences)
+# in $(BUILD), named zelmor-VERSION-Linux-x86_64.tar.gz.
+dist: build
+	@cd $(BUILD) && cpack -G TGZ >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmor-*.tar.gz
+
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-windows
 
