@@ -160,6 +160,22 @@ void fieldChoice(benchmark::State& state) {
     measure(state, [&](std::size_t i) { choose(i % 2 ? 2 : 1); });
 }
 
+// Ctrl+Z and Ctrl+Y in turn after one bit click: each sets the coding back
+// through the coding box, as a typed coding would, with the whole refresh.
+void undoRedo(benchmark::State& state) {
+    Window& w = *gWindow;
+    click(w.widget<QLineEdit>("E_Byte0"));
+    const std::string before = w.form.CodingText;
+    click(w.widget<QCheckBox>("CB3"));
+    const std::string after = w.form.CodingText;
+    auto key = [&w](Qt::Key k) { QTest::keyClick(w.window.windowHandle(), k, Qt::ControlModifier); };
+    key(Qt::Key_Z);
+    if (after == before || w.form.CodingText != before) state.SkipWithError("Ctrl+Z did not undo the bit click");
+    key(Qt::Key_Y);
+    if (w.form.CodingText != after) state.SkipWithError("Ctrl+Y did not redo the bit click");
+    measure(state, [&](std::size_t i) { key(i % 2 ? Qt::Key_Y : Qt::Key_Z); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,7 +212,8 @@ int main(int argc, char** argv) {
     for (auto [name, fn] : {std::pair<const char*, void (*)(benchmark::State&)>{"widgets/bit_click", bitClick},
                             {"widgets/byte_selection", byteSelection},
                             {"widgets/paste_coding", pasteCoding},
-                            {"widgets/field_choice", fieldChoice}})
+                            {"widgets/field_choice", fieldChoice},
+                            {"widgets/undo_redo", undoRedo}})
         benchmark::RegisterBenchmark(name, fn)
             ->UseManualTime()
             ->Repetitions(reps)
@@ -213,7 +230,8 @@ int main(int argc, char** argv) {
          {std::pair<const char*, const char*>{"widgets/bit_click", "bit click, write-back and refresh"},
           {"widgets/byte_selection", "byte selection (each of the 40 bytes in turn)"},
           {"widgets/paste_coding", "paste a 40-byte coding"},
-          {"widgets/field_choice", "field choice (option list)"}}) {
+          {"widgets/field_choice", "field choice (option list)"},
+          {"widgets/undo_redo", "undo or redo of a bit click (Ctrl+Z, Ctrl+Y in turn)"}}) {
         const double ns = collector.ns(name);
         const double handling = collector.counter(name, "handling_us");
         const double paints = collector.counter(name, "paints");

@@ -102,15 +102,15 @@ int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         if (r.command == "--lint") return lint(r.operands[0], out);
         if (r.command == "--explain") {
-            const CodingView view = showInWindow(r.operands[0], *r.labels);
+            const CodingDescription view = describe(r.operands[0], *r.labels);
             if (r.json)
                 explainJson(view, *r.labels, out);
             else
                 explainText(view, out);
             return 0;
         }
-        const CodingView before = showInWindow(r.operands[0], *r.labels);
-        const CodingView after = showInWindow(r.operands[1], *r.labels);
+        const CodingDescription before = describe(r.operands[0], *r.labels);
+        const CodingDescription after = describe(r.operands[1], *r.labels);
         return diffViews(before, after, out) ? 1 : 0;
     } catch (const UsageError& e) {
         err << "zelmor: " << e.what() << "\n(zelmor --help lists the commands)\n";

@@ -11,22 +11,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The last byte a view covers: its caption's "4-5", or the byte itself.
-std::size_t lastByteOf(const ByteView& v) {
-    const auto dash = v.span.rfind('-');
-    if (dash == std::string::npos) return static_cast<std::size_t>(v.byte);
-    try {
-        return static_cast<std::size_t>(std::stoul(v.span.substr(dash + 1)));
-    } catch (const std::exception&) {
-        return static_cast<std::size_t>(v.byte);
-    }
+// The last byte a view covers, as its byte caption names it.
+std::size_t lastByteOf(const ByteDescription& v) {
+    return static_cast<std::size_t>(v.span.range ? std::max(v.span.last, 0) : v.byte);
 }
 
 }  // namespace
 
 // One line per changed bit or field; false when nothing differs.
-bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
-    auto kind = [](const CodingView& v) {
+bool diffViews(const CodingDescription& a, const CodingDescription& b, std::ostream& out) {
+    auto kind = [](const CodingDescription& v) {
         const std::size_t n = v.bytes.size();
         return v.isShort ? std::string("a short coding")
                          : "a long coding of " + std::to_string(n) + (n == 1 ? " byte" : " bytes");
@@ -44,7 +38,7 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
             if (was == is) continue;
             const auto& bits = was ? a.setBits : b.setBits;
             std::string label;
-            for (const ShortBitView& s : bits)
+            for (const ShortBitDescription& s : bits)
                 if (s.bit == bit) label = s.text;
             out << bitHead(bit, label) << ": " << onOff(was) << " -> " << onOff(is) << "\n";
             changed = true;
@@ -58,8 +52,8 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
     }
     const std::size_t shorter = std::min(a.bytes.size(), b.bytes.size());
     for (std::size_t i = 0; i < shorter; ++i) {
-        const ByteView& x = a.bytes[i];
-        const ByteView& y = b.bytes[i];
+        const ByteDescription& x = a.bytes[i];
+        const ByteDescription& y = b.bytes[i];
         bool byteChanged = false;
         auto line = [&](const std::string& what, const std::string& from, const std::string& to) {
             out << "byte " << i << (what.empty() ? "" : " " + what) << ": " << from << " -> " << to << "\n";
@@ -77,34 +71,29 @@ bool diffViews(const CodingView& a, const CodingView& b, std::ostream& out) {
         }
 
         std::array<bool, 8> covered{};
-        auto cover = [&covered](const std::string& range) {
-            if (const auto bits = bitRange(range))
-                for (int b = std::max(bits->first, 0); b <= std::min(bits->second, 7); ++b)
-                    covered[static_cast<std::size_t>(b)] = true;
+        auto cover = [&covered](int low, int high) {
+            for (int b = std::max(low, 0); b <= std::min(high, 7); ++b) covered[static_cast<std::size_t>(b)] = true;
         };
-        for (const ByteView* v : {&x, &y}) {
-            for (const OptionView& o : v->options) cover(o.bits);
-            for (const NumberView& n : v->numbers) cover(n.bits);
+        for (const ByteDescription* v : {&x, &y}) {
+            for (const FieldDescription& f : v->fields) cover(f.low, f.high);
+            for (const NumberDescription& n : v->numbers) cover(n.low, n.high);
         }
         for (int bit = 0; bit < 8; ++bit) {
             const std::size_t at = static_cast<std::size_t>(bit);
-            if (x.checked[at] == y.checked[at]) continue;
-            const BitView* shown = nullptr;
-            for (const ByteView* v : {&x, &y})
-                for (const BitView& candidate : v->bits)
-                    if (candidate.bit == bit && !shown) shown = &candidate;
+            if (x.bits[at].set == y.bits[at].set) continue;
+            const BitDescription* shown = x.bits[at].shown ? &x.bits[at] : y.bits[at].shown ? &y.bits[at] : nullptr;
             // a bit inside a field counts as the field's change, unless it has a label of its own
             if (!shown && covered[at]) continue;
-            line(bitHead(bit, shown ? shown->label : ""), onOff(x.checked[at]), onOff(y.checked[at]));
+            line(bitHead(bit, shown ? shown->label : ""), onOff(x.bits[at].set), onOff(y.bits[at].set));
         }
-        for (const OptionView& o : x.options)
-            for (const OptionView& p : y.options)
-                if (o.field == p.field && optionValue(o) != optionValue(p))
-                    line(fieldHead(o.bits, ""), optionValue(o), optionValue(p));
-        for (const NumberView& n : x.numbers)
-            for (const NumberView& m : y.numbers)
+        for (const FieldDescription& o : x.fields)
+            for (const FieldDescription& p : y.fields)
+                if (o.list == p.list && optionValue(o) != optionValue(p))
+                    line(fieldHead(o.bitsText(), ""), optionValue(o), optionValue(p));
+        for (const NumberDescription& n : x.numbers)
+            for (const NumberDescription& m : y.numbers)
                 if (n.view == m.view && n.value != m.value)
-                    line(fieldHead(n.bits, n.name), numberValue(n), numberValue(m));
+                    line(fieldHead(n.bitsText(), n.name), numberValue(n), numberValue(m));
         // whatever the views above do not tell apart still shows in the digits
         if (!byteChanged && UpperAscii(x.hex) != UpperAscii(y.hex)) line("", x.hex, y.hex);
         changed = changed || byteChanged;

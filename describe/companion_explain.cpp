@@ -35,16 +35,17 @@ std::string jsonNumber(const std::string& text) {
 
 }  // namespace
 
-std::string optionValue(const OptionView& option) {
-    if (option.selected >= 0 && static_cast<std::size_t>(option.selected) < option.items.size()) {
-        const auto& [code, description] = option.items[static_cast<std::size_t>(option.selected)];
-        return code + " " + quoted(description);
+std::string optionValue(const FieldDescription& field) {
+    if (field.chosen >= 0 && static_cast<std::size_t>(field.chosen) < field.options.size()) {
+        const OptionDescription& option = field.options[static_cast<std::size_t>(field.chosen)];
+        return option.code + " " + quoted(option.text);
     }
-    return "no option for bits " + option.digits;
+    return "no option for bits " + field.digits;
 }
 
-std::string numberValue(const NumberView& number) {
-    return number.value + " (" + number.factor + " x " + number.value + " = " + number.result + ")";
+std::string numberValue(const NumberDescription& number) {
+    const std::string value = std::to_string(number.value);
+    return value + " (" + std::to_string(number.factor) + " x " + value + " = " + std::to_string(number.result()) + ")";
 }
 
 std::string fieldHead(const std::string& bits, const std::string& name) {
@@ -58,28 +59,30 @@ std::string bitHead(int bit, const std::string& label) {
     return "bit " + std::to_string(bit) + (label.empty() ? "" : " " + quoted(label));
 }
 
-void explainText(const CodingView& view, std::ostream& out) {
-    if (view.isShort) {
-        out << "short coding " << view.coding << ": " << view.binary << "\n";
-        for (const ShortBitView& bit : view.setBits) out << "  bit " << bit.bit << ": " << utf8(bit.text) << "\n";
-        if (view.setBits.empty()) out << "  no bit set\n";
+void explainText(const CodingDescription& coding, std::ostream& out) {
+    if (coding.isShort) {
+        out << "short coding " << coding.coding << ": " << coding.binary << "\n";
+        for (const ShortBitDescription& bit : coding.setBits)
+            out << "  bit " << bit.bit << ": " << utf8(bit.text) << "\n";
+        if (coding.setBits.empty()) out << "  no bit set\n";
         return;
     }
-    for (const ByteView& b : view.bytes) {
+    for (const ByteDescription& b : coding.bytes) {
         out << "byte " << b.byte << ": " << b.hex << " " << b.binary;
-        if (b.span != std::to_string(b.byte)) out << " (bytes " << b.span << ")";
+        if (b.spanText() != std::to_string(b.byte)) out << " (bytes " << b.spanText() << ")";
         if (b.unlabelled()) out << " (no labels)";
         out << "\n";
         if (!b.note.empty()) out << "  note: " << quoted(b.note) << "\n";
-        for (const BitView& bit : b.bits)
-            out << "  " << bitHead(bit.bit, bit.label) << ": " << onOff(b.checked[static_cast<std::size_t>(bit.bit)])
-                << (bit.color == colors::OverrideRed ? " (override)" : "") << "\n";
+        for (const BitDescription& bit : b.bits)
+            if (bit.shown)
+                out << "  " << bitHead(bit.bit, bit.label) << ": " << onOff(bit.set)
+                    << (bit.override ? " (override)" : "") << "\n";
         if (b.overrideNote) out << "  override note: " << quoted(*b.overrideNote) << "\n";
-        for (const OptionView& option : b.options)
-            out << "  " << fieldHead(option.bits, "") << ": " << optionValue(option) << "\n";
-        for (const NumberView& number : b.numbers)
-            out << "  " << fieldHead(number.bits, number.name) << ": " << numberValue(number) << "\n";
-        for (const auto& [row, text] : b.rows) out << "  row " << row << ": " << quoted(text) << "\n";
+        for (const FieldDescription& field : b.fields)
+            out << "  " << fieldHead(field.bitsText(), "") << ": " << optionValue(field) << "\n";
+        for (const NumberDescription& number : b.numbers)
+            out << "  " << fieldHead(number.bitsText(), number.name) << ": " << numberValue(number) << "\n";
+        for (const RowText& row : b.rows) out << "  row " << row.row << ": " << quoted(row.text) << "\n";
     }
 }
 
@@ -118,57 +121,59 @@ std::string jsonList(const std::vector<T>& items, F each) {
     return out + "]";
 }
 
-JsonObject jsonOption(const std::pair<std::string, std::string>& item) {
-    return JsonObject().text("code", item.first).text("text", item.second);
+JsonObject jsonOption(const OptionDescription& option) {
+    return JsonObject().text("code", option.code).text("text", option.text);
 }
 
-JsonObject jsonByte(const ByteView& b) {
+JsonObject jsonByte(const ByteDescription& b) {
     JsonObject o;
-    o.number("byte", b.byte).text("bytes", b.span).text("hex", b.hex).text("binary", b.binary);
+    o.number("byte", b.byte).text("bytes", b.spanText()).text("hex", b.hex).text("binary", b.binary);
     o.textOrNull("note", b.note.empty() ? std::nullopt : std::optional<std::string>(b.note));
-    o.raw("bits", jsonList(b.bits, [&b](const BitView& bit) {
+    std::vector<BitDescription> shown;
+    for (const BitDescription& bit : b.bits)
+        if (bit.shown) shown.push_back(bit);
+    o.raw("bits", jsonList(shown, [](const BitDescription& bit) {
               return JsonObject()
                   .number("bit", bit.bit)
                   .text("label", bit.label)
-                  .flag("set", b.checked[static_cast<std::size_t>(bit.bit)])
+                  .flag("set", bit.set)
                   .text("color", colorName(bit.color))
-                  .flag("override", bit.color == colors::OverrideRed);
+                  .flag("override", bit.override);
           }));
     o.textOrNull("overrideNote", b.overrideNote);
-    o.raw("options", jsonList(b.options, [](const OptionView& option) {
-              const bool chosen =
-                  option.selected >= 0 && static_cast<std::size_t>(option.selected) < option.items.size();
+    o.raw("options", jsonList(b.fields, [](const FieldDescription& field) {
+              const bool chosen = field.chosen >= 0 && static_cast<std::size_t>(field.chosen) < field.options.size();
               return JsonObject()
-                  .number("field", option.field)
-                  .text("bits", option.bits)
-                  .text("digits", option.digits)
+                  .number("field", field.list)
+                  .text("bits", field.bitsText())
+                  .text("digits", field.digits)
                   .raw("selected",
-                       chosen ? jsonOption(option.items[static_cast<std::size_t>(option.selected)]).str() : "null")
-                  .raw("items", jsonList(option.items, jsonOption));
+                       chosen ? jsonOption(field.options[static_cast<std::size_t>(field.chosen)]).str() : "null")
+                  .raw("items", jsonList(field.options, jsonOption));
           }));
-    o.raw("numbers", jsonList(b.numbers, [](const NumberView& n) {
+    o.raw("numbers", jsonList(b.numbers, [](const NumberDescription& n) {
               return JsonObject()
                   .number("view", n.view)
-                  .text("bits", n.bits)
+                  .text("bits", n.bitsText())
                   .text("label", n.name)
-                  .raw("factor", jsonNumber(n.factor))
-                  .raw("value", jsonNumber(n.value))
-                  .raw("result", jsonNumber(n.result));
+                  .raw("factor", jsonNumber(std::to_string(n.factor)))
+                  .raw("value", jsonNumber(std::to_string(n.value)))
+                  .raw("result", jsonNumber(std::to_string(n.result())));
           }));
-    o.raw("rows", jsonList(b.rows, [](const std::pair<int, std::string>& row) {
-              return JsonObject().number("row", row.first).text("text", row.second);
+    o.raw("rows", jsonList(b.rows, [](const RowText& row) {
+              return JsonObject().number("row", row.row).text("text", row.text);
           }));
     return o;
 }
 
 }  // namespace
 
-void explainJson(const CodingView& view, const std::string& labels, std::ostream& out) {
+void explainJson(const CodingDescription& view, const std::string& labels, std::ostream& out) {
     JsonObject o;
     o.text("coding", view.coding).text("kind", view.isShort ? "short" : "long").text("labels", labels);
     if (view.isShort) {
         o.text("binary", view.binary)
-            .raw("bits", jsonList(view.setBits, [](const ShortBitView& bit) {
+            .raw("bits", jsonList(view.setBits, [](const ShortBitDescription& bit) {
                      return JsonObject().number("bit", bit.bit).number("weight", 1L << bit.bit).text("text", bit.text);
                  }));
     } else {

@@ -1,5 +1,6 @@
 #include "describe/companion_view.h"
 
+#include "core/field_math.h"
 #include "core/label_tables.h"
 #include "core/line_source.h"
 #include "core/long_coding_reader.h"
@@ -133,8 +134,7 @@ std::string slotText(const ByteLabelRecord& record, std::size_t slot) {
     std::string s = record.Text[slot].empty() ? "" : quoted(record.Text[slot]);
     auto add = [&s](const std::string& part) { s += (s.empty() ? "" : " ") + part; };
     auto pair = [&](int which, int low, int high) {
-        if (low != -1 || high != -1)
-            add("field " + std::to_string(which) + " bits " + std::to_string(low) + "-" + std::to_string(high));
+        if (low != -1 || high != -1) add("field " + std::to_string(which) + " bits " + BitRangeText(low, high));
     };
     pair(1, e.Field1Low, e.Field1High);
     pair(2, e.Field2Low, e.Field2High);

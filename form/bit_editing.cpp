@@ -1,6 +1,7 @@
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
+#include "core/field_math.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void TFormZelmor::EditBit() {
         } else if (2 * static_cast<std::size_t>(s) <= CodingText.size()) {
             // no window behind the binary view: the box stands for its bit of the selected byte
             std::uint32_t byte = static_cast<std::uint32_t>(HexToValue(CodingWindow(CodingText, s, 2)));
-            const std::uint32_t mask = 1u << n;
+            const auto mask = static_cast<std::uint32_t>(BitMask(n, n));
             value = one ? (byte | mask) : (byte & ~mask);
         }
     } else {

@@ -27,12 +27,12 @@ void TFormZelmor::EditZelmorChange() {
     CodingText = Edit2->text();
     auto L = [this] { return CodingText.size(); };
 
-    if (L() > 61) {
-        setClientWidth(940);
+    if (L() > layout::LongestNarrowCoding) {
+        setClientWidth(layout::WideClientWidth);
         Plus30Mode = true;
         Plus30Aktiv();
-    } else if (clientWidth() == 940) {
-        setClientWidth(710);
+    } else if (clientWidth() == layout::WideClientWidth) {
+        setClientWidth(layout::NarrowClientWidth);
         Plus30IkkeAktiv();
     }
 

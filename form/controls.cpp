@@ -108,6 +108,10 @@ void StatusBar::setPanel0Width(int w) {
     if (assignChanged(panel0Width_, w)) notify(Prop::PanelWidth);
 }
 
+void MenuItem::setEnabled(bool v) {
+    if (assignChanged(enabled_, v)) notify(Prop::Enabled);
+}
+
 void TimerControl::setEnabled(bool v) {
     if (assignChanged(enabled_, v)) notify(Prop::Enabled);
 }

@@ -208,6 +208,14 @@ class StatusBar : public Control {
 class MenuItem : public Control {
   public:
     MenuItem(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::MenuItem) {}
+    // A disabled item shows greyed and takes no click.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    // The menu it drops down from; none for an item of the menu bar itself.
+    MenuItem* parentMenu = nullptr;
+
+  private:
+    bool enabled_ = true;
 };
 
 class Button : public Control {

@@ -4,12 +4,11 @@ namespace zelmor {
 
 namespace {
 
-// Rows of a field by its lowest bit, for a window narrower than 959 pixels.
+// Rows of a field by its lowest bit, for a window narrower than layout::WideWindow.
 constexpr int kCaptionRow[8] = {99, 116, 134, 150, 167, 184, 201, 217};
 constexpr int kComboRow[8] = {95, 112, 129, 146, 163, 180, 197, 214};
 constexpr int kField2CaptionRow0 = 89;
 constexpr int kField2ComboRow0 = 85;
-constexpr int kWideWindow = 959;
 
 }  // namespace
 
@@ -17,8 +16,8 @@ void TFormZelmor::BitLabelOn(std::uint8_t kind) {
     if (kind <= 7) {
         CB[kind]->setVisible(true);
         RowCaption[kind]->setVisible(true);
-    } else if (kind == 8 || kind == 9) {
-        const bool show = kind == 9;
+    } else if (kind == bitrows::HideAll || kind == bitrows::ShowAll) {
+        const bool show = kind == bitrows::ShowAll;
         for (CheckBox* box : CB) box->setVisible(show);
         for (Label* label : RowCaption) label->setVisible(show);
     }
@@ -33,20 +32,20 @@ void TFormZelmor::ComboBoxOn(int kind) {
     for (Label* label : RowCaption) label->setVisible(false);
     for (CheckBox* box : CB) box->setVisible(false);
 
-    if (kind >= 1 && kind <= 3) {
-        Label* caption = kind == 1 ? _resolutionbyte1 : kind == 2 ? _resolutionbyte2 : Label30;
-        ComboBox* combo = kind == 1 ? ComboBox1 : kind == 2 ? ComboBox2 : ComboBox3;
-        const bool wide = outerWidth() >= kWideWindow;
+    if (kind >= lists::List1 && kind <= lists::List3) {
+        Label* caption = kind == lists::List1 ? _resolutionbyte1 : kind == lists::List2 ? _resolutionbyte2 : Label30;
+        ComboBox* combo = kind == lists::List1 ? ComboBox1 : kind == lists::List2 ? ComboBox2 : ComboBox3;
+        const bool wide = outerWidth() >= layout::WideWindow;
         caption->setLeft(wide ? 16 : Scaled(16));
 
         const ByteLabelRecord& record = SelectedRecord();
         auto low = [kind](const FieldEntry& e) {
-            return kind == 1 ? e.Field1Low : kind == 2 ? e.Field2Low : e.Field3Low;
+            return kind == lists::List1 ? e.Field1Low : kind == lists::List2 ? e.Field2Low : e.Field3Low;
         };
-        int slot = 8;
-        if (kind != 1) {
-            slot = 41;
-            for (int s = 8; s <= 40; ++s)
+        int slot = kFirstFieldSlot;
+        if (kind != lists::List1) {
+            slot = kNoListPlacementSlot;
+            for (int s = kFirstFieldSlot; s <= kLastListPlacementSlot; ++s)
                 if (low(record.Entry[s]) != -1) {
                     slot = s;
                     break;
@@ -58,19 +57,19 @@ void TFormZelmor::ComboBoxOn(int kind) {
                 caption->setTop(CB[b]->top() + 5);
                 combo->setTop(CB[b]->top() + 2);
             } else {
-                const bool field2Row0 = kind == 2 && b == 0;
+                const bool field2Row0 = kind == lists::List2 && b == 0;
                 caption->setTop(Scaled(field2Row0 ? kField2CaptionRow0 : kCaptionRow[b]));
                 combo->setTop(Scaled(field2Row0 ? kField2ComboRow0 : kComboRow[b]));
             }
         }
         combo->setVisible(true);
         caption->setVisible(true);
-    } else if (kind == 4) {
+    } else if (kind == lists::All) {
         for (Label* caption : {_resolutionbyte1, _resolutionbyte2, Label30}) caption->setLeft(Scaled(16));
         for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, _resolutionbyte1,
                                                           _resolutionbyte2, Label30})
             c->setVisible(true);
-    } else if (kind == 5) {
+    } else if (kind == lists::RangeCaptions) {
         _resolutionbyte1->setLeft(Scaled(16));
         _resolutionbyte2->setLeft(Scaled(16));
         _resolutionbyte2->setTop(Scaled(150));
@@ -81,24 +80,24 @@ void TFormZelmor::ComboBoxOn(int kind) {
 
 void TFormZelmor::ComboBoxOff(int kind) {
     switch (kind) {
-        case 1:
+        case lists::List1:
             ComboBox1->setVisible(false);
             if (_resolutionbyte1->text().empty()) _resolutionbyte1->setVisible(false);
             break;
-        case 2:
+        case lists::List2:
             ComboBox2->setVisible(false);
             if (_resolutionbyte2->text().empty()) _resolutionbyte2->setVisible(false);
             break;
-        case 3:
+        case lists::List3:
             ComboBox3->setVisible(false);
             Label30->setVisible(false);
             break;
-        case 4:
+        case lists::All:
             for (Control* c : std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, _resolutionbyte1,
                                                               _resolutionbyte2, Label30})
                 c->setVisible(false);
             break;
-        case 5:
+        case lists::RangeCaptions:
             for (Label* caption : {_resolutionbyte1, _resolutionbyte2, Label30}) caption->setVisible(false);
             break;
         default:

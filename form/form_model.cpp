@@ -59,6 +59,16 @@ Control* TFormZelmor::control(const std::string& name) const {
 void TFormZelmor::createControls() {
     MainMenu1 = add<PlainControl>("MainMenu1", Kind::MainMenu);
     Exit1 = add<MenuItem>("Exit1");
+    EditMenu1 = add<MenuItem>("EditMenu1");
+    EditMenu1->setText(texts::MenuEdit);
+    Undo1 = add<MenuItem>("Undo1");
+    Undo1->setText(texts::MenuUndo);
+    Redo1 = add<MenuItem>("Redo1");
+    Redo1->setText(texts::MenuRedo);
+    for (MenuItem* item : {Undo1, Redo1}) {
+        item->parentMenu = EditMenu1;
+        item->setEnabled(false);  // nothing done yet
+    }
     Backtostandard1 = add<MenuItem>("Backtostandard1");
     Copy1 = add<MenuItem>("Copy1");
     Return1 = add<MenuItem>("Return1");
@@ -254,6 +264,8 @@ void TFormZelmor::wireHandlers() {
     };
     Zelmor2->onClick = [this] { Zelmor2Click(); };
     Backtostandard1->onClick = [this] { Backtostandard1Click(); };
+    Undo1->onClick = [this] { Undo1Click(); };
+    Redo1->onClick = [this] { Redo1Click(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
@@ -312,6 +324,25 @@ void TFormZelmor::moveFocus(bool forward) {
     }
 }
 
+// Every user event that may change the coding runs inside one of these; only
+// the outermost one of a nesting counts.
+class TFormZelmor::UserStep {
+  public:
+    UserStep(TFormZelmor& form, bool typed = false) : form_(form), outer_(form.stepDepth_++ == 0) {
+        if (outer_) form_.BeginUserStep(typed);
+    }
+    ~UserStep() {
+        --form_.stepDepth_;
+        if (outer_) form_.EndUserStep();
+    }
+    UserStep(const UserStep&) = delete;
+    UserStep& operator=(const UserStep&) = delete;
+
+  private:
+    TFormZelmor& form_;
+    bool outer_;
+};
+
 bool TFormZelmor::guarded(const std::function<void()>& f) {
     try {
         f();
@@ -332,11 +363,14 @@ void TFormZelmor::start(const std::vector<std::string>& args) {
             takeFocus(c);
         });
     guarded([&] { FormShow(); });
+    settled_ = Edit2->text();  // the coding the window starts with is no change
 }
 
 void TFormZelmor::userClick(const std::string& name) {
     Control* c = control(name);
     if (!c || closed_) return;
+    if (c->kind() == Kind::MenuItem && !static_cast<MenuItem*>(c)->enabled()) return;
+    UserStep step(*this);
     guarded([&] {
         if (c->focusable()) takeFocus(c);
         if (c->kind() == Kind::CheckBox) {
@@ -351,6 +385,7 @@ void TFormZelmor::userClick(const std::string& name) {
 void TFormZelmor::userFocus(const std::string& name) {
     Control* c = control(name);
     if (!c || closed_) return;
+    UserStep step(*this);
     guarded([&] { takeFocus(c); });
 }
 
@@ -366,8 +401,14 @@ EditBox* TFormZelmor::boxForTyping(const std::string& name) {
 }
 
 void TFormZelmor::userType(const std::string& name, const std::string& text) {
-    EditBox* box = boxForTyping(name);
+    EditBox* box = nullptr;
+    {
+        // leaving the box before may apply what was typed there: a step of its own
+        UserStep leave(*this);
+        box = boxForTyping(name);
+    }
     if (!box) return;
+    UserStep step(*this, box == Edit2);
     typedInto_ = box;
     if (text.empty()) {
         guarded([&] { box->setText(""); });
@@ -382,9 +423,16 @@ void TFormZelmor::userType(const std::string& name, const std::string& text) {
     }
 }
 
+// The window sends each keystroke into a box as a paste of its whole text, so
+// a paste into the coding box joins the typing there as well.
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
-    EditBox* box = boxForTyping(name);
+    EditBox* box = nullptr;
+    {
+        UserStep leave(*this);
+        box = boxForTyping(name);
+    }
     if (!box) return;
+    UserStep step(*this, box == Edit2);
     typedInto_ = box;
     const std::string pasted = box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
     guarded([&] { box->setText(pasted); });
@@ -392,7 +440,8 @@ void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
 
 void TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
     if (closed_) return;
-    guarded([&] { FormKeyDown(key, ctrl); });
+    UserStep step(*this);
+    guarded([&] { FormKeyDown(key, ctrl, shift); });
     if (closed_) return;
     // then the focused control gets the key as usual
     Control* c = focused_;
@@ -412,6 +461,7 @@ void TFormZelmor::userChoose(const std::string& name, int index) {
     Control* c = control(name);
     if (!c || closed_ || c->kind() != Kind::ComboBox) return;
     auto* combo = static_cast<ComboBox*>(c);
+    UserStep step(*this);
     guarded([&] {
         takeFocus(combo);
         combo->setItemIndex(index);
@@ -443,6 +493,7 @@ bool TFormZelmor::ApplyPendingEdit() {
 
 void TFormZelmor::userClose() {
     if (closed_) return;
+    UserStep step(*this);
     guarded([&] { Close(); });
 }
 
@@ -456,6 +507,7 @@ void TFormZelmor::userResize(int outerWidth, int outerHeight) {
 
 void TFormZelmor::timerTick() {
     if (closed_ || !Timer1->enabled() || !Timer1->onTimer) return;
+    UserStep step(*this);
     guarded([&] { Timer1->onTimer(); });
 }
 

@@ -4,7 +4,10 @@
 // they belong to (form/refresh.cpp holds EditChange, form/label_lookup.cpp
 // holds LoadModuleLabels, ...).
 #include "form/controls.h"
+#include "form/history.h"
+#include "form/layout.h"
 #include "form/platform.h"
+#include "core/field_math.h"
 #include "core/label_tables.h"
 
 #include <algorithm>
@@ -32,8 +35,26 @@ constexpr int PageDown = 34;
 constexpr int Up = 38;
 constexpr int Down = 40;
 constexpr int Insert = 45;
+constexpr int Y = 89;
+constexpr int Z = 90;
 constexpr int F1 = 112;
 }  // namespace keys
+
+// What BitLabelOn does besides showing one bit row (0..7).
+namespace bitrows {
+constexpr std::uint8_t HideAll = 8;
+constexpr std::uint8_t ShowAll = 9;
+}  // namespace bitrows
+
+// What ComboBoxOn and ComboBoxOff show or hide: list 1..3 with its range
+// caption, all three with their captions, or the range captions alone.
+namespace lists {
+constexpr int List1 = 1;
+constexpr int List2 = 2;
+constexpr int List3 = 3;
+constexpr int All = 4;
+constexpr int RangeCaptions = 5;
+}  // namespace lists
 
 class TFormZelmor {
   public:
@@ -55,6 +76,7 @@ class TFormZelmor {
     std::array<Label*, 24> L_SCode{};    // by bit k; the name carries 2^k
 
     MenuItem *Exit1, *Backtostandard1, *Copy1, *Zelmor2, *Help1, *Return1;
+    MenuItem *EditMenu1, *Undo1, *Redo1;
     Control *MainMenu1, *XPManifest1, *Error;
     StatusBar* StatusBar1;
     TimerControl* Timer1;
@@ -181,6 +203,41 @@ class TFormZelmor {
     // slot each came from.
     std::array<std::vector<std::string>, 3> OptionCodes;
     std::array<std::vector<int>, 3> OptionSlots;
+    // What the last refresh showed for the selected byte, as values, noted
+    // where it sets the captions: the coding's description reads this, never
+    // the captions' text.
+    struct FieldRecord {
+        enum class BitText { None, Label, FieldName, Override, Note };
+        struct Bit {
+            BitText from = BitText::None;
+            std::string text;  // as its caption shows it
+            bool box = false;  // its check box shown
+            bool set = false;  // its check box checked
+            Rgb color = colors::Black;
+        };
+        struct Range {
+            int low = -1, high = -1;
+        };
+        struct Number {
+            bool shown = false;
+            int factor = 0;
+            std::uint64_t value = 0;
+            std::string name;
+        };
+        std::uint8_t byte = 0;  // the SelectedByte recorded, 0: none
+        ByteSpan span;          // the bytes the view covers, from 0
+        std::string hex;        // the byte box, or the digits of a field over several bytes
+        std::string binary;     // the binary view
+        std::array<Bit, 8> bits;
+        // the range captions of lists 1..3; the numeric views share 1 and 2
+        std::array<Range, 3> ranges;
+        std::array<std::vector<std::string>, 3> optionTexts;  // beside OptionCodes
+        std::array<int, 3> chosen{-1, -1, -1};
+        std::array<std::uint64_t, 3> listValues{};
+        std::array<Number, 2> numbers;
+        bool overrideNoteShown = false;
+    } Recorded;
+    void RecordBitText(int bit, FieldRecord::BitText from, const std::string& text);
     // Writes the binary view's digits back into the coding, through Edit2.
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.
@@ -210,7 +267,7 @@ class TFormZelmor {
     void ClearCodingState();
     void Button1Click();
     void FormClose();
-    void FormKeyDown(int key, bool ctrl);
+    void FormKeyDown(int key, bool ctrl, bool shift = false);
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
     void LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
@@ -240,8 +297,10 @@ class TFormZelmor {
     void DecByteOff();
     void DecByte2On();
     void DecByte2Off();
+    // kind 0..7 shows bit row kind; or one of the bitrows commands below
     void BitLabelOn(std::uint8_t kind);
     void BitLabelOff();
+    // kind: one of the lists commands below
     void ComboBoxOn(int kind);
     void ComboBoxOff(int kind);
 
@@ -279,10 +338,30 @@ class TFormZelmor {
     void Edit3MouseMove();
     void LResResult1MouseMove();
 
+    // ---- undo and redo of coding changes (history.cpp)
+    CodingHistory History;
+    void Undo1Click();
+    void Redo1Click();
+
     // ---- the editor state by name, as text (tests and the driver)
     std::optional<std::string> stateText(const std::string& name) const;
 
   private:
+    // One user event as a step of the history: what the coding box held when
+    // the outermost event began, compared when it ends.
+    class UserStep;
+    int stepDepth_ = 0;
+    std::string stepBefore_;
+    bool stepTyped_ = false;
+    // The coding box's text when the last step ended: a change made since by
+    // a way around the user events is a step of its own.
+    std::string settled_;
+    void BeginUserStep(bool typed);
+    void EndUserStep();
+    void PutCodingBack(const std::string& text);
+    bool DropPendingEdit();
+    void ShowHistoryState();
+
     template <class T, class... Extra>
     T* add(const std::string& name, Extra... extra);
     void createControls();
@@ -312,8 +391,8 @@ class TFormZelmor {
     // digits the coding could not take (its message was shown).
     bool ApplyPendingEdit();
     std::string caption_;
-    int clientWidth_ = 710;
-    int outerHeight_ = 309;
+    int clientWidth_ = layout::NarrowClientWidth;
+    int outerHeight_ = layout::DesignOuterHeight;
     int left_ = 200;
     int top_ = 320;
     int fontSize_ = 9;

@@ -1,6 +1,7 @@
 #pragma once
 // A platform without a screen: records what the user would see and answers
 // dialogs from a queue. Used by the scenario driver and the tests.
+#include "form/layout.h"
 #include "form/platform.h"
 
 #include <deque>
@@ -47,7 +48,7 @@ class HeadlessPlatform : public Platform {
     std::filesystem::path dir_;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
-    int outerHeight_ = 309;
+    int outerHeight_ = layout::DesignOuterHeight;
     int frameWidth_ = 16;
     std::string clipboard_;
     std::vector<std::string> messages_;

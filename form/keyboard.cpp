@@ -3,10 +3,13 @@
 
 namespace zelmor {
 
-void TFormZelmor::FormKeyDown(int key, bool ctrl) {
+void TFormZelmor::FormKeyDown(int key, bool ctrl, bool shift) {
     if (ctrl) {
         if (key == keys::Up) fontsizeUp();
         if (key == keys::Down) fontsizeDown();
+        // whichever control has the focus: a box's own undo would know only its own text
+        if (key == keys::Z && !shift) Undo1Click();
+        if ((key == keys::Z && shift) || key == keys::Y) Redo1Click();
         return;
     }
     auto selectBox = [this] {

@@ -1,6 +1,7 @@
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
+#include "core/field_math.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -11,18 +12,18 @@ namespace zelmor {
 namespace {
 
 // Label35 for a field that spans several bytes: which bytes it covers.
-std::string byteRange(int n, int fieldWidth, const FieldEntry& first) {
-    const std::string prefix = texts::SelectedBytePrefix;
-    if (fieldWidth <= 7) return prefix + std::to_string(n);
-    if (first.Field1Low >= 1) return prefix + std::to_string(n - 1) + "-" + std::to_string(n - 1 + fieldWidth / 8 - 1);
-    const int w = first.Field1High + 1;
-    if (w <= 16) return prefix + std::to_string(n) + "-" + std::to_string(n + 1);
-    if (w <= 22) return prefix + std::to_string(n) + "-" + std::to_string(n + 2);
-    if (w == 23) return prefix + std::to_string(n);
-    return prefix + std::to_string(n) + "-" + std::to_string(n + 3);
+std::string byteRange(const ByteSpan& span) {
+    return texts::SelectedBytePrefix + ByteSpanText(span);
 }
 
 }  // namespace
+
+void TFormZelmor::RecordBitText(int bit, FieldRecord::BitText from, const std::string& text) {
+    if (bit < 0 || bit > 7) return;
+    BitCaption[static_cast<std::size_t>(bit)]->setText(text);
+    Recorded.bits[static_cast<std::size_t>(bit)].from = from;
+    Recorded.bits[static_cast<std::size_t>(bit)].text = text;
+}
 
 void TFormZelmor::EditChange() {
     if (StartupGuard) return;
@@ -46,6 +47,7 @@ void TFormZelmor::EditChange() {
         for (auto& codes : OptionCodes) codes.clear();
         for (auto& slots : OptionSlots) slots.clear();
         Shown = {};
+        Recorded = {};
         for (Label* label : BitCaption) label->setText("");
         _resolutionbyte1->setText("");
         _resolutionbyte2->setText("");
@@ -78,7 +80,7 @@ void TFormZelmor::EditChange() {
                 shortBitTextsCurrent_ = value != 0;
             } else {
                 BitLabelOff();
-                ComboBoxOff(4);
+                ComboBoxOff(lists::All);
                 Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte - 1));
             }
         } else {
@@ -87,7 +89,7 @@ void TFormZelmor::EditChange() {
             std::string selectedBits;
             int fieldWidth = 1;
 
-            BitLabelOn(9);
+            BitLabelOn(bitrows::ShowAll);
             if (first.Field1High <= 7) {
                 const std::string window = CodingWindow(CodingText, SelectedByte, 2);
                 SelectedHex = "$" + window;
@@ -127,6 +129,7 @@ void TFormZelmor::EditChange() {
                 }
             }
             Edit3->setText(selectedBits);
+            Recorded.binary = selectedBits;
 
             // A labelled bit that is set is marked first, so that its box's
             // click handler knows the refresh set it, not the user.
@@ -148,27 +151,39 @@ void TFormZelmor::EditChange() {
                 }
             }
 
-            Label35->setText(byteRange(SelectedByte - 1, fieldWidth, first));
+            Recorded.span = FieldByteSpan(SelectedByte - 1, fieldWidth, first.Field1Low, first.Field1High);
+            Label35->setText(byteRange(Recorded.span));
             FieldView();
 
-            if (LabelFileFound) BitLabelOn(8);
+            if (LabelFileFound) BitLabelOn(bitrows::HideAll);
             for (int b = 0; b < 8; ++b) {
                 const std::string& text = record.Text[static_cast<std::size_t>(b)];
                 if (text.empty()) continue;
                 BitLabelOn(static_cast<std::uint8_t>(b));
-                BitCaption[b]->setText(text.substr(std::min<std::size_t>(2, text.size())));
+                RecordBitText(b, FieldRecord::BitText::Label, text.substr(std::min<std::size_t>(2, text.size())));
                 if (b == 0) Bit0TextShown = true;
             }
             const std::string& note = record.Text[kByteNoteSlot];
             if (!note.empty()) {
                 Label11->setFontColor(colors::OverrideRed);
-                Label11->setText(note.substr(std::min<std::size_t>(2, note.size())));
+                RecordBitText(0, FieldRecord::BitText::Note, note.substr(std::min<std::size_t>(2, note.size())));
                 Edit3->setVisible(false);
             }
             if (SelectedByte >= 1 && SelectedByte <= 40) {
                 E_Byte[SelectedByte - 1]->setFontColor(colors::Yellow);
                 if (OverrideBitShown) E_Byte[SelectedByte - 1]->setReadOnly(true);
             }
+            // the boxes and colours as the refresh leaves them; a refresh
+            // nested in this one has ended before
+            Recorded.byte = SelectedByte;
+            for (std::size_t b = 0; b < 8; ++b) {
+                Recorded.bits[b].box = CB[b]->visible();
+                Recorded.bits[b].set = CB[b]->checked();
+                Recorded.bits[b].color = BitCaption[b]->fontColor();
+            }
+            Recorded.hex = MultiByteField && !Edit3->text().empty() && SelectedHex.size() > 1
+                               ? SelectedHex.substr(1)
+                               : E_Byte[static_cast<std::size_t>(std::clamp<int>(SelectedByte, 1, 40) - 1)]->text();
         }
         ShortBitFlags.fill(false);
     }

@@ -19,8 +19,8 @@ int checkedPosition(int value, int screen) {
 
 void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     RefreshCount = 0;
-    setClientWidth(710);
-    ScaleFactor = static_cast<float>(outerHeight()) / 309.0f;
+    setClientWidth(layout::NarrowClientWidth);
+    ScaleFactor = static_cast<float>(outerHeight()) / static_cast<float>(layout::DesignOuterHeight);
 
     const auto dir = platform_.programDir();
     Settings settings(dir / "Zelmor.ini");
@@ -92,7 +92,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     Zelmor2->setText(texts::MenuAbout);
     Help1->setText(texts::MenuHelp);
     Return1->setText(texts::MenuReturn);
-    ComboBoxOff(4);
+    ComboBoxOff(lists::All);
     Label22->setText(texts::Label22Caption);
     Button2->setText(texts::Button2Caption);
     Label24->setText(texts::Label24Caption);

@@ -24,6 +24,10 @@ inline constexpr const char* MenuCopy = "&Copy coding and labels";
 inline constexpr const char* MenuAbout = "&About";
 inline constexpr const char* MenuHelp = "&Help";
 inline constexpr const char* MenuReturn = "Re&turn coding to host";
+// the key after the tab is shown beside the item, and is no shortcut of the menu's own
+inline constexpr const char* MenuEdit = "&Edit";
+inline constexpr const char* MenuUndo = "&Undo\tCtrl+Z";
+inline constexpr const char* MenuRedo = "&Redo\tCtrl+Y";
 
 inline constexpr const char* Label22Caption = "Meaning of the bits of the selected byte";
 inline constexpr const char* Button2Caption = "Open labels...";

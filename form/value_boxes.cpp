@@ -2,6 +2,7 @@
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
+#include "core/field_math.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -28,20 +29,6 @@ bool onlyOf(const std::string& s, const char* allowed) {
            std::all_of(s.begin(), s.end(), [&](char c) { return c != '\0' && std::strchr(allowed, c) != nullptr; });
 }
 
-// Bits low..high of a binary digit text (bit 0 last) set to those of value.
-std::string withBits(std::string bits, std::uint64_t value, int low, int high) {
-    const int width = static_cast<int>(bits.size());
-    for (int b = std::max(low, 0); b <= high && b < width; ++b)
-        bits[static_cast<std::size_t>(width - 1 - b)] = ((value >> b) & 1) ? '1' : '0';
-    return bits;
-}
-
-std::uint64_t maskOf(int low, int high) {
-    std::uint64_t mask = 0;
-    for (int b = std::max(low, 0); b <= high && b < 64; ++b) mask |= std::uint64_t{1} << b;
-    return mask;
-}
-
 // The field's digits could not be taken from the coding: its window runs
 // past the end, it is wider than the views show (25 to 31 bits), or the
 // selected byte itself could not be shown.
@@ -66,7 +53,7 @@ void refuseUnwritable(EditBox* box, const std::string& shown, const std::string&
 }
 
 std::string rangeText(int low, int high) {
-    return "bits " + std::to_string(low) + "-" + std::to_string(high);
+    return "bits " + BitRangeText(low, high);
 }
 
 // The selected byte box's digits as Enter puts them into the binary view.
@@ -96,7 +83,7 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
 // The first numeric view shows its field with the bits in place (a field on
 // bits 4-7 of 30 shows 48), so that is what it takes.
 void TFormZelmor::Edit1Exit() {
-    const FieldEntry& e = ShownRecord().Entry[kFirstFieldSlot];
+    const FieldEntry& e = ShownRecord().Entry[kFirstNumberSlot];
     if (!Edit1->visible() || ShortCodingMode) return;
     // the view can outlive its field (a label file closed, or a numeric entry
     // the first view does not show): a value typed there has nowhere to go
@@ -104,8 +91,8 @@ void TFormZelmor::Edit1Exit() {
     const auto bits = shownBits(*this);
     if (!bits) return refuseUnwritable(Edit1, ShownTexts.edit1, unreadableField(*this));
     if (bits->size() != 8) return refuseUnwritable(Edit1, ShownTexts.edit1, texts::ValueOfWideField);
-    const std::uint64_t mask = maskOf(e.Field1Low, std::min<int>(e.Field1High, 7));
-    const std::string shown = std::to_string(static_cast<std::uint64_t>(BinToInt(*bits)) & mask);
+    const std::uint64_t mask = FirstViewMask(e.Field1Low, e.Field1High);
+    const std::string shown = std::to_string(FirstViewValue(BinToInt(*bits), e.Field1Low, e.Field1High));
     const std::string typed = Edit1->text();
     if (typed == shown) return;
     if (!onlyOf(typed, "0123456789")) {
@@ -118,23 +105,21 @@ void TFormZelmor::Edit1Exit() {
         refuse(TextForMessage(typed) + " does not fit " + rangeText(e.Field1Low, e.Field1High) +
                ": the value is shown with its bits in place, so it may use only those bits.");
     }
-    WriteSelectedBits(withBits(*bits, value, e.Field1Low, e.Field1High));
+    WriteSelectedBits(WithBits(*bits, value, e.Field1Low, e.Field1High));
 }
 
 // The second numeric view shows the field's own value (a field on bits 4-7 of
 // 30 shows 3): the digits of bits high..low cut from the binary view.
 void TFormZelmor::Edit6Exit() {
-    const FieldEntry& e = ShownRecord().Entry[10];
+    const FieldEntry& e = ShownRecord().Entry[kSecondNumberSlot];
     if (!Edit6->visible() || ShortCodingMode) return;
     if (e.Value < 0) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::NoNumericField);
     const auto bits = shownBits(*this);
     if (!bits) return refuseUnwritable(Edit6, ShownTexts.edit6, unreadableField(*this));
     if (bits->size() != 8) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::ValueOfWideField);
-    const std::size_t start = static_cast<std::size_t>(std::max(8 - e.Field2High, 1) - 1);
-    const int count = e.Field2High - e.Field2Low + 1;
-    const std::size_t width =
-        count > 0 && start < bits->size() ? std::min(static_cast<std::size_t>(count), bits->size() - start) : 0;
-    const std::string shown = width ? std::to_string(BinToInt(bits->substr(start, width))) : "0";
+    const DigitCut cut = SecondViewCut(*bits, e.Field2Low, e.Field2High);
+    const std::size_t width = cut.width;
+    const std::string shown = std::to_string(SecondViewValue(*bits, e.Field2Low, e.Field2High));
     const std::string typed = Edit6->text();
     if (typed == shown) return;
     if (width == 0) {
@@ -145,16 +130,14 @@ void TFormZelmor::Edit6Exit() {
         Edit6->setText(shown);
         refuse("'" + TextForMessage(typed) + texts::NotDecimal);
     }
-    const std::uint64_t largest = maskOf(0, static_cast<int>(width) - 1);
+    const std::uint64_t largest = BitMask(0, static_cast<int>(width) - 1);
     const std::uint64_t value = typed.size() > kLongestDecimal ? ~std::uint64_t{0} : std::stoull(typed);
     if (value > largest) {
         Edit6->setText(shown);
         refuse(TextForMessage(typed) + " is too large: " + rangeText(e.Field2Low, e.Field2High) + " hold 0 to " +
                std::to_string(largest) + ".");
     }
-    std::string written = *bits;
-    written.replace(start, width, ByteToBin(value).substr(8 - width));
-    WriteSelectedBits(written);
+    WriteSelectedBits(WithSecondView(*bits, cut, value));
 }
 
 // The binary view of the selected byte or field, typed over. Enter elsewhere
@@ -214,17 +197,15 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
         refuseChoice(*this, "The option's code '" + TextForMessage(code) +
                                 "' is not a hexadecimal number; the coding stays as it was.");
     }
-    // field 1 of a view narrower than a byte holds its own value; every other
-    // field holds its value with the bits in place, as the list shows it
-    const bool ownValue = k == 0 && bits->size() < 8;
-    const int lowest = ownValue ? 0 : low;
-    const int highest =
-        std::min({ownValue ? std::min(high - low, 6) : high, k == 0 ? 31 : 7, static_cast<int>(bits->size()) - 1});
-    if (lowest < 0 || highest < lowest || (value & ~maskOf(lowest, highest))) {
+    // the bits the field view reads the list's value from
+    const BitSpan span = ListBits(k + 1, low, high, bits->size());
+    const int lowest = span.lowest;
+    const int highest = span.highest;
+    if (lowest < 0 || highest < lowest || (value & ~BitMask(lowest, highest))) {
         refuseChoice(*this, "The option's code " + TextForMessage(code) + " does not fit " + rangeText(low, high) +
                                 "; the coding stays as it was.");
     }
-    WriteSelectedBits(withBits(*bits, value, lowest, highest));
+    WriteSelectedBits(WithBits(*bits, value, lowest, highest));
 }
 
 }  // namespace zelmor

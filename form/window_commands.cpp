@@ -34,7 +34,8 @@ std::string TFormZelmor::HelpText() const {
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
            "Keys: Page Up/Down previous/next byte; Enter applies the binary view; Insert copies the coding as\n"
            "binary lines; Up/Down move between controls; Ctrl+Up/Down font size; F1 help; Escape closes help,\n"
-           "then the window. A changed coding is returned to the host when the window closes.";
+           "then the window. Ctrl+Z undoes the last change of the coding, Ctrl+Y or Ctrl+Shift+Z redoes it\n"
+           "(also in the Edit menu). A changed coding is returned to the host when the window closes.";
 }
 
 void TFormZelmor::Help1Click() {
@@ -106,7 +107,7 @@ void TFormZelmor::FormResize() {
             rows[n] = CB[n]->visible();
             rows[8 + n] = RowCaption[n]->visible();
         }
-        ComboBoxOn(k + 1);
+        ComboBoxOn(lists::List1 + k);
         for (int n = 0; n < 8; ++n) {
             CB[n]->setVisible(rows[n]);
             RowCaption[n]->setVisible(rows[8 + n]);

@@ -95,6 +95,9 @@ void control(const Control& c, std::ostream& out) {
         case Kind::Timer:
             out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled());
             break;
+        case Kind::MenuItem:
+            out << ", \"enabled\": " << json(static_cast<const MenuItem&>(c).enabled());
+            break;
         default:
             break;
     }

@@ -501,7 +501,9 @@ class Parser {
             fail("unknown property " + asWord(property) +
                  " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, items, index,"
                  " enabled)");
-        if (p->second) needKind(c, *p->second, c->name() + "." + property);
+        // menu items are greyed out as timers are stopped
+        if (p->second && !(property == "enabled" && c->kind() == Kind::MenuItem))
+            needKind(c, *p->second, c->name() + "." + property);
         s.source = Source::Control;
         s.name = c->name();
         s.property = property;

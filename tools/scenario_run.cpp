@@ -257,6 +257,7 @@ class ScenarioRun {
         if (p == "checked") return {flag(static_cast<const CheckBox&>(c).checked())};
         if (p == "items") return {joined(static_cast<const ComboBox&>(c).items())};
         if (p == "index") return {std::to_string(static_cast<const ComboBox&>(c).itemIndex())};
+        if (p == "enabled" && c.kind() == Kind::MenuItem) return {flag(static_cast<const MenuItem&>(c).enabled())};
         if (p == "enabled") return {flag(static_cast<const TimerControl&>(c).enabled())};
         return none("<nothing>");
     }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,6 +47,19 @@ class ScopedCount {
 
 QColor qColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// A menu item that other items drop down from is a menu of the menu bar.
+bool holdsItems(const TFormZelmor& form, const Control* c) {
+    return std::any_of(form.controls().begin(), form.controls().end(), [c](const auto& owned) {
+        return owned->kind() == Kind::MenuItem && static_cast<const MenuItem&>(*owned).parentMenu == c;
+    });
+}
+
+void applyEnabled(const Control* c, QAction* action) {
+    if (!action || c->kind() != Kind::MenuItem) return;
+    const bool enabled = static_cast<const MenuItem*>(c)->enabled();
+    if (action->isEnabled() != enabled) action->setEnabled(enabled);
 }
 
 bool placedInClientArea(Kind kind) {
@@ -105,7 +119,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         move(form_.left(), form_.top());
         resizeClient();
         // smaller than the narrow layout, rows and lists would be cut off
-        setMinimumSize(710, clientHeight());
+        setMinimumSize(layout::NarrowClientWidth, clientHeight());
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
@@ -195,8 +209,17 @@ void MainWindow::createWidget(Control* c) {
         }
         case Kind::MenuItem: {
             // no shortcuts: a shortcut would take F1, Escape or Page Down away from FormKeyDown
+            if (holdsItems(form_, c)) {
+                b.action = menuBar()->addMenu(QString())->menuAction();
+                break;
+            }
             auto* action = new QAction(this);
-            menuBar()->addAction(action);
+            const MenuItem* parent = static_cast<MenuItem*>(c)->parentMenu;
+            auto under = parent ? bound_.find(parent) : bound_.end();
+            if (under != bound_.end() && under->second.action && under->second.action->menu())
+                under->second.action->menu()->addAction(action);
+            else
+                menuBar()->addAction(action);
             connect(action, &QAction::triggered, this, [this, c] {
                 if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
             });
@@ -333,6 +356,7 @@ void MainWindow::apply(Control* c, Prop p) {
             break;
         case Prop::Enabled:
             applyTimer(b);
+            applyEnabled(b.control, b.action);
             break;
         case Prop::Caption:
         case Prop::ClientWidth:
@@ -381,6 +405,7 @@ void MainWindow::applyAll(Bound& b) {
     applyTip(b);
     applyStatus(b);
     applyTimer(b);
+    applyEnabled(b.control, b.action);
     applyVisible(b);
 }
 
@@ -772,6 +797,12 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
     const int code = keyCode(event->key(), event->modifiers());
     if (code == 0) return false;
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    if (ctrl && (code == keys::Z || code == keys::Y)) {
+        // undo and redo of the coding, never a line edit's own undo of its text
+        const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+        runModel([&] { form_.userKey(code, ctrl, shift); });
+        return true;
+    }
     Control* before = form_.focused();
     runModel([&] { keyDown(code, ctrl); });
     // a key that closed the window or moved the focus is spent: the control

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's outside world through Qt: the program directory, the screen,
 // the clipboard, message boxes and the file-open dialog.
+#include "form/layout.h"
 #include "form/platform.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ struct ShownMessage {
 class QtPlatform : public Platform {
   public:
     // The window outer height the design positions are drawn for.
-    static constexpr int kDesignOuterHeight = 309;
+    static constexpr int kDesignOuterHeight = layout::DesignOuterHeight;
     // A sizeable window's frame on the host's desktop, for when the real one
     // is not known (before the window shows, offscreen, no window manager).
     static constexpr int kEstimatedFrameWidth = 16;

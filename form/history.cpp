@@ -1,0 +1,133 @@
+#include "form/history.h"
+#include "form/form_model.h"
+#include "form/texts.h"
+#include "core/binary.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+void CodingHistory::record(const std::string& before, const std::string& after, bool typed) {
+    if (before == after) return;
+    redo_.clear();
+    if (typed && typingOpen_ && !undo_.empty()) {
+        // the run's step already holds what the box held before it
+        if (after == undo_.back()) {
+            undo_.pop_back();
+            typingOpen_ = false;
+        }
+        return;
+    }
+    undo_.push_back(before);
+    if (undo_.size() > kLimit) undo_.pop_front();
+    typingOpen_ = typed;
+}
+
+std::optional<std::string> CodingHistory::undo(const std::string& current) {
+    typingOpen_ = false;
+    // a step that would change nothing (the program set the box meanwhile) is passed over
+    while (!undo_.empty() && undo_.back() == current) undo_.pop_back();
+    if (undo_.empty()) return std::nullopt;
+    std::string back = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back(current);
+    return back;
+}
+
+std::optional<std::string> CodingHistory::redo(const std::string& current) {
+    typingOpen_ = false;
+    while (!redo_.empty() && redo_.back() == current) redo_.pop_back();
+    if (redo_.empty()) return std::nullopt;
+    std::string next = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back(current);
+    if (undo_.size() > kLimit) undo_.pop_front();
+    return next;
+}
+
+// A change that came some way around the user events (a window that hands a
+// key straight to the key handler) is recorded before the next event.
+void TFormZelmor::BeginUserStep(bool typed) {
+    if (Edit2->text() != settled_) {
+        stepBefore_ = settled_;
+        stepTyped_ = false;
+        EndUserStep();
+    }
+    stepBefore_ = Edit2->text();
+    stepTyped_ = typed;
+}
+
+void TFormZelmor::EndUserStep() {
+    History.record(stepBefore_, Edit2->text(), stepTyped_);
+    settled_ = Edit2->text();
+    if (focused() != Edit2) History.closeTyping();
+    ShowHistoryState();
+}
+
+void TFormZelmor::ShowHistoryState() {
+    Undo1->setEnabled(History.canUndo());
+    Redo1->setEnabled(History.canRedo());
+}
+
+// Digits typed into the focused byte or value box and not applied yet are
+// the newest change the user sees: undo takes back only them.
+bool TFormZelmor::DropPendingEdit() {
+    EditBox* box = typedInto_;
+    if (!box || box != focused() || ShortCodingMode) return false;
+    std::string shown;
+    bool pending = false;
+    if (const auto at = std::find(E_Byte.begin(), E_Byte.end(), box); at != E_Byte.end()) {
+        const int index = static_cast<int>(at - E_Byte.begin());
+        shown = CodingWindow(CodingText, index + 1, 2);
+        pending = !ByteBoxShowsCoding(index);  // letter case aside
+    } else if (box == Edit1 || box == Edit3 || box == Edit6) {
+        shown = box == Edit1 ? ShownTexts.edit1 : box == Edit3 ? ShownTexts.edit3 : ShownTexts.edit6;
+        pending = box->text() != shown;
+    }
+    if (!pending) return false;
+    typedInto_ = nullptr;
+    box->setText(shown);
+    return true;
+}
+
+// The coding box takes the text as it takes a user's edit, so every view,
+// the status and the change marks follow; back at the received coding the
+// window says so, as restoring it does, and a close returns nothing.
+void TFormZelmor::PutCodingBack(const std::string& text) {
+    // this event's own change is no new step: the history has moved already
+    struct Settled {
+        TFormZelmor& f;
+        ~Settled() {
+            f.stepBefore_ = f.settled_ = f.Edit2->text();
+            f.ShowHistoryState();
+        }
+    } settled{*this};
+    // what was typed into a box has been dropped or is shown over by the refresh
+    typedInto_ = nullptr;
+    // While the first value box has the focus the coding box leaves the byte
+    // boxes filled, and the refresh's bit boxes write the selected one back:
+    // they must hold the coding put back already.
+    if (Edit1->focused() && !ShortCodingMode && IsHexDigits(text))
+        for (int i = 0; i < static_cast<int>(E_Byte.size()); ++i)
+            if (!E_Byte[static_cast<std::size_t>(i)]->text().empty())
+                E_Byte[static_cast<std::size_t>(i)]->setText(CodingWindow(text, i + 1, 2));
+    Edit2->setText(text);
+    if (!InitialCoding.empty() && Edit2->text() == InitialCoding) {
+        Backtostandard1->setVisible(false);
+        if (StatusBar1->panelText(0) == texts::CodingChanged) StatusBar1->setPanelText(0, texts::CodingRestored);
+    }
+}
+
+void TFormZelmor::Undo1Click() {
+    if (DropPendingEdit()) return;
+    if (auto text = History.undo(Edit2->text())) PutCodingBack(*text);
+}
+
+void TFormZelmor::Redo1Click() {
+    // digits typed and not applied are dropped: redo puts back a whole coding
+    DropPendingEdit();
+    if (auto text = History.redo(Edit2->text())) PutCodingBack(*text);
+}
+
+}  // namespace zelmor
