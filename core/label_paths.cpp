@@ -4,6 +4,8 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace zelmor {
@@ -11,6 +13,10 @@ namespace zelmor {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Deeper names are no label files a host sends; the bound keeps a crafted
+// name from walking the disk for long.
+constexpr std::size_t kMaxParts = 32;
 
 bool isSeparator(char c) {
     return c == '\\' || c == '/';
@@ -50,31 +56,74 @@ bool holdsAsSpelled(const fs::path& at, const std::string& part) {
         if (it->path().filename().native() == wanted.native()) return true;
     return false;
 #else
-    return fs::exists(at / part, ec);
+    return fs::exists(fs::symlink_status(at / part, ec));
 #endif
 }
 
-std::optional<fs::path> findFrom(const fs::path& at, const std::vector<std::string>& parts, std::size_t next) {
-    std::error_code ec;
-    if (next == parts.size()) {
-        if (fs::is_regular_file(at, ec)) return at;
+// `inner` (resolved) is `outer` (resolved) or lies below it.
+bool liesInside(const fs::path& inner, const fs::path& outer) {
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (o->empty() && std::next(o) == outer.end()) break;  // a trailing separator
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+// A case-insensitive walk from the resolved `root` down the parts of a name.
+// Symbolic links are followed only while they stay inside `root`, and a
+// folder reached a second time by the same part (two spellings linked to
+// one folder) is not searched again, so the walk costs at most one listing
+// per folder and part, never one per combination of spellings.
+class Walk {
+  public:
+    Walk(fs::path root, std::vector<std::string> parts, bool wantFolder)
+        : root_(std::move(root)), parts_(std::move(parts)), wantFolder_(wantFolder) {}
+
+    std::optional<fs::path> from(const fs::path& at, std::size_t next) {
+        std::error_code ec;
+        const fs::path resolved = fs::weakly_canonical(at, ec);
+        if (ec || !liesInside(resolved, root_)) return std::nullopt;
+        if (next == parts_.size()) {
+            const bool fits = wantFolder_ ? fs::is_directory(resolved, ec) : fs::is_regular_file(resolved, ec);
+            if (fits) return at;
+            return std::nullopt;
+        }
+        if (!tried_.insert({resolved.string(), next}).second) return std::nullopt;
+        if (!fs::is_directory(resolved, ec)) return std::nullopt;
+
+        const std::string& part = parts_[next];
+        const fs::path exact = at / PathFromText(part);
+        if (holdsAsSpelled(at, part))
+            if (auto found = from(exact, next + 1)) return found;
+
+        const std::string wanted = LowerAscii(part);
+        std::vector<fs::path> others;
+        for (fs::directory_iterator it(resolved, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name != part && LowerAscii(name) == wanted) others.push_back(at / PathFromText(name));
+        }
+        std::sort(others.begin(), others.end());
+        for (const fs::path& other : others)
+            if (auto found = from(other, next + 1)) return found;
         return std::nullopt;
     }
-    const std::string& part = parts[next];
-    const fs::path exact = at / PathFromText(part);
-    if (holdsAsSpelled(at, part))
-        if (auto found = findFrom(exact, parts, next + 1)) return found;
 
-    const std::string wanted = LowerAscii(part);
-    std::vector<fs::path> others;
-    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name != part && LowerAscii(name) == wanted) others.push_back(it->path());
-    }
-    std::sort(others.begin(), others.end());
-    for (const fs::path& other : others)
-        if (auto found = findFrom(other, parts, next + 1)) return found;
-    return std::nullopt;
+  private:
+    fs::path root_;
+    std::vector<std::string> parts_;
+    bool wantFolder_;
+    std::set<std::pair<std::string, std::size_t>> tried_;
+};
+
+std::optional<fs::path> resolve(const fs::path& base, const std::string& relative, bool wantFolder) {
+    if (isAbsolute(relative)) return std::nullopt;
+    auto parts = components(relative);
+    if (!parts || parts->empty() || parts->size() > kMaxParts) return std::nullopt;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(base, ec);
+    if (ec) return std::nullopt;
+    return Walk(root, std::move(*parts), wantFolder).from(base, 0);
 }
 
 }  // namespace
@@ -84,10 +133,11 @@ bool IsNameInside(const std::string& name) {
 }
 
 std::optional<fs::path> ResolveUnder(const fs::path& base, const std::string& relative) {
-    if (isAbsolute(relative)) return std::nullopt;
-    auto parts = components(relative);
-    if (!parts || parts->empty()) return std::nullopt;
-    return findFrom(base, *parts, 0);
+    return resolve(base, relative, false);
+}
+
+std::optional<fs::path> ResolveFolderUnder(const fs::path& base, const std::string& relative) {
+    return resolve(base, relative, true);
 }
 
 }  // namespace zelmor

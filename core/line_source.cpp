@@ -30,12 +30,21 @@ LineSource::LineSource(std::shared_ptr<const char[]> bytes, std::size_t size) : 
 }
 
 LineSource LineSource::fromFile(const std::filesystem::path& path) {
-    // an ifstream opens a directory without complaint, then fails to read it
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    // Only a regular file has an end: a pipe would wait for a writer for
+    // ever, a device like /dev/zero never ends. An ifstream also opens a
+    // directory without complaint, then fails to read it.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status))
         throw std::runtime_error("Cannot open label file " + path.string() + ": it is a directory");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw LabelFileRefused("Cannot open label file " + path.string() + ": it is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot open label file " + path.string());
+    const auto tooLarge = [&] {
+        return LabelFileRefused("Cannot open label file " + path.string() + ": it is larger than " +
+                                std::to_string(kMaxFileBytes >> 20) + " MB");
+    };
     // One read of the whole file: copying it character by character through
     // stream iterators cost more than splitting it into lines. The storage is
     // not filled before the read, which would cost as much again.
@@ -44,6 +53,7 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
     if (in.seekg(0, std::ios::end)) {
         const std::streamoff length = in.tellg();
         in.seekg(0, std::ios::beg);
+        if (length > static_cast<std::streamoff>(kMaxFileBytes)) throw tooLarge();
         if (length > 0) {
             bytes = std::make_shared_for_overwrite<char[]>(static_cast<std::size_t>(length));
             in.read(bytes.get(), static_cast<std::streamsize>(length));
@@ -56,7 +66,10 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
         std::istreambuf_iterator<char> more(in);
         if (more != std::istreambuf_iterator<char>()) {
             std::string all(bytes.get(), bytes.get() + size);
-            all.append(more, std::istreambuf_iterator<char>());
+            for (std::istreambuf_iterator<char> end; more != end; ++more) {
+                if (all.size() >= kMaxFileBytes) throw tooLarge();
+                all += *more;
+            }
             if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
             return LineSource(std::move(all));
         }

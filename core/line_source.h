@@ -3,10 +3,18 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zelmor {
+
+// A file that is no regular file (a pipe, a device, a folder) or is larger
+// than LineSource::kMaxFileBytes; the message says which.
+class LabelFileRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // Label files come from different systems, so CR LF, a lone CR and a lone LF
 // each end a line. A Ctrl-Z (0x1A) ends the file: nothing after it is read.
@@ -14,7 +22,12 @@ class LineSource {
   public:
     explicit LineSource(std::string bytes);
 
-    // Throws std::runtime_error naming the path when the file cannot be read.
+    // Far above any label file (the largest known are a few megabytes), far
+    // below what a reader could hold several times over.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+
+    // Throws std::runtime_error naming the path when the file cannot be read,
+    // LabelFileRefused when it is no regular file or is larger than the bound.
     static LineSource fromFile(const std::filesystem::path& path);
 
     // The next line without its line end; at the end of the file an empty line.

@@ -1,6 +1,7 @@
 #pragma once
 // "Zelmor.ini": section "Software" keeps the window position and directories.
-// Other sections, keys and comments in the file are kept when it is written.
+// Writing changes only the lines of the keys written; every other byte of the
+// file (other sections, comments, spacing, line ends) stays as it was.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,22 +10,28 @@ namespace zelmor {
 
 class Settings {
   public:
-    // A missing or unreadable file reads as empty; so does one with a NUL
-    // byte (binary, UTF-16), which save() then leaves as it is.
+    // A missing file reads as empty. So does one that cannot be read whole (no
+    // permission, no regular file, over a megabyte) or has a NUL byte (binary,
+    // UTF-16); save() then leaves it as it is. Section and key names match
+    // whatever their letter case.
     explicit Settings(std::filesystem::path path);
     ~Settings();
 
-    // Decimal, or hexadecimal after "0x", "0X" or "$"; anything else gives the default.
+    // The value's leading number: decimal, or hexadecimal after "0x", "0X" or
+    // "$" ("150 ; left" is 150); no number or one out of range gives the default.
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
 
     void writeInteger(const std::string& section, const std::string& key, int value);
-    // A value holding a line end is not written: the key keeps its value.
+    // A value holding a line end or blanks at its ends is not written (it
+    // would not read back): the key keeps its value. A key of several
+    // copies keeps the first; a missing key ends its section.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
 
-    // Writes the file with CR LF line ends; throws std::runtime_error on
-    // failure and for a file read as binary.
+    // Writes the file when a value changed; new lines take the file's line
+    // end (CR LF for a new file). Throws std::runtime_error on failure and for
+    // a file that was not read whole or was read as binary.
     void save() const;
 
   private:

@@ -1,9 +1,11 @@
 #include "describe/companion.h"
 
+#include "core/text.h"
 #include "describe/companion_view.h"
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace zelmor {
 
@@ -54,6 +56,9 @@ Request parse(const std::vector<std::string>& args) {
                                       : r.command == "--lint" ? " needs one label file"
                                                               : " needs one coding"));
     if (r.command != "--lint" && !r.labels) throw UsageError(r.command + " needs --labels FILE");
+    // an empty name is no file; the file system's own complaint about it is no message
+    if (r.labels && r.labels->empty()) throw UsageError("--labels needs a file name, not an empty one");
+    if (r.command == "--lint" && r.operands[0].empty()) throw UsageError("--lint needs a file name, not an empty one");
     if (r.command == "--lint" && r.labels) throw UsageError("--lint takes the label file itself, without --labels");
     if (r.json && r.command != "--explain") throw UsageError("--format json is for --explain");
     return r;
@@ -62,8 +67,10 @@ Request parse(const std::vector<std::string>& args) {
 }  // namespace
 
 bool IsCompanionCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;  // what follows is the host's
         if (arg == "--explain" || arg == "--diff" || arg == "--lint") return true;
+    }
     return false;
 }
 
@@ -93,7 +100,30 @@ std::string CompanionHelpText() {
            "  exit status 2. These commands write no file.\n";
 }
 
+namespace {
+
+// Label texts may hold ESC, BEL and other control bytes that a terminal would
+// act on: what is printed shows them as '?', as the window's messages do.
+std::string withoutControls(std::string text) {
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t') || c == '\x7F') c = '?';
+    return text;
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace
+
 int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::ostringstream printed;
+    const int status = runCommand(args, printed, err);
+    out << withoutControls(printed.str());
+    return status;
+}
+
+namespace {
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const Request r = parse(args);
         if (r.help) {
@@ -113,11 +143,14 @@ int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::o
         const CodingDescription after = describe(r.operands[1], *r.labels);
         return diffViews(before, after, out) ? 1 : 0;
     } catch (const UsageError& e) {
-        err << "zelmor: " << e.what() << "\n(zelmor --help lists the commands)\n";
+        err << "zelmor: " << TextForMessage(e.what()) << "\n(zelmor --help lists the commands)\n";
     } catch (const std::exception& e) {
-        err << "zelmor: " << e.what() << "\n";
+        // a message quotes the input: a coding of 10,000 characters is shown by its start
+        err << "zelmor: " << TextForMessage(e.what()) << "\n";
     }
     return 2;
 }
+
+}  // namespace
 
 }  // namespace zelmor

@@ -8,7 +8,8 @@
 
 namespace zelmor {
 
-// The arguments (without the program name) ask for --explain, --diff or --lint.
+// The arguments (without the program name) ask for --explain, --diff or --lint
+// before a "--", after which all arguments are the host's.
 bool IsCompanionCommand(const std::vector<std::string>& args);
 
 // Runs the command the arguments name; returns the exit status: 0 done

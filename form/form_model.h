@@ -322,6 +322,13 @@ class TFormZelmor {
     void FormResize();
     void FormMouseMove();
     void Timer1Timer();
+    // The host has asked the window to finish: a stop file is there that is
+    // not the undeletable one found at start-up. A message box open during
+    // start-up is closed on it, so the request is not held up by the box.
+    bool StopRequested() const;
+    // A stop file at start-up that could not be deleted: reported, and not
+    // taken as a request while it stays.
+    bool StaleStopFile = false;
     void Edit1Click();
     void Edit3Click();
     void Label21Click();

@@ -11,11 +11,13 @@ namespace zelmor {
 void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
                                    const std::string& nameC, const std::string& moduleFile) {
     const auto P = platform_.programDir();
-    const std::string D = OemDir.empty() ? "Labels\\" : "Labels\\" + OemDir + "\\";
+    const std::string D = OemDir.empty() ? std::string() : OemDir + "\\";
     ClearByteLabels(ByteLabels);
 
     // A host-given name that is absolute or climbs out with ".." would leave
-    // the Labels folder; its candidate names nothing and is passed over.
+    // the Labels folder; its candidate names nothing and is passed over. The
+    // names are looked up inside the Labels folder, whose resolved place no
+    // symbolic link below it can leave.
     auto under = [](const std::string& folder, const std::string& name) {
         return IsNameInside(name) ? folder + name : std::string();
     };
@@ -26,17 +28,19 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     } else if (!OemDir.empty()) {
         // the host names it with a folder of three letters in front: "ABC\NAME.XPL"
         if (M.find('\\') != std::string::npos) M.erase(0, 4);
-        candidates.push_back(under("Labels\\" + OemDir + "\\", M));
+        candidates.push_back(under(OemDir + "\\", M));
     } else if (M.find('\\') != std::string::npos) {
         M.erase(0, 4);
-        candidates.push_back(under("Labels\\", M));
+        candidates.push_back(under("", M));
     }
-    candidates.push_back(under("Labels\\", M));
-    candidates.push_back(under("Labels\\", fallbackName));
+    candidates.push_back(under("", M));
+    candidates.push_back(under("", fallbackName));
 
     LabelFile.reset();
+    const auto labels = ResolveFolderUnder(P, "Labels");
     for (const std::string& candidate : candidates) {
-        auto path = ResolveUnder(P, candidate);
+        if (!labels) break;
+        auto path = ResolveUnder(*labels, candidate);
         if (!path) continue;
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
@@ -58,7 +62,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     ShowBitLabels();
     LabelFile.reset();
     // the host's temporary label file is used once
-    if (auto temp = ResolveUnder(P, "Labels\\temp.xpl")) DeleteFileQuietly(*temp);
+    if (auto temp = labels ? ResolveUnder(*labels, "temp.xpl") : std::nullopt) DeleteFileQuietly(*temp);
     ShortLabelsLoaded = false;
     if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
 }

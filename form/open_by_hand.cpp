@@ -32,6 +32,10 @@ void TFormZelmor::Button2Click() {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
             LabelFileFound = true;
             return true;
+        } catch (const LabelFileRefused& e) {
+            // a pipe, a device or a huge file: the reason, so the user can tell
+            platform_.showError(std::string(texts::CannotOpenLabelFile) + "\r\n" + TextForMessage(e.what()));
+            return false;
         } catch (const std::exception&) {
             platform_.showError(texts::CannotOpenLabelFile);
             return false;
@@ -39,8 +43,8 @@ void TFormZelmor::Button2Click() {
     };
 
     if (!ShortCodingMode) {
-        if (!open()) return;
-        // from the name's last "." on, so that a file called ".lbl" has an extension too
+        // from the name's last "." on, so that a file called ".lbl" has an
+        // extension too; the name is checked before a byte is read
         const std::string name = chosen.filename().string();
         const std::size_t dot = name.rfind('.');
         const std::string ext = UpperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
@@ -49,6 +53,7 @@ void TFormZelmor::Button2Click() {
             platform_.showError(texts::NotALabelFile);
             return;
         }
+        if (!open()) return;
         std::string F = platform_.expandNetworkPath(chosen.string());
         // a name in UTF-8 is cut between characters, never inside one
         if (CharacterCount(F) > 45)

@@ -39,6 +39,11 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     RichEditShown = false;
     Plus30Mode = false;
     DeleteFileQuietly(dir / "stop-rpk.txt");
+    // one that stays would close this and every later window at the first tick
+    StaleStopFile = IsRegularFile(dir / "stop-rpk.txt");
+    // what an earlier run killed while writing left behind
+    RemoveStaleTemporaries(dir / "from-rpk.txt");
+    RemoveStaleTemporaries(dir / "Zelmor.ini");
 
     HostCoding.clear();
     HostArg2.clear();
@@ -109,6 +114,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
 
 void TFormZelmor::FormShow() {
     EditChange();
+    if (StaleStopFile) StatusBar1->setPanelText(0, texts::StopFileNotDeleted);
     if (ShowIntro) Help1Click();
 }
 

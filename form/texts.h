@@ -43,6 +43,8 @@ inline constexpr const char* LabelDialogFilter = "Label files (*.xpl *.lbl)|*.xp
 inline constexpr const char* ShortListDialogTitle = "Open a short-coding list";
 inline constexpr const char* ShortListDialogFilter =
     "Short-coding lists (*.xpl *.lbl *.txt)|*.xpl;*.XPL;*.lbl;*.LBL;*.txt;*.TXT|All files (*)|*";
+inline constexpr const char* StopFileNotDeleted =
+    "stop-rpk.txt cannot be deleted: the host cannot close this window through it.";
 inline constexpr const char* CannotOpenLabelFile = "The label file cannot be opened.";
 inline constexpr const char* NotALabelFile = "This is not a label file: the name must end in .xpl or .lbl.";
 inline constexpr const char* ShortListLineWithoutPlus = "Short-coding list stopped at a line without '+'. ";

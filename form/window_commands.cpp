@@ -115,10 +115,16 @@ void TFormZelmor::FormResize() {
     }
 }
 
+bool TFormZelmor::StopRequested() const {
+    return !StaleStopFile && IsRegularFile(platform_.programDir() / "stop-rpk.txt");
+}
+
 // The host asks the editor to finish by creating the stop file.
 void TFormZelmor::Timer1Timer() {
     const auto stop = platform_.programDir() / "stop-rpk.txt";
-    if (!IsRegularFile(stop)) return;
+    // the undeletable file of an earlier run counts again once it is gone
+    if (StaleStopFile && !IsRegularFile(stop)) StaleStopFile = false;
+    if (!StopRequested()) return;
     DeleteFileQuietly(stop);
     Close();
 }

@@ -1,20 +1,16 @@
-// "Zelmor.ini" made of arbitrary bytes: read the editor's keys, write them as
-// the close does, save, and read the file again. What was written reads back,
-// every other key keeps its value, and saving the saved file changes nothing.
+// "Zelmor.ini" made of arbitrary bytes: read the editor's keys and write back
+// the values read, which must leave the file byte for byte as it was; then
+// write them as the close does and read the file again. What was written
+// reads back, every other line stays, and saving the saved file changes nothing.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/file_io.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
-
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 
 using namespace zelmor;
 
@@ -27,46 +23,32 @@ constexpr const char* kSection = "Software";
 // ends with "/" and holds no NUL.
 const std::string kLastDirMark = "\n#=";
 const std::string kMissing = "\x01missing";
+const char* const kOwnKeys[] = {"Screen-x", "Screen-y", "Last-dir", "OEM-dir"};
 
-struct Key {
-    std::string section, key;
-};
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
-// The sections and keys of the bytes, as the same library with the same flags sees them.
-std::vector<Key> keysOf(const std::string& bytes) {
-    CSimpleIniA ini{false, true, false};
-    ini.SetSpaces(false);
-    std::vector<Key> keys;
-    if (ini.LoadData(bytes.data(), bytes.size()) < 0) return keys;
-    CSimpleIniA::TNamesDepend sections;
-    ini.GetAllSections(sections);
-    for (const auto& s : sections) {
-        CSimpleIniA::TNamesDepend names;
-        ini.GetAllKeys(s.pItem, names);
-        for (const auto& k : names) keys.push_back({s.pItem, k.pItem});
+// The file's lines (without line ends) that no write of the close can touch:
+// all but key lines of the editor's own names and a "[Software]" line it adds.
+std::vector<std::string> otherLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        at = bytes.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        std::string key = lower(line.substr(0, line.find('=')));
+        key.erase(0, key.find_first_not_of(" \t"));
+        key.erase(key.find_last_not_of(" \t") + 1);
+        bool own = line == "[Software]" && line.find('=') == std::string::npos;
+        for (const char* k : kOwnKeys)
+            if (line.find('=') != std::string::npos && key == lower(k)) own = true;
+        if (!own) lines.push_back(line);
     }
-    return keys;
-}
-
-bool written(const Key& k) {
-    auto same = [](const std::string& a, const char* b) {
-        if (a.size() != std::char_traits<char>::length(b)) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    };
-    if (!same(k.section, kSection)) return false;
-    for (const char* key : {"Screen-x", "Screen-y", "Last-dir", "OEM-dir"})
-        if (same(k.key, key)) return true;
-    return false;
-}
-
-std::string withoutEmptyLines(std::string text) {
-    std::string::size_type at;
-    while ((at = text.find("\r\n\r\n")) != std::string::npos) text.erase(at, 2);
-    if (text.rfind("\r\n", 0) == 0) text.erase(0, 2);
-    return text;
+    return lines;
 }
 
 std::string readBack(const std::filesystem::path& path) {
@@ -88,6 +70,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto path = fuzz::scratchDir() / "Zelmor.ini";
     fuzz::writeFile(path, bytes);
+    const bool binary = bytes.find('\0') != std::string::npos;
+
+    // the round trip: the values read, written back, change no byte
+    {
+        Settings same(path);
+        for (const char* key : {"Screen-x", "Screen-y"}) {
+            const int value = same.readInteger(kSection, key, 200);
+            if (same.readInteger(kSection, key, 201) == value) same.writeInteger(kSection, key, value);
+        }
+        for (const char* key : {"Last-dir", "OEM-dir"}) {
+            const std::string value = same.readString(kSection, key, kMissing);
+            if (value != kMissing) same.writeString(kSection, key, value);
+        }
+        try {
+            same.save();
+        } catch (const std::exception& e) {
+            FUZZ_CHECK(binary, std::string("saving the values read failed: ") + e.what());
+        }
+        FUZZ_CHECK(readBack(path) == bytes, "writing back the values read changed the file:\n" + fuzz::shown(bytes) +
+                                                "\n" + fuzz::shown(readBack(path)));
+    }
 
     Settings first(path);
     const int x = first.readInteger(kSection, "Screen-x", 200);
@@ -95,9 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.readString(kSection, "OEM-dir", "");
     const std::string lastDirBefore = first.readString(kSection, "Last-dir", kMissing);
     first.readBool(kSection, "zelmor-intro", false);
-    const std::vector<Key> keys = keysOf(bytes);
-    std::vector<std::string> before;
-    for (const Key& k : keys) before.push_back(first.readString(k.section, k.key, kMissing));
 
     // as the close writes them
     first.writeInteger(kSection, "Screen-x", x - 7);
@@ -105,40 +105,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.writeString(kSection, "Last-dir", lastDir);
     const std::string oem = first.readString(kSection, "OEM-dir", "N/A");
     if (oem == "N/A") first.writeString(kSection, "OEM-dir", "");
-    // A file with a NUL byte reads as empty and is never written over; a
-    // save that would change what the other keys read is refused, and the
-    // file then stays as it was.
-    const bool binary = bytes.find('\0') != std::string::npos;
+    // A file with a NUL byte reads as empty and is never written over.
     try {
         first.save();
         FUZZ_CHECK(!binary, "a binary file was written over");
     } catch (const std::exception& e) {
+        FUZZ_CHECK(binary, std::string("the close's save failed: ") + e.what());
         FUZZ_CHECK(readBack(path) == bytes, std::string("a refused save changed the file: ") + e.what());
-        if (binary) FUZZ_CHECK(x == 200 && y == 320, "a binary file gave a position");
+        FUZZ_CHECK(x == 200 && y == 320, "a binary file gave a position");
         return 0;
     }
     const std::string saved = readBack(path);
+    FUZZ_CHECK(otherLines(saved) == otherLines(bytes),
+               "lines other than the editor's keys changed:\n" + fuzz::shown(bytes) + "\n" + fuzz::shown(saved));
 
     Settings second(path);
     FUZZ_CHECK(second.readInteger(kSection, "Screen-x", 0) == x - 7, "Screen-x");
     FUZZ_CHECK(second.readInteger(kSection, "Screen-y", 0) == y + 7, "Screen-y");
     // a line end cannot stand in a value: the file keeps the folder it had
-    const bool oneLine = lastDir.find_first_of("\r\n") == std::string::npos;
+    const bool oneLine = lastDir.find_first_of("\r\n") == std::string::npos && lastDir.find_first_of(" \t") != 0 &&
+                         lastDir.find_last_of(" \t") != lastDir.size() - 1;
     FUZZ_CHECK(second.readString(kSection, "Last-dir", kMissing) == (oneLine ? lastDir : lastDirBefore),
                "Last-dir " + fuzz::shown(lastDir) + " reads back as " +
                    fuzz::shown(second.readString(kSection, "Last-dir", kMissing)));
     FUZZ_CHECK(second.readString(kSection, "OEM-dir", kMissing) == (oem == "N/A" ? "" : oem), "OEM-dir");
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (written(keys[i])) continue;
-        const std::string now = second.readString(keys[i].section, keys[i].key, kMissing);
-        FUZZ_CHECK(now == before[i], "[" + fuzz::shown(keys[i].section) + "] " + fuzz::shown(keys[i].key) + " was " +
-                                         fuzz::shown(before[i]) + ", reads " + fuzz::shown(now));
-    }
 
-    // the library may drop empty lines it wrote for an empty section; all
-    // else of a saved file stays as it is when it is saved again
+    // the saved file, saved again with what it holds, stays byte for byte
+    second.writeInteger(kSection, "Screen-x", x - 7);
+    second.writeInteger(kSection, "Screen-y", y + 7);
     second.save();
-    FUZZ_CHECK(withoutEmptyLines(readBack(path)) == withoutEmptyLines(saved),
+    FUZZ_CHECK(readBack(path) == saved,
                "saving the saved file changed it:\n" + fuzz::shown(saved) + "\n" + fuzz::shown(readBack(path)));
     return 0;
 }

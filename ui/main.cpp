@@ -67,12 +67,14 @@ int main(int argc, char** argv) {
         if (!line.screenshot)
             std::fprintf(stderr, "zelmor: no display, running offscreen; --screenshot FILE renders the window\n");
     }
-    QApplication app(argc, argv);
+    // Qt gets the program's name only: it would take the host's arguments that
+    // look like its own options (-platform, -style, -reverse ...) for itself.
+    // What Qt needs comes from the environment (QT_QPA_PLATFORM ...).
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    // Qt has taken its own options (-platform, -style ...) out of argv by now
-    line = zelmor::ui::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 
     zelmor::ui::QtPlatform platform;
     if (line.screenshot) {
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
     }
     zelmor::TFormZelmor form(platform);
+    platform.setBoxCloser([&form] { return form.StopRequested(); });
     zelmor::ui::MainWindow window(form, platform);
     platform.setWindow(&window);
 

@@ -8,11 +8,17 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 
 #include <cstdio>
 
 namespace zelmor::ui {
+
+namespace {
+// how soon an open message box notices the host's stop request
+constexpr int kBoxCheckMilliseconds = 200;
+}  // namespace
 
 QString qtFileFilter(const std::string& filter) {
     const QStringList parts = fromBytes(filter).split(QLatin1Char('|'));
@@ -86,10 +92,17 @@ void QtPlatform::deliver(ShownMessage message) {
         sink_(message);
     } else if (headless()) {
         std::fprintf(stderr, "zelmor: %s\n", qPrintable(message.text));
-    } else if (message.kind == ShownMessage::Kind::Error) {
-        QMessageBox::critical(window_, message.title, message.text, QMessageBox::Ok);
     } else {
-        QMessageBox::information(window_, message.title, message.text, QMessageBox::Ok);
+        QMessageBox box(message.kind == ShownMessage::Kind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                        message.title, message.text, QMessageBox::Ok, window_);
+        // the box's own event loop runs this check, so a stop request is seen
+        // while it is open, even before the window's timer runs
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &box, [&] {
+            if (closeNow_ && closeNow_()) box.done(QMessageBox::Ok);
+        });
+        check.start(kBoxCheckMilliseconds);
+        box.exec();
     }
     messages_.push_back(std::move(message));
 }

@@ -47,6 +47,9 @@ class QtPlatform : public Platform {
         answerer_ = std::move(answerer);
     }
     const std::vector<ShownMessage>& messages() const { return messages_; }
+    // Asked while a message box is open: true closes the box, as the user's
+    // OK would (the host's stop request must not wait for a user).
+    void setBoxCloser(std::function<bool()> closeNow) { closeNow_ = std::move(closeNow); }
 
     std::filesystem::path programDir() const override;
     int screenWidth() const override;
@@ -70,6 +73,7 @@ class QtPlatform : public Platform {
     std::optional<std::filesystem::path> dir_;
     QPointer<QWidget> window_;
     std::function<void(const ShownMessage&)> sink_;
+    std::function<bool()> closeNow_;
     std::function<std::optional<std::string>(const FileDialogRequest&)> answerer_;
     std::vector<ShownMessage> messages_;
 };

@@ -1,5 +1,5 @@
 # "N/A" in OEM-dir is emptied at close; the position and Last-dir are written
-# where they stand, other sections, keys and comments are kept.
+# where they stand; every other byte of the file stays as it was.
 file Zelmor.ini <<END
 ; editor settings
 
@@ -23,4 +23,4 @@ END
 start 0A1B PN12345 CU
 expect state.OemDir = "N/A"
 close
-expect file.Zelmor.ini = "; editor settings\r\n\r\n\r\n[Host]\r\nPath=C:\\Tools\r\n\r\n\r\n[Software]\r\nScreen-x=960\r\nScreen-y=100\r\nOEM-dir=\r\nLast-dir=/home/user/labels/\r\nzelmor-intro=0\r\n\r\n; kept for the next version\r\nTheme=dark\r\n"
+expect file.Zelmor.ini = "; editor settings\r\n\r\n[Host]\r\nPath=C:\\Tools\r\n\r\n[Software]\r\nScreen-x=960\r\nScreen-y=100\r\nOEM-dir=\r\nLast-dir=/home/user/labels/\r\nzelmor-intro=0\r\n; kept for the next version\r\nTheme=dark\r\n"

@@ -137,6 +137,54 @@ TEST_F(LabelPaths, NothingOutsideTheProgramFolder) {
     EXPECT_FALSE(ResolveUnder(program(), (base_ / "outside.xpl").string()));
 }
 
+// Folder links inside the searched folder: those that stay inside work, those
+// that lead out name nothing, whatever the spelling.
+TEST_F(LabelPaths, SymbolicLinksStayInside) {
+    make({"Labels/OEM/Name.xpl", "secret.txt", "Outside/Other.xpl"});
+    const fs::path labels = program() / "Labels";
+    fs::create_directory_symlink("OEM", labels / "Alias");
+    fs::create_directory_symlink("/", labels / "rootlink");
+    fs::create_directory_symlink(program() / "Outside", labels / "out");
+    fs::create_symlink(program() / "secret.txt", labels / "secret.xpl");
+    fs::create_symlink("OEM/Name.xpl", labels / "Same.xpl");
+    struct LinkRow {
+        const char* name;
+        std::string relative;
+        bool found;
+    };
+    const LinkRow rows[] = {
+        {"folder link inside", "Alias\\Name.xpl", true},
+        {"folder link inside, other case", "ALIAS\\NAME.XPL", true},
+        {"file link inside", "Same.xpl", true},
+        {"folder link to the root", "rootlink\\etc\\passwd", false},
+        {"folder link to the root, other case", "ROOTLINK/ETC/PASSWD", false},
+        {"folder link beside the folder", "out\\Other.xpl", false},
+        {"file link out of the folder", "secret.xpl", false},
+    };
+    for (const LinkRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ResolveUnder(labels, row.relative).has_value(), row.found);
+    }
+    EXPECT_TRUE(ResolveFolderUnder(program(), "LABELS"));
+    EXPECT_FALSE(ResolveFolderUnder(labels, "rootlink"));
+}
+
+// Two spellings linked to the same folder: each part of the name could take
+// either, but the folder is searched once per part, so a long name that
+// matches nothing finishes at once instead of trying every combination.
+TEST_F(LabelPaths, LinkedSpellingsAreSearchedOnce) {
+    make({"Labels/Name.xpl"});
+    const fs::path labels = program() / "Labels";
+    fs::create_directory_symlink(".", labels / "a");
+    fs::create_directory_symlink(".", labels / "A");
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "a\\";
+    EXPECT_FALSE(ResolveUnder(labels, name + "missing.xpl"));
+    EXPECT_TRUE(ResolveUnder(labels, name + "NAME.XPL"));
+    // a name deeper than any label folder is refused outright
+    EXPECT_FALSE(ResolveUnder(labels, name + name + "Name.xpl"));
+}
+
 TEST(LabelNames, InsideTheirFolder) {
     struct NameRow {
         const char* name;

@@ -72,15 +72,111 @@ TEST_F(SettingsFile, OtherSectionsAndCommentsStay) {
     EXPECT_NE(read().find("; kept\r\n"), std::string::npos);
 }
 
-// A section line without its "]" is read up to a "]" lines further on; the
-// file it would be saved as reads differently, so the close leaves it alone.
-TEST_F(SettingsFile, FileThatWouldReadDifferentlyIsLeftAlone) {
+// A section line without its "]" is no section: the file is changed only
+// where the editor's own key goes, and all it held before stays byte for byte.
+TEST_F(SettingsFile, BrokenSectionLineStaysAsItWas) {
     const std::string broken = "[SoScreen-x=1\r\nScreen-x=2\r\nscreen-X=x\r\neen-X=x\r\n";
     write(broken);
     Settings settings(ini());
     settings.writeInteger("Software", "Screen-x", 7);
+    settings.save();
+    EXPECT_EQ(read(), broken + "[Software]\r\nScreen-x=7\r\n");
+}
+
+struct KeepRow {
+    const char* name;
+    std::string before;
+    std::string after;  // once Screen-x is 7 and Last-dir /new/
+};
+
+// A settings file shared with other tools keeps every byte that is not the
+// editor's own keys' values.
+TEST_F(SettingsFile, OnlyTheEditorsValuesChange) {
+    const KeepRow rows[] = {
+        {"byte-order mark, spacing, comments",
+         "\xEF\xBB\xBF; top\r\n[ Host Section ]\r\nname with spaces  =  4\r\n# moved?\r\n[Software]\r\n"
+         "Screen-x = 150 ; left\r\nLast-dir=/old/\r\n; ends the section\r\n",
+         "\xEF\xBB\xBF; top\r\n[ Host Section ]\r\nname with spaces  =  4\r\n# moved?\r\n[Software]\r\n"
+         "Screen-x = 7 ; left\r\nLast-dir=/new/\r\n; ends the section\r\n"},
+        {"sections differing in case and lines without =",
+         "[Other]\nk=v\n[other]\nk=w\nno equals here\n[SOFTWARE]\nscreen-x=1\n\n[Last]\nz=1",
+         "[Other]\nk=v\n[other]\nk=w\nno equals here\n[SOFTWARE]\nscreen-x=7\nLast-dir=/new/\n\n[Last]\nz=1"},
+        {"no Software section, last line without its end", "[Other]\r\nk=v",
+         "[Other]\r\nk=v\r\n[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
+        {"repeated key: the first takes the value, the others go", "[Software]\r\nScreen-x=1\r\nScreen-x=2\r\n",
+         "[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
+        {"new file", "", "[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
+    };
+    for (const KeepRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(ini());
+        if (!row.before.empty()) write(row.before);
+        Settings settings(ini());
+        settings.writeInteger("Software", "Screen-x", 7);
+        settings.writeString("Software", "Last-dir", "/new/");
+        settings.save();
+        EXPECT_EQ(read(), row.after);
+    }
+}
+
+struct NumberRow {
+    const char* name;
+    std::string value;
+    int read;
+};
+
+// As the platform's own INI reader: the value's leading number counts.
+TEST_F(SettingsFile, IntegersAreTheLeadingNumber) {
+    const NumberRow rows[] = {
+        {"plain", "150", 150},
+        {"with a comment after it", "150 ; left", 150},
+        {"hexadecimal", "0x96", 150},
+        {"dollar hexadecimal", "$96", 150},
+        {"negative", "-5", -5},
+        {"no number", "left", 200},
+        {"bare x is no hexadecimal", "x96", 200},
+        {"out of range", "99999999999999999999", 200},
+    };
+    for (const NumberRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        write("[Software]\r\nScreen-x = " + row.value + "\r\n");
+        EXPECT_EQ(Settings(ini()).readInteger("Software", "Screen-x", 200), row.read);
+    }
+}
+
+// Read and written back with the values it holds, a file is not touched.
+TEST_F(SettingsFile, UnchangedValuesLeaveTheFileAlone) {
+    const std::string text = "[software]\r\nSCREEN-X = 0150 ; left\r\nScreen-y=$96\r\nLast-dir = /a b/\r\n";
+    write(text);
+    Settings settings(ini());
+    settings.writeInteger("Software", "Screen-x", settings.readInteger("Software", "Screen-x", 0));
+    settings.writeInteger("Software", "Screen-y", settings.readInteger("Software", "Screen-y", 0));
+    settings.writeString("Software", "Last-dir", settings.readString("Software", "Last-dir", ""));
+    settings.save();
+    EXPECT_EQ(read(), text);
+}
+
+// A file that cannot be read whole is not replaced by the defaults.
+TEST_F(SettingsFile, UnreadableFileIsNotWritten) {
+    write("[Other]\r\nk=v\r\n[Software]\r\nLast-dir=/kept/\r\n");
+    fs::permissions(ini(), fs::perms::owner_write);
+    Settings settings(ini());
+    if (std::ifstream(ini()).good()) GTEST_SKIP() << "running with the power to read any file";
+    settings.writeInteger("Software", "Screen-x", 7);
     EXPECT_THROW(settings.save(), std::runtime_error);
-    EXPECT_EQ(read(), broken);
+    fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read(), "[Other]\r\nk=v\r\n[Software]\r\nLast-dir=/kept/\r\n");
+}
+
+// Larger than any settings file of ours: read as missing, left as it is.
+TEST_F(SettingsFile, HugeFileIsNotWritten) {
+    const std::string huge = "[Software]\r\nLast-dir=/kept/\r\n" + std::string(2 << 20, ';');
+    write(huge);
+    Settings settings(ini());
+    EXPECT_EQ(settings.readString("Software", "Last-dir", "none"), "none");
+    settings.writeInteger("Software", "Screen-x", 7);
+    EXPECT_THROW(settings.save(), std::runtime_error);
+    EXPECT_EQ(read(), huge);
 }
 
 TEST_F(SettingsFile, BinaryFileReadsEmptyAndIsLeftAlone) {

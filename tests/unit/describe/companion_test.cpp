@@ -415,6 +415,18 @@ TEST(Companion, BadInputStopsWithStatus2) {
          {kUnit},
          "zelmor: --format json is for --explain\n" + usage},
         {"two commands", {"--lint", "$F", "--diff"}, {kUnit}, "zelmor: --lint and --diff cannot be combined\n" + usage},
+        {"empty label file name",
+         {"--explain", "0B", "--labels", ""},
+         {kUnit},
+         "zelmor: --labels needs a file name, not an empty one\n" + usage},
+        {"empty file name to lint",
+         {"--lint", ""},
+         {kUnit},
+         "zelmor: --lint needs a file name, not an empty one\n" + usage},
+        {"a coding of thousands of characters is quoted by its start",
+         {"--explain", std::string(10000, 'Z'), "--labels", "$F"},
+         {kUnit},
+         "zelmor: coding " + std::string(193, 'Z') + "...\n"},
     };
     for (const ErrorRow& row : rows) {
         Scratch scratch;
@@ -426,6 +438,16 @@ TEST(Companion, BadInputStopsWithStatus2) {
         EXPECT_EQ(result.out, "") << row.name;
         EXPECT_EQ(result.status, 2) << row.name;
     }
+}
+
+// ESC and BEL in a label file would reach the terminal and act there.
+TEST(Companion, NoControlBytesReachTheTerminal) {
+    Scratch scratch;
+    const std::string file = scratch.write("ctrl.xpl", "LC,00,0,Bell\x07 and \x1B[31mred\r\n;end\r\n");
+    const Result explained = run({"--explain", "01", "--labels", file});
+    const Result compared = run({"--diff", "01", "00", "--labels", file});
+    EXPECT_NE(explained.out.find("Bell? and ?[31mred"), std::string::npos) << explained.out;
+    EXPECT_NE(compared.out.find("Bell? and ?[31mred"), std::string::npos) << compared.out;
 }
 
 TEST(Companion, WritesNothing) {
@@ -457,6 +479,7 @@ TEST(Companion, CommandsAndHelp) {
         {"window options", {"--screenshot", "x.png"}, false},
         {"explain", {"--explain", "0A", "--labels", "f.xpl"}, true},
         {"lint after another argument", {"--format", "text", "--lint", "f.xpl"}, true},
+        {"after -- all is the host's", {"--screenshot", "x.png", "--", "0A", "--lint"}, false},
     };
     for (const auto& row : rows) EXPECT_EQ(IsCompanionCommand(row.args), row.companion) << row.name;
 
