@@ -49,6 +49,9 @@ class FileIo : public ::testing::Test {
 
 // A settings file shared through a link goes on being the one in use.
 TEST_F(FileIo, WritesThroughASymbolicLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     fs::create_directory(dir_ / "shared");
     write(dir_ / "shared/Zelmor.ini", "old");
     fs::create_symlink("shared/Zelmor.ini", dir_ / "Zelmor.ini");
@@ -58,6 +61,9 @@ TEST_F(FileIo, WritesThroughASymbolicLink) {
 }
 
 TEST_F(FileIo, KeepsThePermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no owner, group and other permission bits";
+#endif
     write(dir_ / "from-rpk.txt", "old");
     fs::permissions(dir_ / "from-rpk.txt", fs::perms::owner_read | fs::perms::owner_write);
     WriteFileAtomic(dir_ / "from-rpk.txt", "new");

@@ -140,6 +140,9 @@ TEST_F(LabelPaths, NothingOutsideTheProgramFolder) {
 // Folder links inside the searched folder: those that stay inside work, those
 // that lead out name nothing, whatever the spelling.
 TEST_F(LabelPaths, SymbolicLinksStayInside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     make({"Labels/OEM/Name.xpl", "secret.txt", "Outside/Other.xpl"});
     const fs::path labels = program() / "Labels";
     fs::create_directory_symlink("OEM", labels / "Alias");
@@ -173,6 +176,9 @@ TEST_F(LabelPaths, SymbolicLinksStayInside) {
 // either, but the folder is searched once per part, so a long name that
 // matches nothing finishes at once instead of trying every combination.
 TEST_F(LabelPaths, LinkedSpellingsAreSearchedOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     make({"Labels/Name.xpl"});
     const fs::path labels = program() / "Labels";
     fs::create_directory_symlink(".", labels / "a");
