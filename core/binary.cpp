@@ -1,5 +1,7 @@
 #include "core/binary.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,13 +21,6 @@ std::string nibblesToBin(std::uint64_t value, int nibbles) {
     text.reserve(static_cast<std::size_t>(nibbles) * 4);
     for (int shift = (nibbles - 1) * 4; shift >= 0; shift -= 4) text += NibbleBits[(value >> shift) & 0xF];
     return text;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ std::int64_t HexToValue(std::string_view hex) {
     if (hex.empty() || hex.size() > 16) throw ConversionError(hex);
     std::uint64_t value = 0;
     for (char c : hex) {
-        const int d = hexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0) throw ConversionError(hex);
         value = value << 4 | static_cast<std::uint64_t>(d);
     }
@@ -74,10 +69,9 @@ std::int64_t HexToValue(std::string_view hex) {
 }
 
 std::string ValueToHex(std::uint64_t value, int minWidth) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     do {
-        text.insert(text.begin(), kDigits[value & 0xF]);
+        text.insert(text.begin(), HexDigitChar(static_cast<unsigned>(value)));
         value >>= 4;
     } while (value != 0);
     if (static_cast<int>(text.size()) < minWidth) text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), '0');

@@ -12,13 +12,6 @@ ConversionError::ConversionError(std::string_view text)
 
 namespace {
 
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Hexadecimal digits may fill the whole unsigned width of the target (so
 // $FFFFFFFF reads as -1 in 32 bits, as the platform does); decimal must fit the
 // signed range.
@@ -51,7 +44,7 @@ std::optional<std::int64_t> parse(std::string_view s, int bits, bool decimalOnly
     const std::uint64_t limit = base == 16 ? unsignedMax : signedMax + (negative ? 1 : 0);
     std::uint64_t value = 0;
     for (; i < s.size(); ++i) {
-        int d = digitValue(s[i]);
+        int d = HexDigitValue(s[i]);
         if (d < 0 || d >= base) return std::nullopt;
         if (value > (limit - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base)) return std::nullopt;
         value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);

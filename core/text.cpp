@@ -7,10 +7,6 @@ namespace zelmor {
 
 namespace {
 
-bool isHexLetter(char c) {
-    return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // 0x80..0x9F of Windows-1252; the five unassigned codes keep their Latin-1
 // control characters, as Windows itself maps them.
 constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -35,16 +31,6 @@ std::size_t utf8Sequence(const std::string& s, std::size_t i, char32_t& code) {
     return n;
 }
 
-bool validUtf8(const std::string& s) {
-    char32_t code = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8Sequence(s, i, code);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 void appendUtf8(std::string& out, char32_t u) {
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -60,15 +46,36 @@ void appendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+char HexDigitChar(unsigned v) {
+    return "0123456789ABCDEF"[v & 0xF];
+}
+
+bool IsValidUtf8(const std::string& s) {
+    char32_t code = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8Sequence(s, i, code);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 std::size_t CharacterCount(const std::string& s) {
-    if (!validUtf8(s)) return s.size();
+    if (!IsValidUtf8(s)) return s.size();
     std::size_t count = 0;
     for (std::size_t i = 0; i < s.size(); i += Utf8SequenceLength(s, i)) ++count;
     return count;
 }
 
 std::string FromCharacter(const std::string& s, std::size_t n) {
-    if (!validUtf8(s)) return n < s.size() ? s.substr(n) : std::string();
+    if (!IsValidUtf8(s)) return n < s.size() ? s.substr(n) : std::string();
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < s.size(); ++k) i += Utf8SequenceLength(s, i);
     return s.substr(i);
@@ -93,16 +100,15 @@ std::string LowerAscii(std::string s) {
 }
 
 bool HasHexLetters(const std::string& s) {
-    return std::any_of(s.begin(), s.end(), isHexLetter);
+    return std::any_of(s.begin(), s.end(), [](char c) { return HexDigitValue(c) >= 10; });
 }
 
 bool IsHexDigits(const std::string& s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || isHexLetter(c); });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HexDigitValue(c) >= 0; });
 }
 
 std::string LabelBytesToUtf8(const std::string& bytes) {
-    if (validUtf8(bytes)) return bytes;
+    if (IsValidUtf8(bytes)) return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     for (unsigned char c : bytes) appendUtf8(out, c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : c);
@@ -145,6 +151,31 @@ std::string TextForMessage(const std::string& text, std::size_t maxBytes) {
         if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') c = '?';
     if (end < text.size()) shown += "...";
     return shown;
+}
+
+std::string JsonString(const std::string& text) {
+    const bool utf8 = IsValidUtf8(text);
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
+            out += "\\u00";
+            out += HexDigitChar(c >> 4);
+            out += HexDigitChar(c);
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ColorText(std::uint32_t rgb) {
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) text += HexDigitChar(rgb >> shift);
+    return text;
 }
 
 }  // namespace zelmor

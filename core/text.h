@@ -1,5 +1,7 @@
 #pragma once
-// Small text rules shared by the coding box, the label files and the byte boxes.
+// Small text rules shared by the coding box, the label files, the byte boxes
+// and the tools: each rule is written here once.
+#include <cstdint>
 #include <string>
 
 namespace zelmor {
@@ -8,11 +10,20 @@ namespace zelmor {
 std::string UpperAscii(std::string s);
 std::string LowerAscii(std::string s);
 
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int HexDigitValue(char c);
+// The upper-case hexadecimal digit of the low four bits of v.
+char HexDigitChar(unsigned v);
+
 // At least one of a-f or A-F: such a text cannot be a short coding.
 bool HasHexLetters(const std::string& s);
 
 // One or more of 0-9, a-f, A-F and nothing else.
 bool IsHexDigits(const std::string& s);
+
+// Well-formed UTF-8: no overlong forms (C0 80 is no NUL), no surrogates,
+// nothing past U+10FFFF. An empty text is valid.
+bool IsValidUtf8(const std::string& s);
 
 // Label files and the host use a single-byte character set; screens and
 // terminals want UTF-8. Valid UTF-8 stays as it is, anything else is read as
@@ -33,5 +44,13 @@ std::string Utf8ToLabelBytes(const std::string& utf8);
 // (never inside a UTF-8 character) and ends in "...". A box of a megabyte or
 // one that ends at a NUL is no message a user can read.
 std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
+
+// A JSON string with its quotes: '"', '\\', control characters and DEL are
+// escaped (\u00XX); a text that is not valid UTF-8 has each byte from 0x80 on
+// written as the Latin-1 character of that code, so the result is always JSON.
+std::string JsonString(const std::string& text);
+
+// A colour 0xRRGGBB as "#RRGGBB", upper-case digits.
+std::string ColorText(std::uint32_t rgb);
 
 }  // namespace zelmor

@@ -54,10 +54,8 @@ void TFormZelmor::EditBit() {
                 const std::size_t at = Shown.cutFrom + shownAt;
                 if (at < bits.size()) {
                     bits[at] = one ? '1' : '0';
-                    CodingText.replace(
-                        Shown.start, Shown.digits,
-                        ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)), static_cast<int>(Shown.digits)));
-                    Edit2->setText(CodingText);
+                    ReplaceCodingDigits(Shown.start, ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)),
+                                                                static_cast<int>(Shown.digits)));
                     SettingBitBoxes = false;
                 }
             }
@@ -70,10 +68,8 @@ void TFormZelmor::EditBit() {
     } else {
         EditBox* box = E_Byte[s - 1];
         if (!box->text().empty()) {
-            if (s <= 24 && ShortCodingMode && !HostMode) {
-                CodingText = std::to_string(BinToInt(JoinByteBoxes()));
-                Edit2->setText(CodingText);
-                EditChange();
+            if (s <= 24 && ShortCodingMode) {
+                WriteShortDigits();
                 return;
             }
             if (isHexByte(box->text()))
@@ -93,8 +89,7 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
     // its end is not added behind the user's back.
     const std::size_t at = static_cast<std::size_t>(2 * s - 2);
     if (s < 1 || s > 40 || s > ByteCount || at >= CodingText.size()) return;
-    CodingText.replace(at, 2, ValueToHex(value & 0xFF, 2));
-    Edit2->setText(CodingText);
+    ReplaceCodingDigits(at, ValueToHex(value & 0xFF, 2));
     SettingBitBoxes = false;
 }
 
@@ -103,14 +98,16 @@ void TFormZelmor::WriteSelectedBits(const std::string& bits) {
     std::string all = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
     if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
     all.replace(Shown.cutFrom, bits.size(), bits);
-    CodingText.replace(Shown.start, Shown.digits,
-                       ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits)));
-    // While Edit1 has the focus the coding box does not empty the byte boxes,
-    // and the refresh's bit boxes write the selected box back: it must already
-    // hold the new digits, or the old byte would come back.
-    for (std::size_t at = Shown.start; at + 2 <= Shown.start + Shown.digits && at / 2 < E_Byte.size(); at += 2)
-        if (!E_Byte[at / 2]->text().empty()) E_Byte[at / 2]->setText(CodingText.substr(at, 2));
-    Edit2->setText(CodingText);
+    const std::string digits = ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits));
+    if (AcceptCodingDigits(Shown.start, digits)) {
+        CodingText.replace(Shown.start, Shown.digits, digits);
+        // While Edit1 has the focus the coding box does not empty the byte boxes,
+        // and the refresh's bit boxes write the selected box back: it must already
+        // hold the new digits, or the old byte would come back.
+        for (std::size_t at = Shown.start; at + 2 <= Shown.start + Shown.digits && at / 2 < E_Byte.size(); at += 2)
+            if (!E_Byte[at / 2]->text().empty()) E_Byte[at / 2]->setText(CodingText.substr(at, 2));
+        Edit2->setText(CodingText);
+    }
     SettingBitBoxes = false;
 }
 

@@ -1,3 +1,4 @@
+#include "core/coding_check.h"
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
@@ -66,7 +67,7 @@ void TFormZelmor::E_Byte28Exit() {
     }
     if (s <= ByteCount || ShortCodingMode) EditBit();
     BitEntryMode = false;
-    if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
+    if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
 bool TFormZelmor::ByteBoxShowsCoding(int index) const {

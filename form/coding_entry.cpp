@@ -1,3 +1,4 @@
+#include "core/coding_check.h"
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
@@ -23,6 +24,22 @@ std::int32_t hexToInt32(const std::string& digits) {
 }  // namespace
 
 void TFormZelmor::EditZelmorChange() {
+    // A coding copied from a mail or a text file brings blanks and a line
+    // end: they are no part of it. Any other character no coding has is
+    // refused, and the box gets back what it held.
+    const std::string entered = Edit2->text();
+    const std::string trimmed = TrimBlanks(entered);
+    if (trimmed != entered) {
+        Edit2->setText(trimmed);  // entered again, without them
+        return;
+    }
+    if (!CodingCharactersOnly(entered)) {
+        Edit2->setText(acceptedCoding_);
+        platform_.showError("'" + TextForMessage(entered) + texts::NoCodingCharacters);
+        return;
+    }
+    acceptedCoding_ = entered;
+
     E_Byte[0]->setText("");
     CodingText = Edit2->text();
     auto L = [this] { return CodingText.size(); };
@@ -93,7 +110,16 @@ void TFormZelmor::EditZelmorChange() {
         } else if (last == 'd') {
             const std::size_t k = L() - 1;
             CodingText.pop_back();
-            CodingText = IntToStr(hexToInt32(CodingText));
+            if (!IsHexDigits(CodingText)) throw ConversionError(CodingText);
+            const std::int64_t value = StrToInt64("$" + CodingText);
+            if (value > 16777215) {
+                // a number the short coding cannot hold is no conversion
+                StatusBar1->setPanelText(0, texts::InvalidShortCoding);
+                platform_.showError(TextForMessage(Edit2->text()) + texts::ConversionTooLarge);
+                CodingText = Edit2->text();
+                return;
+            }
+            CodingText = IntToStr(value);
             // at least one "0" in front, then as many as make k digits
             if (CodingText.size() < 8) CodingText = "0" + CodingText;
             if (CodingText.size() < k) CodingText = std::string(k - CodingText.size(), '0') + CodingText;
@@ -130,6 +156,9 @@ void TFormZelmor::EditZelmorChange() {
             ShortCode();
         }
     }
+
+    // the byte count follows the coding as it is shown
+    ByteCount = ShortCodingMode ? 24 : static_cast<std::uint8_t>(std::min<std::size_t>(L() / 2, 255));
 
     if (!Edit1->focused())
         for (EditBox* box : E_Byte) box->setText("");

@@ -6,6 +6,47 @@
 
 namespace zelmor {
 
+namespace {
+
+struct KindText {
+    Kind kind;
+    const char* name;
+    const char* words;
+};
+
+constexpr KindText kKindTexts[] = {
+    {Kind::EditBox, "EditBox", "an edit box"},
+    {Kind::CheckBox, "CheckBox", "a check box"},
+    {Kind::Label, "Label", "a label"},
+    {Kind::ComboBox, "ComboBox", "a combo box"},
+    {Kind::StatusBar, "StatusBar", "a status bar"},
+    {Kind::MenuItem, "MenuItem", "a menu item"},
+    {Kind::MainMenu, "MainMenu", "a main menu"},
+    {Kind::Button, "Button", "a button"},
+    {Kind::RichEdit, "RichEdit", "a rich edit"},
+    {Kind::Memo, "Memo", "a memo"},
+    {Kind::Timer, "Timer", "a timer"},
+    {Kind::OpenDialog, "OpenDialog", "an open dialog"},
+    {Kind::Marker, "Marker", "a marker"},
+};
+
+const KindText& kindText(Kind kind) {
+    static constexpr KindText unknown{Kind::Marker, "Control", "a control"};
+    for (const KindText& t : kKindTexts)
+        if (t.kind == kind) return t;
+    return unknown;
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+    return kindText(kind).name;
+}
+
+const char* KindWords(Kind kind) {
+    return kindText(kind).words;
+}
+
 Control::Control(TFormZelmor& form, std::string name, Kind kind) : form_(form), name_(std::move(name)), kind_(kind) {}
 
 void Control::notify(Prop p) {
@@ -117,8 +158,7 @@ void TimerControl::setEnabled(bool v) {
 }
 
 void TimerControl::setInterval(int ms) {
-    // the binding restarts its timer on either change
-    if (assignChanged(interval_, ms)) notify(Prop::Enabled);
+    if (assignChanged(interval_, ms)) notify(Prop::Interval);
 }
 
 bool OpenDialog::execute() {

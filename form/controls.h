@@ -29,6 +29,10 @@ enum class Kind {
     Marker
 };
 
+// A kind's name as a type ("EditBox", in dumps) and in words ("an edit box", in messages).
+const char* KindName(Kind kind);
+const char* KindWords(Kind kind);
+
 // What changed, for the observer. A null control means the window itself.
 enum class Prop {
     Text,
@@ -52,6 +56,7 @@ enum class Prop {
     Hint,
     Closed,
     Enabled,
+    Interval,
     SelectAll
 };
 

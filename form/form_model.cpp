@@ -438,23 +438,29 @@ void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
     guarded([&] { box->setText(pasted); });
 }
 
-void TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
-    if (closed_) return;
+bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
+    if (closed_) return false;
     UserStep step(*this);
+    Control* before = focused_;
     guarded([&] { FormKeyDown(key, ctrl, shift); });
-    if (closed_) return;
+    if (closed_) return true;
     // then the focused control gets the key as usual
     Control* c = focused_;
+    bool acted = false;
     guarded([&] {
         if (key == keys::Tab && !ctrl) {
+            acted = true;
             moveFocus(!shift);
         } else if (key == keys::Space && c && c->kind() == Kind::CheckBox) {
+            acted = true;
             auto* box = static_cast<CheckBox*>(c);
             box->setChecked(!box->checked());
         } else if (key == keys::Space && c && c->kind() == Kind::Button && c->onClick) {
+            acted = true;
             c->onClick();
         }
     });
+    return acted || closed_ || focused_ != before;
 }
 
 void TFormZelmor::userChoose(const std::string& name, int index) {
@@ -472,7 +478,7 @@ void TFormZelmor::userChoose(const std::string& name, int index) {
 void TFormZelmor::Close() {
     if (closed_) return;
     if (!ApplyPendingEdit()) return;
-    FormClose();
+    if (!FormClose()) return;
     closed_ = true;
     notify(nullptr, Prop::Closed);
 }

@@ -5,10 +5,12 @@
 // holds LoadModuleLabels, ...).
 #include "form/controls.h"
 #include "form/history.h"
+#include "form/keys.h"
 #include "form/layout.h"
 #include "form/platform.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
+#include "core/version.h"
 
 #include <algorithm>
 #include <array>
@@ -23,22 +25,6 @@
 namespace zelmor {
 
 class LineSource;
-
-// Virtual key codes the key handler knows.
-namespace keys {
-constexpr int Tab = 9;
-constexpr int Enter = 13;
-constexpr int Escape = 27;
-constexpr int Space = 32;
-constexpr int PageUp = 33;
-constexpr int PageDown = 34;
-constexpr int Up = 38;
-constexpr int Down = 40;
-constexpr int Insert = 45;
-constexpr int Y = 89;
-constexpr int Z = 90;
-constexpr int F1 = 112;
-}  // namespace keys
 
 // What BitLabelOn does besides showing one bit row (0..7).
 namespace bitrows {
@@ -135,7 +121,11 @@ class TFormZelmor {
     void userFocus(const std::string& name);
     void userType(const std::string& name, const std::string& text);
     void userPaste(const std::string& name, const std::string& text);
-    void userKey(int key, bool ctrl, bool shift = false, bool alt = false);
+    // A key press: FormKeyDown, then the focused control as usual (Tab moves
+    // the focus, Space clicks a check box or button). True when the key is
+    // spent: it closed the window, moved the focus or the control acted on
+    // it, so a toolkit must not act on it as well.
+    bool userKey(int key, bool ctrl, bool shift = false, bool alt = false);
     void userChoose(const std::string& name, int index);
     void userClose();
     void userResize(int outerWidth, int outerHeight);
@@ -175,7 +165,7 @@ class TFormZelmor {
     bool BitEntryMode = false;
     bool SettingBitBoxes = false;
     bool DecByte2Shown = false;
-    const std::string VersionPrefix = "Ver.1.0.6.24 - ";
+    const std::string VersionPrefix = std::string("Ver.") + kVersion + " - ";
     float ScaleFactor = 1.0f;
 
     // kept by the refresh for the hints and tools
@@ -242,6 +232,16 @@ class TFormZelmor {
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.
     void WriteSelectedByte(std::uint32_t value);
+    // Every write of new digits into the coding asks here first: false when
+    // they are the digits it holds (letter case is no change); a write that
+    // would change a bit the label file marks as not to be changed is
+    // refused (thrown, the views put back as the coding has them).
+    bool AcceptCodingDigits(std::size_t start, const std::string& digits);
+    // Replaces digits of the coding, through Edit2, once accepted.
+    void ReplaceCodingDigits(std::size_t start, const std::string& digits);
+    // The 24 digit boxes of a short coding written back as its number, in
+    // the form the coding box shows it (digit count, leading zeros, "+").
+    void WriteShortDigits();
 
     // ---- label tables
     ByteLabelTable ByteLabels;
@@ -266,7 +266,9 @@ class TFormZelmor {
     void FormShow();
     void ClearCodingState();
     void Button1Click();
-    void FormClose();
+    // False when the window stays open: the user went back to correct a
+    // coding that cannot be returned.
+    bool FormClose();
     void FormKeyDown(int key, bool ctrl, bool shift = false);
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
@@ -405,6 +407,11 @@ class TFormZelmor {
     int fontSize_ = 9;
     bool closed_ = false;
     bool shown_ = false;
+    // The host's stop file closes the window: nobody is there to answer.
+    bool closingForHost_ = false;
+    // What the coding box held when it last took a text: a text no coding
+    // has is refused and this comes back.
+    std::string acceptedCoding_;
 };
 
 }  // namespace zelmor

@@ -14,4 +14,12 @@ std::optional<std::string> HeadlessPlatform::openFileDialog(const FileDialogRequ
     return (dir_ / PathFromText(*answer)).generic_string();
 }
 
+bool HeadlessPlatform::askGoBack(const std::string& text) {
+    messages_.push_back(text);
+    if (questionAnswers_.empty()) return true;
+    const bool goBack = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    return goBack;
+}
+
 }  // namespace zelmor

@@ -25,6 +25,9 @@ class HeadlessPlatform : public Platform {
         messages_.push_back(title + ": " + text);
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    // The question is recorded with the messages; the answer comes from a
+    // queue, and going back when nobody answers loses nothing.
+    bool askGoBack(const std::string& text) override;
 
     void setScreen(int w, int h) {
         screenWidth_ = w;
@@ -34,6 +37,9 @@ class HeadlessPlatform : public Platform {
     void setFrameWidth(int w) { frameWidth_ = w; }
     // A dialog answer: a path relative to the program directory, or nothing (cancel).
     void queueDialogAnswer(std::optional<std::string> relativePath) { answers_.push_back(std::move(relativePath)); }
+
+    // The answer to the next question box: true goes back to the window.
+    void queueQuestionAnswer(bool goBack) { questionAnswers_.push_back(goBack); }
 
     const std::vector<std::string>& messages() const { return messages_; }
     std::vector<std::string> takeMessages() {
@@ -54,6 +60,7 @@ class HeadlessPlatform : public Platform {
     std::vector<std::string> messages_;
     std::deque<std::optional<std::string>> answers_;
     std::vector<FileDialogRequest> requests_;
+    std::deque<bool> questionAnswers_;
 };
 
 }  // namespace zelmor

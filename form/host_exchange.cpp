@@ -1,14 +1,22 @@
+#include "core/coding_check.h"
 #include "core/file_io.h"
+#include "core/text.h"
+#include "form/texts.h"
 #include "form/form_model.h"
 #include "core/settings.h"
 
 namespace zelmor {
 
 void TFormZelmor::Button1Click() {
+    // the host gets a coding it can take, or nothing at all
+    const std::string why = CodingRefusal(Edit2->text(), ShortCodingMode);
+    if (!why.empty()) throw std::runtime_error(texts::NotReturned(TextForMessage(Edit2->text()), why));
     // selected, so the user sees what went to the clipboard
     Edit2->selectAll();
-    platform_.setClipboard(Edit2->text());
-    HostCoding = Edit2->text();
+    // in one letter case, as the byte boxes show it
+    const std::string coding = UpperAscii(Edit2->text());
+    platform_.setClipboard(coding);
+    HostCoding = coding;
     // the host reads three lines: the coding and the module's identification
     WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
                     HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
@@ -19,10 +27,10 @@ void TFormZelmor::Button1Click() {
 // is the typed "+" only when there is one ("12345" would lose its 5), and
 // labels only of bits the coding has set.
 std::string TFormZelmor::ShortCodingClipboardText() const {
-    return CodingText + "\r\n" + (shortBitTextsCurrent_ ? ShortBitTexts : std::string());
+    return UpperAscii(CodingText) + "\r\n" + (shortBitTextsCurrent_ ? ShortBitTexts : std::string());
 }
 
-void TFormZelmor::FormClose() {
+bool TFormZelmor::FormClose() {
     Settings settings(platform_.programDir() / "Zelmor.ini");
     // a second window (tagged X or Y) must not move the first one's place
     if (WindowTag != "X" && WindowTag != "Y") {
@@ -37,7 +45,17 @@ void TFormZelmor::FormClose() {
             // settings that cannot be written are not worth stopping the close for
         }
     }
-    if (!InitialCoding.empty() && Edit2->text() != InitialCoding) Button1Click();
+    // letter case alone is no change to return
+    if (InitialCoding.empty() || SameCoding(Edit2->text(), InitialCoding)) return true;
+    const std::string why = CodingRefusal(Edit2->text(), ShortCodingMode);
+    if (why.empty()) {
+        Button1Click();
+        return true;
+    }
+    // never a coding the host cannot take; the host's stop file closes
+    // without returning, as nobody is there to correct it
+    if (closingForHost_) return true;
+    return !platform_.askGoBack(texts::CloseWithoutReturning(TextForMessage(Edit2->text()), why));
 }
 
 }  // namespace zelmor

@@ -1,3 +1,4 @@
+#include "core/coding_check.h"
 #include "core/file_io.h"
 #include "form/form_model.h"
 #include "form/texts.h"
@@ -64,7 +65,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     // the host's temporary label file is used once
     if (auto temp = labels ? ResolveUnder(*labels, "temp.xpl") : std::nullopt) DeleteFileQuietly(*temp);
     ShortLabelsLoaded = false;
-    if (Edit2->text() != InitialCoding) StatusBar1->setPanelText(0, texts::CodingChanged);
+    if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
 void TFormZelmor::ReadLongCodingSection(bool startupVariant) {

@@ -32,6 +32,9 @@ class Platform {
     virtual void showError(const std::string& text) = 0;
     // An information box (about).
     virtual void showInformation(const std::string& title, const std::string& text) = 0;
+    // A question with two answers: go back to the window (true), or go on
+    // with what the text says will happen instead (false).
+    virtual bool askGoBack(const std::string& text) = 0;
     // The chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
 

@@ -1,3 +1,4 @@
+#include "core/coding_check.h"
 #include "form/form_model.h"
 #include "form/texts.h"
 #include "core/binary.h"
@@ -55,7 +56,10 @@ void TFormZelmor::EditChange() {
 
         if (SelectedByte > ByteCount || ShortCodingMode) {
             shortBitTextsCurrent_ = false;
-            if (ShortCodingMode && HostCoding.empty()) {
+            if (ShortCodingMode) {
+                // a short coding has no bit rows and no fields, whoever started the editor
+                BitLabelOff();
+                ComboBoxOff(4);
                 for (Label* line : L_SCode) line->setText("");
                 if (HasHexLetters(CodingText)) {
                     StatusBar1->setPanelText(0, texts::InvalidShortCoding);
@@ -131,9 +135,11 @@ void TFormZelmor::EditChange() {
             Edit3->setText(selectedBits);
             Recorded.binary = selectedBits;
 
-            // A labelled bit that is set is marked first, so that its box's
-            // click handler knows the refresh set it, not the user.
+            // Every box is set by the refresh, not the user: its click handler
+            // must write nothing (a box still showing the byte selected before
+            // would otherwise mix its bit into this one).
             if (!(BitEntryMode && fieldWidth >= 8)) {
+                SettingBitBoxes = true;
                 std::size_t p = 0;
                 for (int k = 7; k >= 0; --k, ++p) {
                     const bool one = p < selectedBits.size() && selectedBits[p] == '1';
@@ -149,6 +155,8 @@ void TFormZelmor::EditChange() {
                         CB[k]->setChecked(one);
                     }
                 }
+                // the boxes are set: the next click is the user's
+                SettingBitBoxes = false;
             }
 
             Recorded.span = FieldByteSpan(SelectedByte - 1, fieldWidth, first.Field1Low, first.Field1High);
@@ -188,7 +196,7 @@ void TFormZelmor::EditChange() {
         ShortBitFlags.fill(false);
     }
 
-    if (!InitialCoding.empty() && Edit2->text() != InitialCoding) {
+    if (!InitialCoding.empty() && !SameCoding(Edit2->text(), InitialCoding)) {
         StatusBar1->setPanelText(0, texts::CodingChanged);
         Backtostandard1->setVisible(true);
     }

@@ -61,9 +61,11 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
         if (args.size() > 3) HostArg4 = args[3];
     }
 
+    // cleared before the coding is classified, so a host's short coding
+    // stays one and is shown and returned as one
+    ClearCodingState();
     Edit2->setText(HostCoding);
     InitialCoding = HostCoding;
-    ClearCodingState();
     HostMode = false;
     BitClicked = false;
     BitEntryMode = false;

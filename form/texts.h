@@ -66,6 +66,24 @@ inline constexpr const char* OptionGone =
     "This list's label file is no longer loaded; open it again to choose an option.";
 inline constexpr const char* ValueOfWideField =
     "This value belongs to a field wider than a byte; change it in the binary view.";
+inline constexpr const char* NoCodingCharacters =
+    "' is no coding: a coding holds hexadecimal digits (or a decimal short coding), and the coding box keeps what "
+    "it held.";
+inline std::string NotReturned(const std::string& shown, const std::string& why) {
+    return "The coding '" + shown + "' was not returned: " + why + ".";
+}
+inline std::string CloseWithoutReturning(const std::string& shown, const std::string& why) {
+    return "The coding '" + shown + "' cannot be returned: " + why +
+           ".\n\nGo back to correct it, or close without returning a coding?";
+}
+inline std::string OverrideBitKept(int byte, int bit, const std::string& name) {
+    return "Bit " + std::to_string(bit) + " of byte " + std::to_string(byte) + " (\"" + name +
+           "\") is not to be changed here: the label file marks it so. The coding stays as it was.";
+}
+inline constexpr const char* ShortDigitsOnly =
+    "A digit box of a short coding holds 0 or 1; the coding stays as it was.";
+inline constexpr const char* ConversionTooLarge =
+    " does not fit a short coding (0 to 16777215); the coding box was not converted.";
 inline constexpr const char* AboutTitle = "About Zelmor";
 inline constexpr const char* AboutText = "Zelmor coding editor\nVersion ";
 

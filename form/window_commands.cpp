@@ -80,10 +80,7 @@ void TFormZelmor::Copy1Click() {
 }
 
 void TFormZelmor::Zelmor2Click() {
-    // "Ver.1.0.6.24 - " gives 1.0.6.24
-    std::string version = VersionPrefix.substr(VersionPrefix.find('.') + 1);
-    version = version.substr(0, version.find(' '));
-    platform_.showInformation(texts::AboutTitle, texts::AboutText + version);
+    platform_.showInformation(texts::AboutTitle, std::string(texts::AboutText) + kVersion);
 }
 
 void TFormZelmor::Backtostandard1Click() {
@@ -126,6 +123,11 @@ void TFormZelmor::Timer1Timer() {
     if (StaleStopFile && !IsRegularFile(stop)) StaleStopFile = false;
     if (!StopRequested()) return;
     DeleteFileQuietly(stop);
+    closingForHost_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closingForHost_};
     Close();
 }
 

@@ -8,7 +8,7 @@
 //                           before Button2 (Label21 in short coding) is clicked
 //   start A|B|C|D           start-up with these arguments ("start" alone: none)
 //   type NAME TEXT          paste NAME TEXT      click NAME      focus NAME
-//   key KEY [ctrl]          KEY: Enter Escape PageUp PageDown Up Down Insert F1 Tab or a code
+//   key KEY [ctrl]          KEY: a name of form/keys.h (Enter, PageDown, Space, ...) or a code
 //   choose NAME INDEX       cancel (a cancelled dialog, then Button2)
 //   timer   stop (the host's stop file, then a tick)   resize W H   close
 // Any event before "start" starts the editor without arguments. Users reach
@@ -23,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/coding_check.h"
 #include "core/file_io.h"
+#include "core/text.h"
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "fuzz_support.h"
@@ -95,12 +97,7 @@ std::vector<std::string> arguments(std::string_view s) {
 }
 
 std::optional<int> keyCode(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {
-        {"Enter", keys::Enter}, {"Escape", keys::Escape}, {"PageUp", keys::PageUp}, {"PageDown", keys::PageDown},
-        {"Up", keys::Up},       {"Down", keys::Down},     {"Insert", keys::Insert}, {"F1", keys::F1},
-        {"Tab", keys::Tab},     {"Space", keys::Space}};
-    for (const auto& [n, code] : named)
-        if (name == n) return code;
+    if (const auto named = keys::Named(name)) return named;
     if (!name.empty() && name.size() < 4 &&
         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::stoi(name);
@@ -201,6 +198,8 @@ class Session {
             if (!reachable(name)) return;
             if (text.size() > kMaxTyped) text.resize(kMaxTyped);
             lastTypedInto_ = name;
+            // typed into a byte or value box: leaving it applies what was typed
+            if (name != "Edit2") typedNow_ = true;
             if (verb == "type")
                 f.userType(name, text);
             else
@@ -208,11 +207,15 @@ class Session {
         } else if (verb == "click") {
             if (!reachable(rest)) return;
             lastClicked_ = rest;
+            if (rest.rfind("E_Byte", 0) == 0 || rest == "Help1") onlyMoves_ = true;
             f.userClick(rest);
         } else if (verb == "focus") {
+            onlyMoves_ = true;
             if (reachable(rest)) f.userFocus(rest);
         } else if (verb == "key") {
             auto [name, mod] = split(rest);
+            onlyMoves_ = mod != "ctrl" && (name == "Tab" || name == "PageUp" || name == "PageDown" || name == "Up" ||
+                                           name == "Down" || name == "F1");
             if (const auto code = keyCode(name)) f.userKey(*code, mod == "ctrl", mod == "shift");
         } else if (verb == "choose") {
             const auto [name, index] = split(rest);
@@ -250,12 +253,43 @@ class Session {
         // a failed entry may leave CodingText apart from Edit2: writes start from CodingText
         const std::string codingBefore = started ? form_->CodingText : std::string();
         const bool longBefore = started && !form_->ShortCodingMode;
+        const std::string shownBefore = started ? form_->Edit2->text() : std::string();
+        const bool pendingBefore = pendingTyped_;
+        const Control* focusBefore = started ? form_->focused() : nullptr;
+        onlyMoves_ = false;
+        typedNow_ = false;
         edit2Written_ = false;
         lastTypedInto_.clear();
         lastClicked_.clear();
         platform_.takeMessages();
         f();
+        // An event that only moves changes no coding, unless it leaves a box
+        // typed into before (that applies the typing).
+        if (started && onlyMoves_ && !pendingBefore && !form_->closed())
+            FUZZ_CHECK(form_->Edit2->text() == shownBefore, "a move changed the coding " + fuzz::shown(shownBefore) +
+                                                                " to " + fuzz::shown(form_->Edit2->text()));
+        // leaving the box dealt with what was typed into it
+        if (form_ && form_->focused() != focusBefore) pendingTyped_ = false;
+        if (typedNow_) pendingTyped_ = true;
         check(started, codingBefore, longBefore);
+        checkReturned();
+    }
+
+    // Whatever the host receives is a coding it can take, the one the window
+    // shows, as the first line. (The lines after it are the host's own
+    // arguments, returned as they came.)
+    void checkReturned() {
+        std::string bytes;
+        if (!ReadWholeFile(dir_ / "from-rpk.txt", bytes)) return;
+        const auto end = bytes.find("\r\n");
+        FUZZ_CHECK(end != std::string::npos, "returned without a line end: " + fuzz::shown(bytes));
+        const std::string coding = bytes.substr(0, end);
+        FUZZ_CHECK(CodingRefusal(coding, true).empty() || CodingRefusal(coding, false).empty(),
+                   "returned no coding: " + fuzz::shown(bytes));
+        FUZZ_CHECK(coding == UpperAscii(form_->Edit2->text()),
+                   "returned " + fuzz::shown(coding) + " while the window shows " + fuzz::shown(form_->Edit2->text()));
+        std::error_code ec;
+        fs::remove(dir_ / "from-rpk.txt", ec);
     }
 
     void check(bool startedBefore, const std::string& codingBefore, bool longBefore) {
@@ -287,11 +321,13 @@ class Session {
 
         if (f.closed()) {
             // a changed coding went back to the host, whole
+            // (a coding the host cannot take is never returned)
             const std::string& closingCoding = f.Edit2->text();
-            if (startedWithCoding_ && closingCoding != f.InitialCoding) {
+            if (startedWithCoding_ && !SameCoding(closingCoding, f.InitialCoding) &&
+                CodingRefusal(closingCoding, f.ShortCodingMode).empty()) {
                 std::string bytes;
                 FUZZ_CHECK(ReadWholeFile(dir_ / "from-rpk.txt", bytes), "closed with a changed coding, returned none");
-                FUZZ_CHECK(bytes.rfind(closingCoding + "\r\n", 0) == 0,
+                FUZZ_CHECK(bytes.rfind(UpperAscii(closingCoding) + "\r\n", 0) == 0,
                            "returned " + fuzz::shown(bytes) + " for " + fuzz::shown(closingCoding));
             }
         }
@@ -308,6 +344,9 @@ class Session {
     int depth_ = 0;
     bool edit2Written_ = false;
     bool startedWithCoding_ = false;
+    bool onlyMoves_ = false;     // the event only moves the focus or the selection
+    bool pendingTyped_ = false;  // a byte or value box was typed into and not yet left
+    bool typedNow_ = false;      // this event typed into one
     std::string lastTypedInto_;
     std::string lastClicked_;
 };

@@ -23,6 +23,7 @@ enum class Verb {
     Screen,
     Outer,
     Dialog,
+    Answer,
     Dump,
     Expect,
     ExpectExists,
@@ -76,7 +77,7 @@ struct Step {
     std::string command;             // the verb as written
     std::vector<std::string> words;  // operands after the verb: names, paths, texts, start arguments
     std::string content;             // the bytes a file step writes
-    bool cancel = false;             // dialog cancel
+    bool cancel = false;             // dialog cancel; answer close
     int a = 0, b = 0;                // key code, item index, sizes, ticks
     bool ctrl = false, shift = false, alt = false;
     Subject subject;
@@ -102,8 +103,6 @@ Scenario parseScenario(const std::string& file, const std::string& text, const T
 // A text as a scenario writes it: bare when it is one plain word, else quoted
 // with escapes, so a failure line shows blanks, line ends and empty texts.
 std::string asWord(const std::string& text);
-
-bool validUtf8(const std::string& text);
 
 // Runs the steps in a fresh window over the program directory `dir`. Prints
 // the failure, if any, to `out`; true when every expectation held.

@@ -1,8 +1,8 @@
 #include "tools/scenario.h"
 
+#include "core/text.h"
 #include "form/form_model.h"
 
-#include <cstdio>
 #include <ostream>
 
 namespace zelmor::drive {
@@ -11,67 +11,18 @@ namespace {
 
 // Label files may hold single-byte text that is not UTF-8; JSON gets those bytes as Latin-1.
 std::string json(const std::string& s) {
-    const bool utf8 = validUtf8(s);
-    std::string out = "\"";
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04X", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+    return JsonString(s);
 }
 
 const char* json(bool b) {
     return b ? "true" : "false";
 }
 
-const char* kindName(Kind k) {
-    switch (k) {
-        case Kind::EditBox:
-            return "EditBox";
-        case Kind::CheckBox:
-            return "CheckBox";
-        case Kind::Label:
-            return "Label";
-        case Kind::ComboBox:
-            return "ComboBox";
-        case Kind::StatusBar:
-            return "StatusBar";
-        case Kind::MenuItem:
-            return "MenuItem";
-        case Kind::MainMenu:
-            return "MainMenu";
-        case Kind::Button:
-            return "Button";
-        case Kind::RichEdit:
-            return "RichEdit";
-        case Kind::Memo:
-            return "Memo";
-        case Kind::Timer:
-            return "Timer";
-        case Kind::OpenDialog:
-            return "OpenDialog";
-        case Kind::Marker:
-            return "Marker";
-    }
-    return "Control";
-}
-
 void control(const Control& c, std::ostream& out) {
-    char color[8];
-    std::snprintf(color, sizeof color, "#%06X", static_cast<unsigned>(c.fontColor() & 0xFFFFFF));
-    out << json(c.name()) << ": {\"kind\": \"" << kindName(c.kind()) << "\", \"text\": " << json(c.text())
-        << ", \"visible\": " << json(c.visible()) << ", \"color\": \"" << color << "\", \"top\": " << c.top()
-        << ", \"left\": " << c.left() << ", \"width\": " << c.width() << ", \"height\": " << c.height()
-        << ", \"fontsize\": " << c.fontSize() << ", \"hint\": " << json(c.hint());
+    out << json(c.name()) << ": {\"kind\": \"" << KindName(c.kind()) << "\", \"text\": " << json(c.text())
+        << ", \"visible\": " << json(c.visible()) << ", \"color\": \"" << ColorText(c.fontColor())
+        << "\", \"top\": " << c.top() << ", \"left\": " << c.left() << ", \"width\": " << c.width()
+        << ", \"height\": " << c.height() << ", \"fontsize\": " << c.fontSize() << ", \"hint\": " << json(c.hint());
     switch (c.kind()) {
         case Kind::EditBox:
             out << ", \"readonly\": " << json(static_cast<const EditBox&>(c).readOnly());
@@ -93,7 +44,8 @@ void control(const Control& c, std::ostream& out) {
             break;
         }
         case Kind::Timer:
-            out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled());
+            out << ", \"enabled\": " << json(static_cast<const TimerControl&>(c).enabled())
+                << ", \"interval\": " << static_cast<const TimerControl&>(c).interval();
             break;
         case Kind::MenuItem:
             out << ", \"enabled\": " << json(static_cast<const MenuItem&>(c).enabled());

@@ -1,5 +1,6 @@
 #include "tools/scenario.h"
 
+#include "core/text.h"
 #include "form/form_model.h"
 
 #include <charconv>
@@ -18,13 +19,6 @@ struct Word {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // a line looks like this:  type Edit2 "0A 1B\r\n" ""
@@ -72,8 +66,8 @@ std::vector<Word> lex(std::string_view line, int lineNo) {
                     w.text += '\t';
                     break;
                 case 'x': {
-                    int hi = i < line.size() ? hexDigit(line[i]) : -1;
-                    int lo = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
+                    int hi = i < line.size() ? HexDigitValue(line[i]) : -1;
+                    int lo = i + 1 < line.size() ? HexDigitValue(line[i + 1]) : -1;
                     if (hi < 0 || lo < 0) throw SyntaxError(lineNo, "\\x needs two hexadecimal digits");
                     w.text += static_cast<char>(hi * 16 + lo);
                     i += 2;
@@ -96,15 +90,6 @@ std::optional<int> integer(const std::string& s, int min, int max) {
     return v;
 }
 
-const std::map<std::string, int>& keyCodes() {
-    static const std::map<std::string, int> codes{
-        {"Enter", keys::Enter},       {"Escape", keys::Escape}, {"PageUp", keys::PageUp},
-        {"PageDown", keys::PageDown}, {"Up", keys::Up},         {"Down", keys::Down},
-        {"Insert", keys::Insert},     {"F1", keys::F1},         {"Tab", keys::Tab},
-    };
-    return codes;
-}
-
 const std::map<std::string, std::int8_t FieldEntry::*>& entryFields() {
     static const std::map<std::string, std::int8_t FieldEntry::*> fields{
         {"Field1Low", &FieldEntry::Field1Low},   {"Field1High", &FieldEntry::Field1High},
@@ -124,38 +109,6 @@ std::vector<std::string> splitDots(const std::string& s) {
             parts.back() += c;
     }
     return parts;
-}
-
-const char* kindName(Kind k) {
-    switch (k) {
-        case Kind::EditBox:
-            return "an edit box";
-        case Kind::CheckBox:
-            return "a check box";
-        case Kind::Label:
-            return "a label";
-        case Kind::ComboBox:
-            return "a combo box";
-        case Kind::StatusBar:
-            return "a status bar";
-        case Kind::MenuItem:
-            return "a menu item";
-        case Kind::MainMenu:
-            return "a main menu";
-        case Kind::Button:
-            return "a button";
-        case Kind::RichEdit:
-            return "a rich edit";
-        case Kind::Memo:
-            return "a memo";
-        case Kind::Timer:
-            return "a timer";
-        case Kind::OpenDialog:
-            return "an open dialog";
-        case Kind::Marker:
-            return "a marker";
-    }
-    return "a control";
 }
 
 class Parser {
@@ -228,16 +181,18 @@ class Parser {
     }
 
     void needKind(const Control* c, Kind kind, const std::string& what) const {
-        if (c->kind() != kind) fail(what + ": " + c->name() + " is " + kindName(c->kind()) + ", not " + kindName(kind));
+        if (c->kind() != kind)
+            fail(what + ": " + c->name() + " is " + KindWords(c->kind()) + ", not " + KindWords(kind));
     }
 
     Step step() {
         static const std::map<std::string, Verb> verbs{
             {"file", Verb::File},     {"bytes", Verb::Bytes},   {"remove", Verb::Remove}, {"screen", Verb::Screen},
-            {"outer", Verb::Outer},   {"dialog", Verb::Dialog}, {"dump", Verb::Dump},     {"expect", Verb::Expect},
-            {"start", Verb::Start},   {"click", Verb::Click},   {"focus", Verb::Focus},   {"type", Verb::Type},
-            {"paste", Verb::Paste},   {"set", Verb::Set},       {"hover", Verb::Hover},   {"key", Verb::Key},
-            {"choose", Verb::Choose}, {"resize", Verb::Resize}, {"timer", Verb::Timer},   {"close", Verb::Close},
+            {"outer", Verb::Outer},   {"dialog", Verb::Dialog}, {"answer", Verb::Answer}, {"dump", Verb::Dump},
+            {"expect", Verb::Expect}, {"start", Verb::Start},   {"click", Verb::Click},   {"focus", Verb::Focus},
+            {"type", Verb::Type},     {"paste", Verb::Paste},   {"set", Verb::Set},       {"hover", Verb::Hover},
+            {"key", Verb::Key},       {"choose", Verb::Choose}, {"resize", Verb::Resize}, {"timer", Verb::Timer},
+            {"close", Verb::Close},
         };
         auto found = verbs.find(words_[0].text);
         if (found == verbs.end()) fail("unknown command " + asWord(words_[0].text));
@@ -285,6 +240,11 @@ class Parser {
                 s.cancel = operand(0) == "cancel" && !words_[1].quoted;
                 if (operand(0).empty()) fail("dialog needs a path");
                 break;
+            case Verb::Answer:
+                expectOperands(1, 1, "answer back | answer close");
+                if (operand(0) != "back" && operand(0) != "close") fail("answer back | answer close");
+                s.cancel = operand(0) == "close";
+                break;
             case Verb::Dump:
                 for (std::size_t i = 0; i < operands(); ++i) controlNamed(operand(i));
                 break;
@@ -305,7 +265,7 @@ class Parser {
                 expectOperands(1, 1, "focus NAME");
                 Control* c = controlNamed(operand(0));
                 if (!c->focusable())
-                    fail("focus: " + c->name() + " is " + kindName(c->kind()) + ", which never takes the focus");
+                    fail("focus: " + c->name() + " is " + KindWords(c->kind()) + ", which never takes the focus");
                 break;
             }
             case Verb::Type:
@@ -366,14 +326,12 @@ class Parser {
 
     void key(Step& s) {
         if (operands() < 1) fail("usage: key KEY [ctrl] [shift] [alt]");
-        auto named = keyCodes().find(operand(0));
-        if (named != keyCodes().end())
-            s.a = named->second;
+        if (auto named = keys::Named(operand(0)))
+            s.a = *named;
         else if (auto code = integer(operand(0), 0, 65535))
             s.a = *code;
         else
-            fail("unknown key " + asWord(operand(0)) +
-                 " (Enter, Escape, PageUp, PageDown, Up, Down, Insert, F1, Tab or a code)");
+            fail("unknown key " + asWord(operand(0)) + " (" + keys::NameList() + " or a code)");
         for (std::size_t i = 1; i < operands(); ++i) {
             const std::string& m = operand(i);
             bool* flag = m == "ctrl" ? &s.ctrl : m == "shift" ? &s.shift : m == "alt" ? &s.alt : nullptr;
@@ -495,12 +453,13 @@ class Parser {
             {"items", Kind::ComboBox},
             {"index", Kind::ComboBox},
             {"enabled", Kind::Timer},
+            {"interval", Kind::Timer},
         };
         auto p = properties.find(property);
         if (p == properties.end())
             fail("unknown property " + asWord(property) +
                  " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, items, index,"
-                 " enabled)");
+                 " enabled, interval)");
         // menu items are greyed out as timers are stopped
         if (p->second && !(property == "enabled" && c->kind() == Kind::MenuItem))
             needKind(c, *p->second, c->name() + "." + property);
@@ -524,20 +483,8 @@ Scenario parseScenario(const std::string& file, const std::string& text, const T
     return Scenario{file, Parser(text, names).parse()};
 }
 
-bool validUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int follow = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (follow < 0 || s.size() - i <= static_cast<std::size_t>(follow)) return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
-        i += static_cast<std::size_t>(follow) + 1;
-    }
-    return true;
-}
-
 std::string asWord(const std::string& text) {
-    const bool utf8 = validUtf8(text);
+    const bool utf8 = IsValidUtf8(text);
     bool bare = !text.empty() && text.front() != '<' && utf8;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
@@ -567,10 +514,9 @@ std::string asWord(const std::string& text) {
                 break;
         }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
-            static const char hex[] = "0123456789ABCDEF";
             out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
+            out += HexDigitChar(c >> 4);
+            out += HexDigitChar(c);
         } else {
             out += ch;
         }

@@ -1,10 +1,10 @@
 #include "tools/scenario.h"
 
+#include "core/text.h"
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "core/native_file.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -24,12 +24,6 @@ std::string joined(const std::vector<std::string>& parts) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "|" : "") + parts[i];
     return out;
-}
-
-std::string hexColor(Rgb c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
-    return buf;
 }
 
 bool holds(Op op, const std::string& actual, const std::string& want) {
@@ -101,6 +95,9 @@ class ScenarioRun {
                 return true;
             case Verb::Dialog:
                 platform_.queueDialogAnswer(s.cancel ? std::nullopt : std::optional<std::string>(s.words[0]));
+                return true;
+            case Verb::Answer:
+                platform_.queueQuestionAnswer(!s.cancel);
                 return true;
             case Verb::Dump:
                 dumpJson(form_.get(), s.words, out_);
@@ -245,7 +242,7 @@ class ScenarioRun {
     static Reading readControl(const Control& c, const std::string& p) {
         if (p == "text") return {c.text()};
         if (p == "visible") return {flag(c.visible())};
-        if (p == "color") return {hexColor(c.fontColor())};
+        if (p == "color") return {ColorText(c.fontColor())};
         if (p == "top") return {std::to_string(c.top())};
         if (p == "left") return {std::to_string(c.left())};
         if (p == "height") return {std::to_string(c.height())};
@@ -259,6 +256,7 @@ class ScenarioRun {
         if (p == "index") return {std::to_string(static_cast<const ComboBox&>(c).itemIndex())};
         if (p == "enabled" && c.kind() == Kind::MenuItem) return {flag(static_cast<const MenuItem&>(c).enabled())};
         if (p == "enabled") return {flag(static_cast<const TimerControl&>(c).enabled())};
+        if (p == "interval") return {std::to_string(static_cast<const TimerControl&>(c).interval())};
         return none("<nothing>");
     }
 

@@ -1,8 +1,7 @@
 #include "ui/command_line.h"
 
+#include "core/version.h"
 #include "describe/companion.h"
-
-#include <cctype>
 
 namespace zelmor::ui {
 
@@ -61,15 +60,8 @@ std::string usageText() {
            CompanionHelpText();
 }
 
-std::string versionNumber(const std::string& versionPrefix) {
-    std::size_t begin = 0;
-    while (begin < versionPrefix.size() && !std::isdigit(static_cast<unsigned char>(versionPrefix[begin]))) ++begin;
-    std::size_t end = begin;
-    while (end < versionPrefix.size() &&
-           (std::isdigit(static_cast<unsigned char>(versionPrefix[end])) || versionPrefix[end] == '.'))
-        ++end;
-    while (end > begin && versionPrefix[end - 1] == '.') --end;
-    return versionPrefix.substr(begin, end - begin);
+std::string versionText() {
+    return std::string("zelmor ") + kVersion + "\n";
 }
 
 }  // namespace zelmor::ui

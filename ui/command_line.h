@@ -19,7 +19,7 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 std::string usageText();
-// "Ver.1.0.6.24 - " -> "1.0.6.24"
-std::string versionNumber(const std::string& versionPrefix);
+// What --version prints: "zelmor 1.0.6.24" and a line end.
+std::string versionText();
 
 }  // namespace zelmor::ui

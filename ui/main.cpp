@@ -1,6 +1,5 @@
 #include "describe/companion.h"
 #include "form/form_model.h"
-#include "form/headless_platform.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -14,13 +13,6 @@
 #include <iostream>
 
 namespace {
-
-std::string programVersion() {
-    // the version lives in the model's caption prefix; a bare form holds it
-    zelmor::HeadlessPlatform platform{std::filesystem::path()};
-    zelmor::TFormZelmor form(platform);
-    return zelmor::ui::versionNumber(form.VersionPrefix);
-}
 
 bool displayAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -57,7 +49,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.version) {
-        std::printf("zelmor %s\n", programVersion().c_str());
+        std::fputs(zelmor::ui::versionText().c_str(), stdout);
         return 0;
     }
 

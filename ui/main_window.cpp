@@ -80,7 +80,7 @@ bool placedInClientArea(Kind kind) {
 
 MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), form_(form), platform_(platform) {
-    keyDown = [this](int key, bool ctrl) { form_.guarded([&] { form_.FormKeyDown(key, ctrl); }); };
+    keyDown = [this](int key, bool ctrl, bool shift, bool alt) { return form_.userKey(key, ctrl, shift, alt); };
 
     central_ = new QWidget(this);
     central_->setMouseTracking(true);
@@ -355,6 +355,7 @@ void MainWindow::apply(Control* c, Prop p) {
             applyStatus(b);
             break;
         case Prop::Enabled:
+        case Prop::Interval:
             applyTimer(b);
             applyEnabled(b.control, b.action);
             break;
@@ -740,12 +741,12 @@ void MainWindow::onFocusChanged(QWidget* now) {
 
 int MainWindow::keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return modifiers.testFlag(Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : qtKey;
+        return modifiers.testFlag(Qt::KeypadModifier) ? keys::NumPad0 + (qtKey - Qt::Key_0) : qtKey;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return keys::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
         case Qt::Key_Backspace:
-            return 8;
+            return keys::Backspace;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return keys::Tab;
@@ -753,13 +754,13 @@ int MainWindow::keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Enter:
             return keys::Enter;
         case Qt::Key_Shift:
-            return 16;
+            return keys::Shift;
         case Qt::Key_Control:
-            return 17;
+            return keys::Ctrl;
         case Qt::Key_Alt:
-            return 18;
+            return keys::Alt;
         case Qt::Key_Pause:
-            return 19;
+            return keys::Pause;
         case Qt::Key_Escape:
             return keys::Escape;
         case Qt::Key_Space:
@@ -769,21 +770,21 @@ int MainWindow::keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_PageDown:
             return keys::PageDown;
         case Qt::Key_End:
-            return 35;
+            return keys::End;
         case Qt::Key_Home:
-            return 36;
+            return keys::Home;
         case Qt::Key_Left:
-            return 37;
+            return keys::Left;
         case Qt::Key_Up:
             return keys::Up;
         case Qt::Key_Right:
-            return 39;
+            return keys::Right;
         case Qt::Key_Down:
             return keys::Down;
         case Qt::Key_Insert:
             return keys::Insert;
         case Qt::Key_Delete:
-            return 46;
+            return keys::Delete;
         default:
             return 0;
     }
@@ -800,14 +801,24 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
     if (ctrl && (code == keys::Z || code == keys::Y)) {
         // undo and redo of the coding, never a line edit's own undo of its text
         const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-        runModel([&] { form_.userKey(code, ctrl, shift); });
+        runModel([&] { keyDown(code, ctrl, shift, false); });
         return true;
     }
     Control* before = form_.focused();
-    runModel([&] { keyDown(code, ctrl); });
-    // a key that closed the window or moved the focus is spent: the control
-    // it left must not act on it as well (a list would change its item)
-    return form_.closed() || form_.focused() != before;
+    // a held Space clicks a box or button once, as its press and release would
+    if (event->isAutoRepeat() && code == keys::Space && before &&
+        (before->kind() == Kind::CheckBox || before->kind() == Kind::Button))
+        return true;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    bool spent = false;
+    runModel([&] {
+        spent = keyDown(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier),
+                        mods.testFlag(Qt::AltModifier));
+    });
+    // a key the model used (it closed the window, moved the focus, clicked the
+    // focused box) is spent: the widget must not act on it as well (a list it
+    // left would change its item, a check box would toggle back)
+    return spent || form_.closed() || form_.focused() != before;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

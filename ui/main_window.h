@@ -41,9 +41,11 @@ class MainWindow : public QMainWindow {
     // The model's code for a Qt key, 0 for a key it has no code for.
     static int keyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // What a key press runs before the focused widget gets it; a test may
-    // replace it to see what the window passes on.
-    std::function<void(int key, bool ctrl)> keyDown;
+    // What a key press runs before the focused widget gets it: the form's
+    // userKey, the driver's way in for keys too. True when the key is spent and
+    // the widget must not see it. A test may replace it to see what the window
+    // passes on.
+    std::function<bool(int key, bool ctrl, bool shift, bool alt)> keyDown;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QScreen>
 
@@ -113,6 +114,22 @@ void QtPlatform::showError(const std::string& text) {
 
 void QtPlatform::showInformation(const std::string& title, const std::string& text) {
     deliver({ShownMessage::Kind::Information, fromBytes(title), fromBytes(text)});
+}
+
+bool QtPlatform::askGoBack(const std::string& text) {
+    ShownMessage message{ShownMessage::Kind::Error, QStringLiteral("Zelmor"), fromBytes(text)};
+    if (sink_ || headless()) {
+        deliver(std::move(message));
+        return true;  // nobody can answer: staying loses nothing
+    }
+    QMessageBox box(QMessageBox::Warning, message.title, message.text, QMessageBox::NoButton, window_);
+    QPushButton* back = box.addButton(QStringLiteral("Go back"), QMessageBox::RejectRole);
+    box.addButton(QStringLiteral("Close without returning"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    messages_.push_back(std::move(message));
+    return box.clickedButton() == back;
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {

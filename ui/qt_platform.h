@@ -65,6 +65,9 @@ class QtPlatform : public Platform {
     void showError(const std::string& text) override;
     void showInformation(const std::string& title, const std::string& text) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    // A question box with "Go back" and "Close without returning"; with a
+    // message sink or offscreen it is recorded and answered "go back".
+    bool askGoBack(const std::string& text) override;
 
   private:
     bool headless() const;

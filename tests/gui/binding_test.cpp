@@ -2,6 +2,7 @@
 // Every handler the window would run is replaced by a counter, so these
 // tests see only what the binding does, whatever the editor's rules are.
 #include "form/form_model.h"
+#include "form/headless_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
@@ -44,6 +45,7 @@ class BindingTest : public QObject {
     void wheelOverUnfocusedListChoosesNothing();
     void pageDownReachesKeyHandlerOnce();
     void keyThatMovedTheFocusIsSpent();
+    void keysTakeTheDriversWayIn();
     void modelFocusMovesWidgetFocusWithoutRerunningHandlers();
     void userFocusReachesModel();
     void clickIntoValueBoxSelectsItWhole();
@@ -299,7 +301,10 @@ void BindingTest::comboChoiceReachesModel() {
     stubHandlers();
     showWindow();
     std::vector<int> pressed;
-    window_->keyDown = [&](int key, bool) { pressed.push_back(key); };
+    window_->keyDown = [&](int key, bool, bool, bool) {
+        pressed.push_back(key);
+        return false;
+    };
     auto* combo = w<QComboBox>("ComboBox1");
     form_->ComboBox1->setVisible(true);
     form_->ComboBox1->addItem("00 Off");
@@ -342,7 +347,10 @@ void BindingTest::pageDownReachesKeyHandlerOnce() {
     stubHandlers();
     showWindow();
     std::vector<std::pair<int, bool>> pressed;
-    window_->keyDown = [&](int key, bool ctrl) { pressed.emplace_back(key, ctrl); };
+    window_->keyDown = [&](int key, bool ctrl, bool, bool) {
+        pressed.emplace_back(key, ctrl);
+        return false;
+    };
     auto* edit = w<QLineEdit>("E_Byte0");
     edit->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
@@ -381,14 +389,64 @@ void BindingTest::keyThatMovedTheFocusIsSpent() {
     form_->ComboBox1->addItem("01 On");
     auto* combo = w<QComboBox>("ComboBox1");
     combo->setFocus(Qt::MouseFocusReason);
-    window_->keyDown = [&](int key, bool) {
+    window_->keyDown = [&](int key, bool, bool, bool) {
         if (key == keys::PageDown) form_->takeFocus(form_->E_Byte[1]);
+        return false;
     };
     QTest::keyClick(window_->windowHandle(), Qt::Key_PageDown);
     QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte1"));
     // the list it left did not change its item on the same key
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(count("ComboBox1.select"), 0);
+}
+
+// The window's keys enter the form as the driver's `key` does, through
+// userKey: the same presses end in the same state, each acted on once.
+void BindingTest::keysTakeTheDriversWayIn() {
+    HeadlessPlatform headless(std::filesystem::path(dir_->path().toStdString()));
+    TFormZelmor driven(headless);
+    driven.start({});
+    driven.userType("Edit2", "0A1B2C3D");
+    driven.userClick("E_Byte1");
+    driven.userKey(keys::PageDown, false);
+    driven.userFocus("CB0");
+    driven.userKey(keys::Space, false);
+    driven.userKey(keys::Tab, false);
+
+    build();
+    window_->start({});
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* coding = w<QLineEdit>("Edit2");
+    coding->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(coding, "0A1B2C3D");
+    auto* byte = w<QLineEdit>("E_Byte1");
+    QTest::mouseClick(byte, Qt::LeftButton, {}, byte->rect().center());
+    QCOMPARE(int(form_->SelectedByte), 2);
+    // through the window, as a real press travels: the filter sees it up to three times
+    QTest::keyClick(window_->windowHandle(), Qt::Key_PageDown);
+    QCOMPARE(int(form_->SelectedByte), 3);
+    QCOMPARE(form_->focused(), form_->E_Byte[2]);
+    QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte2"));
+
+    auto* bit = w<QCheckBox>("CB0");
+    bit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(form_->focused(), form_->CB[0]);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Space);
+    // the model clicked the box; the box did not toggle it back
+    QCOMPARE(form_->CB[0]->checked(), true);
+    QCOMPARE(bit->isChecked(), true);
+    QCOMPARE(form_->CodingText, std::string("0A1B2D3D"));
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);
+
+    QCOMPARE(form_->CodingText, driven.CodingText);
+    QCOMPARE(form_->SelectedByte, driven.SelectedByte);
+    QVERIFY(form_->focused() && driven.focused());
+    QCOMPARE(form_->focused()->name(), driven.focused()->name());
+    QVERIFY(form_->focused() != form_->CB[0]);
+    QCOMPARE(QApplication::focusWidget(), window_->widget(form_->focused()->name()));
+    QCOMPARE(form_->CB[0]->checked(), driven.CB[0]->checked());
+    QCOMPARE(shown_.size(), std::size_t(0));
+    QCOMPARE(headless.takeMessages(), std::vector<std::string>());
 }
 
 void BindingTest::modelFocusMovesWidgetFocusWithoutRerunningHandlers() {
@@ -551,6 +609,9 @@ void BindingTest::timerTicksReachModel() {
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 10);
     QTRY_VERIFY(ticks.count() > 1);
+    form_->Timer1->setInterval(20);  // a running timer takes its new interval
+    QCOMPARE(timer->interval(), 20);
+    QVERIFY(timer->isActive());
     form_->Timer1->setEnabled(false);
     QVERIFY(!timer->isActive());
 }

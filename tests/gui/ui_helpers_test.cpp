@@ -1,4 +1,5 @@
 // Text decoding, file filters, key codes and the command line of the Qt program.
+#include "form/headless_platform.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -22,7 +23,7 @@ class UiHelpersTest : public QObject {
     void mapsKeys();
     void parsesCommandLine();
     void rejectsBadOptions();
-    void readsVersionNumber();
+    void versionTextIsTheCaptionsVersion();
 };
 
 void UiHelpersTest::decodesBytes_data() {
@@ -139,10 +140,11 @@ void UiHelpersTest::rejectsBadOptions() {
     QVERIFY(!ui::parseCommandLine({"--screenshot"}).error.empty());
 }
 
-void UiHelpersTest::readsVersionNumber() {
-    QCOMPARE(ui::versionNumber("Ver.1.0.6.24 - "), std::string("1.0.6.24"));
-    QCOMPARE(ui::versionNumber("Ver.2.1 - "), std::string("2.1"));
-    QCOMPARE(ui::versionNumber("none"), std::string());
+void UiHelpersTest::versionTextIsTheCaptionsVersion() {
+    QCOMPARE(ui::versionText(), std::string("zelmor 1.0.6.24\n"));
+    HeadlessPlatform platform{std::filesystem::path()};
+    const TFormZelmor form(platform);
+    QCOMPARE(form.VersionPrefix, std::string("Ver.1.0.6.24 - "));
 }
 
 QTEST_MAIN(UiHelpersTest)

@@ -2,6 +2,8 @@
 # is an invalid short coding (not a "d" conversion); one without letters is a
 # short coding only when it is the host's.
 start 1234567 PN12345
+expect state.ShortCodingMode = "true"
+paste Edit2 "0A1B"
 paste Edit2 "0A1B2Cd"
 expect status.0 = "A short coding holds decimal digits only (no A-F)"
 expect Edit2.text = "0A1B2Cd"

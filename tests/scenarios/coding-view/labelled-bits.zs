@@ -38,11 +38,12 @@ expect Label10.visible = "false"
 expect Label18.text = ""
 expect Label35.text = "Byte 1"
 # a coding typed in sets the labelled bit 0 while the byte boxes are empty:
-# the flag stays set, nothing is written back
+# nothing is written back, and once the boxes are set the flag is down, so
+# the next click is the user's
 click E_Byte0
 paste Edit2 "8500"
 expect Edit2.text = "8500"
 expect CB0.checked = "true"
 expect Label11.color = "#0000FF"
-expect state.SettingBitBoxes = "true"
+expect state.SettingBitBoxes = "false"
 expect messages = ""

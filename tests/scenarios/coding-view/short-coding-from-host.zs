@@ -1,6 +1,6 @@
 # A short coding in a tool the host started with a coding: the bit rows and
-# fields are switched off, the caption names the selected byte, and the
-# label lines stay untouched.
+# fields are switched off, as for any short coding; one above 24 bits shows
+# no digits and no labels.
 file Labels/PN1-MOD.xpl <<END
 ; module PN1
 LC,00,0,Fan
@@ -12,7 +12,6 @@ start 0A1B PN1 MOD
 expect ComboBox1.visible = "true"
 paste Edit2 "123456789"
 expect state.ShortCodingMode = "true"
-expect Label35.text = "Byte 0"
 expect CB0.visible = "false"
 expect Label3.visible = "false"
 expect ComboBox1.visible = "false"
@@ -20,4 +19,5 @@ expect _resolutionbyte1.visible = "false"
 expect L_SCode1.text = ""
 expect L_SCode1.visible = "false"
 expect E_Byte23.text = ""
+expect status.0 = "A short coding lies between 0 and 16777215"
 expect messages = ""

@@ -29,5 +29,6 @@ expect window.clientwidth != ""
 expect window.left != ""
 expect window.top != ""
 expect Timer1.enabled ^ ""
+expect Timer1.interval = "500"
 key 0 ctrl shift alt
 timer 0

@@ -2,4 +2,5 @@
 # twice, never to a text holding half a character.
 start
 type Edit2 "0é"
-expect messages = "'0é' is not a valid integer value"
+expect messages = "'0é' is no coding: a coding holds hexadecimal digits (or a decimal short coding), and the coding box keeps what it held."
+expect Edit2.text = "0"

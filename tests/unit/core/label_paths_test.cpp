@@ -1,4 +1,5 @@
 #include "core/label_paths.h"
+#include "tests/unit/scratch_dir.h"
 
 #include "core/text.h"
 
@@ -17,13 +18,7 @@ namespace fs = std::filesystem;
 
 class LabelPaths : public ::testing::Test {
   protected:
-    void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("zelmor-label-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(base_);
-        fs::create_directories(base_ / "Program");
-    }
-    void TearDown() override { fs::remove_all(base_); }
+    void SetUp() override { fs::create_directories(base_ / "Program"); }
 
     // Files and folders below the program folder; a name ending in "/" is a folder.
     void make(const std::vector<std::string>& names) {
@@ -45,7 +40,8 @@ class LabelPaths : public ::testing::Test {
         return found ? found->lexically_relative(program()).generic_string() : std::string();
     }
 
-    fs::path base_;
+    ScratchDir scratch_{"zelmor-label-paths"};
+    fs::path base_ = scratch_.path();
 };
 
 // Whether the files spell one folder or file name in two ways, which a file

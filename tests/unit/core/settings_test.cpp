@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zelmor-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path ini() const { return dir_ / "Zelmor.ini"; }
     void write(const std::string& bytes) const { std::ofstream(ini(), std::ios::binary) << bytes; }
     std::string read() const {
@@ -29,7 +22,8 @@ class SettingsFile : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path dir_;
+    ScratchDir scratch_{"zelmor-settings"};
+    fs::path dir_ = scratch_.path();
 };
 
 struct LastDirRow {

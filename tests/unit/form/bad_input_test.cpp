@@ -4,6 +4,7 @@
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "core/line_source.h"
+#include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,10 @@ constexpr std::size_t kReadableMessage = 1000;
 
 class BadLabelFile : public ::testing::Test {
   protected:
-    static fs::path freshDir() {
-        const fs::path dir =
-            fs::temp_directory_path() /
-            ("zelmor-bad-input-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+    static fs::path withLabels(const fs::path& dir) {
         fs::create_directories(dir / "Labels");
         return dir;
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void label(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / "Labels" / name, std::ios::binary) << bytes;
@@ -52,7 +48,8 @@ class BadLabelFile : public ::testing::Test {
     }
     std::vector<std::string> messages() { return platform_.takeMessages(); }
 
-    fs::path dir_ = freshDir();
+    ScratchDir scratch_{"zelmor-bad-input"};
+    fs::path dir_ = withLabels(scratch_.path());
     HeadlessPlatform platform_{dir_};
     TFormZelmor form_{platform_};
 };

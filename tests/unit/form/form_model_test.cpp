@@ -2,6 +2,7 @@
 // habits, focus order, failures caught only at the outermost event, scaling.
 #include "form/form_model.h"
 #include "form/headless_platform.h"
+#include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace zelmor {
 namespace {
 
 struct FormFixture : ::testing::Test {
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     TFormZelmor form{platform};
 };
 
@@ -182,6 +184,41 @@ TEST_F(FormFixture, TabOrderWrapsAndPassesOverHiddenControls) {
     EXPECT_EQ(form.focused(), form.Edit3);
 }
 
+// A toolkit hands a key to its widget only when userKey left it unspent.
+TEST_F(FormFixture, UserKeySaysWhetherTheKeyIsSpent) {
+    struct Row {
+        const char* name;
+        const char* focus;
+        int key;
+        bool spent;
+        const char* focusAfter;
+    };
+    const Row rows[] = {
+        {"a letter goes on to the box", "Edit2", 'A', false, "Edit2"},
+        {"Space goes on to an edit box", "Edit2", keys::Space, false, "Edit2"},
+        {"Space clicks a check box", "CB3", keys::Space, true, "CB3"},
+        {"Space clicks a button", "SendAS", keys::Space, true, "SendAS"},
+        {"Tab moves the focus", "Edit2", keys::Tab, true, "E_Byte0"},
+        {"Down moves the focus", "Edit2", keys::Down, true, "E_Byte0"},
+        {"Insert only copies", "Edit2", keys::Insert, false, "Edit2"},
+    };
+    form.start({});
+    int clicks = 0;
+    form.SendAS->onClick = [&] { ++clicks; };
+    form.CB[3]->onClick = [&] { ++clicks; };
+    form.CB[3]->onEnter = nullptr;
+    for (const Row& row : rows) {
+        clicks = 0;
+        form.userFocus(row.focus);
+        EXPECT_EQ(form.userKey(row.key, false), row.spent) << row.name;
+        EXPECT_EQ(form.focused()->name(), row.focusAfter) << row.name;
+        EXPECT_EQ(clicks, row.key == keys::Space && row.spent ? 1 : 0) << row.name;
+    }
+    form.userKey(keys::Escape, false);  // closes the window
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(form.userKey(keys::Space, false));
+}
+
 TEST_F(FormFixture, FailureIsReportedOnlyWhereTheEventStarted) {
     // a failure inside a handler run by a setter passes up through the setter
     EditBox& box = *form.Edit1;
@@ -215,7 +252,8 @@ TEST(Scaled, RoundsToNearestWithHalvesToEven) {
         {"half rounds down to even", 1.5f, 15, 22},
         {"half rounds up to even", 1.5f, 17, 26},
     };
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
         TFormZelmor form(platform);
         form.ScaleFactor = row.factor;
@@ -240,7 +278,8 @@ TEST(WriteSelectedByte, WritesOnlyBytesTheCodingHolds) {
         {"a byte past the end of a stale count", "0A1B2C", 24, 4, "0A1B2C"},
         {"a byte beyond the byte count", "2", 0, 1, "2"},
     };
-    HeadlessPlatform platform{std::filesystem::temp_directory_path()};
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
         TFormZelmor form(platform);
         form.StartupGuard = false;

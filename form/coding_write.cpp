@@ -1,0 +1,96 @@
+// The one door through which new digits enter the coding, and the write-back
+// of a short coding's digit boxes.
+#include "core/binary.h"
+#include "core/coding_check.h"
+#include "core/text.h"
+#include "form/form_model.h"
+#include "form/texts.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+namespace {
+
+// The label text of an override entry without its note: "Locked[[note]]" gives "Locked".
+std::string withoutNote(const std::string& text) {
+    return text.substr(0, text.find("[["));
+}
+
+}  // namespace
+
+bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digits) {
+    if (start > CodingText.size()) return false;
+    const std::string old = CodingText.substr(start, digits.size());
+    if (SameCoding(old, digits)) return false;
+
+    // A bit the label file marks as not to be changed keeps its value, by
+    // whichever view the write comes. It belongs to the byte the views show.
+    const int byte = Shown.byte > 0 ? Shown.byte : SelectedByte;
+    if (!OverrideBitShown || byte < 1) return true;
+    const std::size_t at = 2 * static_cast<std::size_t>(byte - 1);
+    if (at < start || at + 2 > start + digits.size() || at + 2 > start + old.size()) return true;
+    const std::string before = old.substr(at - start, 2);
+    const std::string after = digits.substr(at - start, 2);
+    if (!IsHexDigits(before) || !IsHexDigits(after)) return true;
+    const auto changed = static_cast<std::uint32_t>(HexToValue(before) ^ HexToValue(after));
+    const ByteLabelRecord& record = ShownRecord();
+    for (int i = kFirstFieldSlot; i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty(); ++i) {
+        const int k = record.Entry[static_cast<std::size_t>(i)].OverrideBit;
+        if (k < 0 || k > 7 || !((changed >> k) & 1)) continue;
+        const std::string message =
+            texts::OverrideBitKept(byte - 1, k, withoutNote(record.Text[static_cast<std::size_t>(i)]));
+        EditChange();  // the boxes, lists and views as the coding has them
+        throw std::runtime_error(message);
+    }
+    return true;
+}
+
+void TFormZelmor::ReplaceCodingDigits(std::size_t start, const std::string& digits) {
+    if (!AcceptCodingDigits(start, digits)) return;
+    CodingText.replace(start, digits.size(), digits);
+    Edit2->setText(CodingText);
+}
+
+void TFormZelmor::WriteShortDigits() {
+    // The coding as the box shows it: "+" before or after the digits, or none.
+    const std::string shown = Edit2->text();
+    std::string digits = shown;
+    std::string before, after;
+    if (!digits.empty() && digits.front() == '+') {
+        before = "+";
+        digits.erase(0, 1);
+    } else if (!digits.empty() && digits.back() == '+') {
+        after = "+";
+        digits.pop_back();
+    }
+    // a coding the view could not show has no digit boxes to join
+    if (!CodingRefusal(shown, true).empty()) return;
+
+    const std::string joined = JoinByteBoxes();
+    if (joined.size() != 24 || joined.find_first_not_of("01") != std::string::npos) {
+        EditChange();
+        throw std::runtime_error(texts::ShortDigitsOnly);
+    }
+    const auto value = static_cast<unsigned long>(BinToInt(joined));
+    // moving between the digits changes nothing
+    if (value == std::stoul(digits)) return;
+
+    std::string number = std::to_string(value);
+    std::size_t width = digits.size();
+    if (number.size() > width) {
+        width = number.size();
+        // without a leading "+" only an odd number of digits is a short coding
+        if (before.empty() && width % 2 == 0) ++width;
+    }
+    // ten characters or more are byte pairs: then nine digits without "+"
+    if (before.size() + width + after.size() >= 10) {
+        before.clear();
+        after.clear();
+        width = 9;
+    }
+    number.insert(0, width - number.size(), '0');
+    Edit2->setText(before + number + after);
+}
+
+}  // namespace zelmor

@@ -1,0 +1,28 @@
+#include "form/keys.h"
+
+#include <utility>
+
+namespace zelmor::keys {
+
+namespace {
+
+constexpr std::pair<std::string_view, int> kNamed[] = {
+    {"Enter", Enter}, {"Escape", Escape}, {"PageUp", PageUp}, {"PageDown", PageDown}, {"Up", Up},
+    {"Down", Down},   {"Insert", Insert}, {"F1", F1},         {"Tab", Tab},           {"Space", Space},
+};
+
+}  // namespace
+
+std::optional<int> Named(std::string_view name) {
+    for (const auto& [n, code] : kNamed)
+        if (n == name) return code;
+    return std::nullopt;
+}
+
+std::string NameList() {
+    std::string list;
+    for (const auto& [n, code] : kNamed) (list += list.empty() ? "" : ", ") += n;
+    return list;
+}
+
+}  // namespace zelmor::keys

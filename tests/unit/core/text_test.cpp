@@ -1,0 +1,99 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace zelmor {
+namespace {
+
+TEST(HexDigitValue, ReadsEitherCaseAndRejectsTheRest) {
+    struct Row {
+        const char* name;
+        char c;
+        int expected;
+    };
+    const Row rows[] = {
+        {"zero", '0', 0},     {"nine", '9', 9},     {"lower a", 'a', 10},      {"upper F", 'F', 15},
+        {"after f", 'g', -1}, {"after F", 'G', -1}, {"before 0", '/', -1},     {"after 9", ':', -1},
+        {"blank", ' ', -1},   {"NUL", '\0', -1},    {"high byte", '\xC0', -1},
+    };
+    for (const Row& row : rows) EXPECT_EQ(HexDigitValue(row.c), row.expected) << row.name;
+    for (unsigned v = 0; v < 16; ++v) EXPECT_EQ(HexDigitValue(HexDigitChar(v)), static_cast<int>(v));
+    EXPECT_EQ(HexDigitChar(0x1B), 'B');  // only the low four bits
+}
+
+TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
+    struct Row {
+        const char* name;
+        std::string text;
+        bool valid;
+    };
+    const Row rows[] = {
+        {"empty", "", true},
+        {"ASCII", "Heater on", true},
+        {"two bytes",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         true},
+        {"three bytes", "\xE2\x82\xAC", true},
+        {"four bytes", "\xF0\x9F\x98\x80", true},
+        {"highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"overlong NUL", "\xC0\x80", false},
+        {"overlong slash", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"cut at the end", "ab\xC3", false},
+        {"lone continuation", "\x80", false},
+        {"Windows-1252 text",
+         "Gr\xF6\xDF"
+         "e",
+         false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(IsValidUtf8(row.text), row.valid) << row.name;
+}
+
+TEST(JsonString, QuotesAndEscapes) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"empty", "", R"("")"},
+        {"plain", "Fan", R"("Fan")"},
+        {"quote and backslash", R"(a"b\c)", R"("a\"b\\c")"},
+        {"line end and tab", "a\r\n\t", R"("a\u000D\u000A\u0009")"},
+        {"DEL", "\x7F", R"("\u007F")"},
+        {"UTF-8 stays",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "\"Gr\xC3\xB6\xC3\x9F"
+         "e\""},
+        {"single-byte text as Latin-1",
+         "Gr\xF6\xDF"
+         "e",
+         R"("Gr\u00F6\u00DFe")"},
+        {"overlong NUL is no UTF-8", "\xC0\x80", R"("\u00C0\u0080")"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(JsonString(row.text), row.expected) << row.name;
+}
+
+TEST(ColorText, WritesHashAndSixUpperCaseDigits) {
+    struct Row {
+        const char* name;
+        std::uint32_t rgb;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"black", 0x000000, "#000000"},
+        {"lime", 0x00FF00, "#00FF00"},
+        {"override red", 0xE31A0F, "#E31A0F"},
+        {"bits above the colour are dropped", 0xFF0000FF, "#0000FF"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ColorText(row.rgb), row.expected) << row.name;
+}
+
+}  // namespace
+}  // namespace zelmor
