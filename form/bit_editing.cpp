@@ -120,7 +120,9 @@ void TFormZelmor::CBClick(int n) {
     BitClicked = true;
     EditBit();
     if (!SettingBitBoxes) EditChange();
-    if (BitEntryMode && SelectedByte >= 1 && SelectedByte <= 40) E_Byte[SelectedByte - 1]->setFocus();
+    // a bit toggled from the keyboard keeps the focus, so Tab goes on from it
+    if (BitEntryMode && !togglingByKey_ && SelectedByte >= 1 && SelectedByte <= 40)
+        E_Byte[SelectedByte - 1]->setFocus();
 }
 
 }  // namespace zelmor

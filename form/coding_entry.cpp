@@ -34,12 +34,16 @@ void TFormZelmor::EditZelmorChange() {
         return;
     }
     if (!CodingCharactersOnly(entered)) {
+        // thrown, so that typing says it in the status bar and a paste in a box
         Edit2->setText(acceptedCoding_);
-        platform_.showError("'" + TextForMessage(entered) + texts::NoCodingCharacters);
-        return;
+        throw std::runtime_error("'" + TextForMessage(entered) + texts::NoCodingCharacters);
     }
     acceptedCoding_ = entered;
 
+    // a complaint about the coding before this one no longer holds
+    const std::string& status = StatusBar1->panelText(0);
+    if (status == texts::InvalidShortCoding || status == texts::ShortCodingOutOfRange || status == texts::EmptyCoding)
+        StatusBar1->setPanelText(0, "");
     E_Byte[0]->setText("");
     CodingText = Edit2->text();
     auto L = [this] { return CodingText.size(); };
@@ -55,12 +59,16 @@ void TFormZelmor::EditZelmorChange() {
 
     if (L() == 0) {
         StatusBar1->setPanelText(0, texts::EmptyCoding);
+        StatusBar1->setPanelText(1, "");
         CodingText.assign(1, '1');  // the same as = "1", which g++ 12 -O2 warns about wrongly
         return;
     }
     ByteCount = static_cast<std::uint8_t>(L() / 2);
 
-    auto invalidShortCoding = [this] { StatusBar1->setPanelText(0, texts::InvalidShortCoding); };
+    auto invalidShortCoding = [this] {
+        StatusBar1->setPanelText(0, texts::InvalidShortCoding);
+        StatusBar1->setPanelText(1, "");
+    };
     if (L() >= 10) {
         LongCode();
     } else if (HostMode) {
@@ -163,17 +171,20 @@ void TFormZelmor::EditZelmorChange() {
     if (!Edit1->focused())
         for (EditBox* box : E_Byte) box->setText("");
 
-    EditChange();
-
+    // The byte boxes, the byte count and the plain bit view come before the
+    // refresh, so that the refresh has the last word on the selected byte:
+    // its fields, wide-field caption and labelled bits are what stays shown.
     if (!ShortCodingMode) {
         for (int i = 0; i <= ByteCount && i <= 39; ++i) {
             const std::size_t at = static_cast<std::size_t>(2 * i);
             E_Byte[i]->setText(at < CodingText.size() ? CodingText.substr(at, 2) : std::string());
         }
         Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte == 0 ? 0 : SelectedByte - 1));
-        StatusBar1->setPanelText(1, std::to_string(L() / 2) + texts::ByteCountUnit);
         for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
     }
+    ShowCodingSize();
+
+    EditChange();
 
     // Large system fonts: shrink the coding views until they match the window's.
     if (fontSize() != Edit2->fontSize()) {

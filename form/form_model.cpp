@@ -216,7 +216,8 @@ void TFormZelmor::createControls() {
     tabOrder_.push_back(Edit2);
     for (auto* b : E_Byte) tabOrder_.push_back(b);
     tabOrder_.push_back(Edit3);
-    for (int n = 7; n >= 0; --n) tabOrder_.push_back(CB[n]);
+    // bit 0 stands on the top row
+    for (int n = 0; n < 8; ++n) tabOrder_.push_back(CB[n]);
     for (Control* c :
          std::initializer_list<Control*>{ComboBox1, ComboBox2, ComboBox3, Edit7, Edit1, Edit5, Edit6, Button2, SendAS})
         tabOrder_.push_back(c);
@@ -244,6 +245,10 @@ void TFormZelmor::wireHandlers() {
             E_Byte28Exit();
         };
         E_Byte[i]->onMouseMove = [this] { E_Byte0MouseMove(); };
+        // a box reached by the keyboard is selected, as a click selects it
+        E_Byte[i]->onEnter = [this, i] {
+            if (SelectedByte != i + 1) E_ByteClick(i);
+        };
     }
     for (int n = 0; n < 8; ++n) {
         CB[n]->onClick = [this, n] { CBClick(n); };
@@ -270,7 +275,23 @@ void TFormZelmor::wireHandlers() {
 }
 
 void TFormZelmor::setCaption(const std::string& c) {
+    captionSubject_.clear();
     if (assignChanged(caption_, c)) notify(nullptr, Prop::Caption);
+}
+
+void TFormZelmor::setCountedCaption(const std::string& subject) {
+    const std::string c = VersionPrefix + subject + " | " + texts::ByteCountText(CodingText.size() / 2);
+    captionSubject_ = subject;
+    if (assignChanged(caption_, c)) notify(nullptr, Prop::Caption);
+}
+
+void TFormZelmor::ShowCodingSize() {
+    if (ShortCodingMode) {
+        StatusBar1->setPanelText(1, texts::ShortCodingSize);
+        return;
+    }
+    StatusBar1->setPanelText(1, texts::ByteCountText(CodingText.size() / 2));
+    if (!captionSubject_.empty()) setCountedCaption(captionSubject_);
 }
 
 void TFormZelmor::setClientWidth(int w) {
@@ -308,6 +329,15 @@ void TFormZelmor::takeFocus(Control* c) {
     if (focused_ == c && c && c->onEnter) c->onEnter();
 }
 
+bool TFormZelmor::byteBoxBeyondCoding(const Control* c) const {
+    const auto at = std::find(E_Byte.begin(), E_Byte.end(), c);
+    if (at == E_Byte.end()) return false;
+    if (CodingText.empty()) return true;
+    // the 24 digit boxes of a short coding typed here are all in use
+    if (ShortCodingMode) return !HostCoding.empty() || at - E_Byte.begin() >= 24;
+    return at - E_Byte.begin() >= ByteCount;
+}
+
 void TFormZelmor::moveFocus(bool forward) {
     const int n = static_cast<int>(tabOrder_.size());
     int at = -1;
@@ -317,7 +347,7 @@ void TFormZelmor::moveFocus(bool forward) {
     for (int step = 1; step <= n; ++step) {
         int i = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : -step)) % n + n) % n;
         Control* c = tabOrder_[i];
-        if (c->visible()) {
+        if (c->visible() && !byteBoxBeyondCoding(c)) {
             takeFocus(c);
             return;
         }
@@ -419,7 +449,29 @@ void TFormZelmor::userType(const std::string& name, const std::string& text) {
     std::size_t typed = 0;
     for (std::size_t end = 0; end < text.size() && typed < limit; ++typed) {
         end += Utf8SequenceLength(text, end);
-        guarded([&] { box->setText(text.substr(0, end)); });
+        typeText(box, text.substr(0, end));
+    }
+}
+
+void TFormZelmor::typeText(EditBox* box, const std::string& text) {
+    // A half-typed coding that cannot be read yet is said in the status bar
+    // and marked on its box: a message box would take the focus and swallow
+    // the keys typed after it.
+    try {
+        box->setText(text);
+    } catch (const std::exception& e) {
+        if (markedBox_ && markedBox_ != box) markedBox_->setFontColor(markedColor_);
+        if (markedBox_ != box) markedColor_ = box->fontColor();
+        markedBox_ = box;
+        typingError_ = e.what();
+        box->setFontColor(colors::OverrideRed);
+        StatusBar1->setPanelText(0, typingError_);
+        return;
+    }
+    if (markedBox_ == box) {
+        markedBox_ = nullptr;
+        box->setFontColor(markedColor_);
+        if (StatusBar1->panelText(0) == typingError_) StatusBar1->setPanelText(0, "");
     }
 }
 
@@ -438,6 +490,18 @@ void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
     guarded([&] { box->setText(pasted); });
 }
 
+void TFormZelmor::userKeystroke(const std::string& name, const std::string& text) {
+    EditBox* box = nullptr;
+    {
+        UserStep leave(*this);
+        box = boxForTyping(name);
+    }
+    if (!box) return;
+    UserStep step(*this, box == Edit2);
+    typedInto_ = box;
+    typeText(box, box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text);
+}
+
 bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
     if (closed_) return false;
     UserStep step(*this);
@@ -454,6 +518,10 @@ bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
         } else if (key == keys::Space && c && c->kind() == Kind::CheckBox) {
             acted = true;
             auto* box = static_cast<CheckBox*>(c);
+            struct Toggling {
+                bool& flag;
+                ~Toggling() { flag = false; }
+            } toggling{togglingByKey_ = true};
             box->setChecked(!box->checked());
         } else if (key == keys::Space && c && c->kind() == Kind::Button && c->onClick) {
             acted = true;

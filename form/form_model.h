@@ -79,6 +79,11 @@ class TFormZelmor {
     // ---- the window
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
+    // A caption that names the module or label file and counts the coding's
+    // bytes; the count follows the coding from then on.
+    void setCountedCaption(const std::string& subject);
+    // Panel 1 and a counted caption describe the coding now shown.
+    void ShowCodingSize();
     int clientWidth() const { return clientWidth_; }
     void setClientWidth(int w);
     int outerWidth() const { return clientWidth_ + platform_.frameWidth(); }
@@ -126,6 +131,9 @@ class TFormZelmor {
     // spent: it closed the window, moved the focus or the control acted on
     // it, so a toolkit must not act on it as well.
     bool userKey(int key, bool ctrl, bool shift = false, bool alt = false);
+    // One key typed into NAME, whose text becomes TEXT: a failure is said in
+    // the status bar and marked on the box, the focus stays.
+    void userKeystroke(const std::string& name, const std::string& text);
     void userChoose(const std::string& name, int index);
     void userClose();
     void userResize(int outerWidth, int outerHeight);
@@ -399,7 +407,17 @@ class TFormZelmor {
     // window closes or returns the coding. False when the box still holds
     // digits the coding could not take (its message was shown).
     bool ApplyPendingEdit();
+    // A typed change whose handler failed: the box and the message, until a
+    // change of that box goes through.
+    void typeText(EditBox* box, const std::string& text);
+    bool togglingByKey_ = false;  // Space on a bit box is toggling it
+    EditBox* markedBox_ = nullptr;
+    Rgb markedColor_ = colors::WindowText;
+    std::string typingError_;
+    // Tab and Up/Down pass over byte boxes that hold no byte of the coding.
+    bool byteBoxBeyondCoding(const Control* c) const;
     std::string caption_;
+    std::string captionSubject_;  // of a counted caption; empty for any other
     int clientWidth_ = layout::NarrowClientWidth;
     int outerHeight_ = layout::DesignOuterHeight;
     int left_ = 200;

@@ -56,9 +56,11 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     }
 
     LabelFileFound = true;
-    const std::string bytes = std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
-    setCaption(VersionPrefix + "  " + HostArg3 + " | " + bytes);
-    StatusBar1->setPanelText(1, bytes);
+    // the module by both parts of its identification, without the blanks an empty part leaves
+    std::string module = HostArg2;
+    if (!HostArg3.empty()) module += (module.empty() ? "" : " ") + HostArg3;
+    setCountedCaption(module);
+    StatusBar1->setPanelText(1, texts::ByteCountText(CodingText.size() / 2));
     ReadLongCodingSection(true);
     ShowBitLabels();
     LabelFile.reset();

@@ -54,11 +54,8 @@ void TFormZelmor::Button2Click() {
             return;
         }
         if (!open()) return;
-        std::string F = platform_.expandNetworkPath(chosen.string());
-        // a name in UTF-8 is cut between characters, never inside one
-        if (CharacterCount(F) > 45)
-            F = FromCharacter(F, 35) + " | " + std::to_string(CodingText.size() / 2) + texts::ByteCountUnit;
-        setCaption(VersionPrefix + "...." + F);
+        // the file's name whole: its folder is what made the caption too long
+        setCountedCaption(name);
         LastDir = chosen.parent_path().generic_string() + "/";
         ReadLongCodingSection(false);
         ShowBitLabels();

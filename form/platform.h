@@ -1,6 +1,8 @@
 #pragma once
 // What the editor needs from outside its own window: files live in the program
 // directory, messages and dialogs go to the user, text goes to the clipboard.
+#include "form/placement.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +26,11 @@ class Platform {
     virtual int initialOuterHeight() const = 0;
     // Outer width minus client width (the window frame).
     virtual int frameWidth() const = 0;
+    // The area windows may use on the screen that holds the point (the
+    // nearest screen when none does).
+    virtual ScreenArea availableArea(int /*left*/, int /*top*/) const { return {0, 0, screenWidth(), screenHeight()}; }
+    // The window's outer height as it will show, for placing it.
+    virtual int windowOuterHeight() const { return initialOuterHeight(); }
 
     virtual void setClipboard(const std::string& text) = 0;
     virtual std::string clipboard() const = 0;

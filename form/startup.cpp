@@ -9,12 +9,6 @@ namespace {
 
 constexpr const char* kSection = "Software";
 
-// Kept only when the window stays on screen by a twentieth of the screen.
-int checkedPosition(int value, int screen) {
-    if (value + screen / 20.0 > screen || value < 0) return screen - screen / 2;
-    return value;
-}
-
 }  // namespace
 
 void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
@@ -30,8 +24,12 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     LastDir = settings.readString(kSection, "Last-dir", "");
     ShowIntro = settings.readBool(kSection, "zelmor-intro", false);
 
-    x = checkedPosition(x, platform_.screenWidth());
-    y = checkedPosition(y, platform_.screenHeight());
+    // the whole window on the screen it opens on, not only its corner
+    const ScreenArea area = platform_.availableArea(x, y);
+    const int outerHeight = platform_.windowOuterHeight();
+    const WindowPlace place = PlaceOnArea({x, y}, outerWidth(), outerHeight, area);
+    x = place.left;
+    y = place.top;
     setTop(y);
     setLeft(x);
 
@@ -105,7 +103,9 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     Label24->setText(texts::Label24Caption);
 
     if (WindowTag == "X" || WindowTag == "Y") {
-        setTop(WindowTag == "X" ? y - 312 : y + 312);
+        const WindowPlace second = SecondWindowPlace({x, y}, WindowTag[0], outerWidth(), outerHeight, area);
+        setTop(second.top);
+        setLeft(second.left);
         setCaption(VersionPrefix + texts::SecondWindowCaption);
     }
     StartupGuard = false;

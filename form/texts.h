@@ -15,7 +15,10 @@ inline constexpr const char* InvalidShortCoding = "A short coding holds decimal 
 inline constexpr const char* ShortCodingOutOfRange = "A short coding lies between 0 and 16777215";
 inline constexpr const char* CodingChanged = "Coding changed from the one received";
 inline constexpr const char* CodingRestored = "Coding restored to the one received";
-inline constexpr const char* ByteCountUnit = " bytes";
+inline std::string ByteCountText(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+inline constexpr const char* ShortCodingSize = "24 option bits";
 inline constexpr const char* SelectedBytePrefix = "Byte ";
 
 inline constexpr const char* MenuExit = "E&xit";

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "form/placement.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
 
@@ -15,11 +16,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zelmor::ui {
 
@@ -91,7 +94,13 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         font.setPointSize(9);
         central_->setFont(font);
     }
-    setCentralWidget(central_);
+    // On a screen smaller than the layout the controls scroll; menu and
+    // status bar stay in view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(central_);
+    setCentralWidget(scroll_);
     menuBar()->setNativeMenuBar(false);
 
     for (const auto& owned : form_.controls()) createWidget(owned.get());
@@ -100,7 +109,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         if (placedInClientArea(c->kind())) contentHeight_ = std::max(contentHeight_, c->top() + c->height());
     }
     contentHeight_ += kContentMargin;
-    // the controls stand at fixed places: the window never hides the lowest of them
+    // the controls stand at fixed places: a smaller window scrolls to the lowest of them
     central_->setMinimumHeight(contentHeight_);
 
     // Qt's Tab follows the model's order, as Up and Down do
@@ -118,8 +127,6 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         setWindowTitle(fromBytes(form_.caption()));
         move(form_.left(), form_.top());
         resizeClient();
-        // smaller than the narrow layout, rows and lists would be cut off
-        setMinimumSize(layout::NarrowClientWidth, clientHeight());
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
@@ -202,7 +209,9 @@ void MainWindow::createWidget(Control* c) {
                 panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
                 panel->setContentsMargins(3, 0, 3, 0);
             }
-            statusBar()->addWidget(panels_[0]);
+            panels_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            panels_[0]->setMinimumWidth(60);
+            statusBar()->addWidget(panels_[0], 6);
             statusBar()->addWidget(panels_[1], 1);
             b.widget = statusBar();
             break;
@@ -282,6 +291,7 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
         // the window's first focus is the model's, not whatever Qt would pick
         ScopedCount guard(applying_);
         resizeClient();  // start-up gave the menu its captions, and so its height
+        fitToScreen();
         show();
         if (auto it = bound_.find(form_.focused()); it != bound_.end()) applyFocus(it->second);
         activateWindow();  // without a window manager nothing else would
@@ -579,8 +589,9 @@ void MainWindow::applyStatus(Bound& b) {
             panels_[i]->setToolTip(text);
         }
     }
-    if (panels_[0]->minimumWidth() != bar->panel0Width() || panels_[0]->maximumWidth() != bar->panel0Width())
-        panels_[0]->setFixedWidth(bar->panel0Width());
+    // the model's width as the most, so that a window narrower than it still
+    // shows both panels
+    if (panels_[0]->maximumWidth() != bar->panel0Width()) panels_[0]->setMaximumWidth(bar->panel0Width());
 }
 
 void MainWindow::applyTimer(Bound& b) {
@@ -600,10 +611,34 @@ int MainWindow::clientHeight() const {
 }
 
 void MainWindow::resizeClient() {
-    const QSize size(form_.clientWidth(), isVisible() ? height() : clientHeight());
+    QSize size(form_.clientWidth(), isVisible() ? height() : clientHeight());
+    // the wide layout on a narrow screen: as wide as the screen allows, scrolling the rest
+    const ScreenArea area = platform_.availableArea(x(), y());
+    size = size.boundedTo(
+        QSize(std::max(1, area.width - platform_.frameWidth()), std::max(1, area.height - platform_.frameHeight())));
     // the model set this width and knows it: not a resize by the user
     reportedSize_ = size;
     if (this->size() != size) resize(size);
+}
+
+void MainWindow::fitToScreen() {
+    const ScreenArea area = platform_.availableArea(form_.left(), form_.top());
+    const int frameW = platform_.frameWidth();
+    const int frameH = platform_.frameHeight();
+    const int maxW = std::max(1, area.width - frameW);
+    const int maxH = std::max(1, area.height - frameH);
+    // the narrow layout as the least, where the screen has room for it
+    central_->setMinimumWidth(std::min(layout::NarrowClientWidth, maxW));
+    setMinimumSize(std::min(layout::NarrowClientWidth, maxW), std::min(clientHeight(), maxH));
+    const QSize fitted(std::min(width(), maxW), std::min(height(), maxH));
+    if (fitted != size()) {
+        reportedSize_ = fitted;
+        resize(fitted);
+    }
+    // the model placed it with an estimated size; this is the real one
+    const WindowPlace at = PlaceOnArea({form_.left(), form_.top()}, width() + frameW, height() + frameH, area);
+    if (at.left != form_.left() || at.top != form_.top()) form_.userMove(at.left, at.top);
+    move(at.left, at.top);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -727,8 +762,17 @@ void MainWindow::onTextEdited(EditBox* box, QLineEdit* edit, const QString& text
         edit->setCursorPosition(std::max(0, cursor));
         return;
     }
-    // one keystroke or one paste is one change of the whole text
-    runModel([&] { form_.userPaste(box->name(), toBytes(text)); }, box);
+    // one keystroke or one paste is one change of the whole text; a keystroke's
+    // failure shows in the status bar, so the keys after it are not lost
+    const bool keystroke = std::abs(text.size() - old.size()) <= 1;
+    runModel(
+        [&] {
+            if (keystroke)
+                form_.userKeystroke(box->name(), toBytes(text));
+            else
+                form_.userPaste(box->name(), toBytes(text));
+        },
+        box);
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {

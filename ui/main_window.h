@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTimer;
 
 namespace zelmor::ui {
@@ -91,6 +92,9 @@ class MainWindow : public QMainWindow {
     bool onKeyPress(QObject* watched, QKeyEvent* event);
     void reportResize();
     void resizeClient();
+    // The whole window on the usable area of its screen: no larger than that
+    // area (the controls then scroll), and placed where all of it shows.
+    void fitToScreen();
     void storeWindowPosition();
     int clientHeight() const;
     bool isByteBox(const Control* c) const;
@@ -100,6 +104,7 @@ class MainWindow : public QMainWindow {
     TFormZelmor& form_;
     QtPlatform& platform_;
     QWidget* central_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
     std::unordered_map<const Control*, Bound> bound_;
     std::unordered_map<const QObject*, Control*> controlOf_;

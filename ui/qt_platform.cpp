@@ -59,6 +59,18 @@ int QtPlatform::initialOuterHeight() const {
     return kDesignOuterHeight;
 }
 
+ScreenArea QtPlatform::availableArea(int left, int top) const {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0, screenWidth(), screenHeight()};
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+int QtPlatform::windowOuterHeight() const {
+    return window_ ? window_->height() + frameHeight() : kDesignOuterHeight;
+}
+
 int QtPlatform::frameWidth() const {
     if (window_ && window_->isVisible()) {
         const int frame = window_->frameGeometry().width() - window_->width();

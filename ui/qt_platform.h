@@ -56,6 +56,8 @@ class QtPlatform : public Platform {
     int screenHeight() const override;
     int initialOuterHeight() const override;
     int frameWidth() const override;
+    ScreenArea availableArea(int left, int top) const override;
+    int windowOuterHeight() const override;
     // Outer height minus client height, estimated like frameWidth.
     int frameHeight() const;
 

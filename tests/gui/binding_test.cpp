@@ -73,6 +73,11 @@ class BindingTest : public QObject {
         return widget;
     }
     void checkAgreement();
+    // the widest window the screen has room for
+    int roomOnScreen() const {
+        const ScreenArea area = platform_->availableArea(window_->x(), window_->y());
+        return area.width - platform_->frameWidth();
+    }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ui::QtPlatform> platform_;
@@ -465,9 +470,12 @@ void BindingTest::modelFocusMovesWidgetFocusWithoutRerunningHandlers() {
     QCOMPARE(count("E_Byte5.exit"), 1);
     QCOMPARE(count("Edit2.enter"), 1);
 
+    form_->ByteCount = 1;  // a byte box Tab stops at holds a byte of the coding
+    form_->CodingText = "0A";
+    const int exits = count("Edit2.exit");
     form_->moveFocus(true);
     QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte0"));
-    QCOMPARE(count("Edit2.exit"), 2);
+    QCOMPARE(count("Edit2.exit"), exits + 1);
     QCOMPARE(count("Edit2.enter"), 1);
 }
 
@@ -478,11 +486,12 @@ void BindingTest::userFocusReachesModel() {
     w<QLineEdit>("Edit3")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(form_->focused(), form_->Edit3);
     QTest::keyClick(window_->widget("Edit3"), Qt::Key_Tab);
-    // Qt's Tab follows the model's order: after Edit3 come the bit boxes from CB7
-    QCOMPARE(QApplication::focusWidget(), window_->widget("CB7"));
-    QCOMPARE(form_->focused(), form_->CB[7]);
+    // Qt's Tab follows the model's order: after Edit3 come the bit boxes from
+    // CB0, the top row
+    QCOMPARE(QApplication::focusWidget(), window_->widget("CB0"));
+    QCOMPARE(form_->focused(), form_->CB[0]);
     QCOMPARE(count("Edit3.exit"), 1);
-    QCOMPARE(count("CB7.enter"), 1);
+    QCOMPARE(count("CB0.enter"), 1);
 }
 
 // The model asks for a selection; the widget shows it after the click placed the cursor.
@@ -563,7 +572,8 @@ void BindingTest::clientWidthResizesWindowAndUserResizeReachesModel() {
     showWindow();
     QCOMPARE(window_->width(), 710);
     form_->setClientWidth(940);
-    QCOMPARE(window_->width(), 940);
+    // no wider than the screen has room for (the offscreen screen is 800 wide)
+    QCOMPARE(window_->width(), std::min(940, roomOnScreen()));
     QCoreApplication::processEvents();
     QCOMPARE(form_->clientWidth(), 940);
 
@@ -650,7 +660,7 @@ void BindingTest::checkAgreement() {
     QCOMPARE(window_->statusPanel(0)->text(), ui::fromBytes(bar->panelText(0)));
     QCOMPARE(window_->statusPanel(1)->text(), ui::fromBytes(bar->panelText(1)));
     QCOMPARE(window_->windowTitle(), ui::fromBytes(form_->caption()));
-    QCOMPARE(window_->width(), form_->clientWidth());
+    QCOMPARE(window_->width(), std::min(form_->clientWidth(), roomOnScreen()));
     if (form_->focused() && window_->widget(form_->focused()->name())->isVisible())
         QCOMPARE(QApplication::focusWidget(), window_->widget(form_->focused()->name()));
 }

@@ -7,7 +7,7 @@ expect messages = " Line: ?,\x80\xff"
 expect Label11.text = "Kept"
 expect labels.0.text.1 = ""
 expect Edit2.text = "0A1B2C"
-expect window.caption = "Ver.1.0.6.24 -   UNIT | 3 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 UNIT | 3 bytes"
 click E_Byte0
 focus CB1
 click CB1

@@ -1,5 +1,5 @@
-# A path longer than 45 characters is shown from its 36th character on; a
-# name in UTF-8 is counted and cut by characters, never inside one.
+# A label file opened by hand from a long path: the caption shows the file's
+# name whole, a name in UTF-8 included, never cut inside a character.
 file Labels/abéééééééééééééééééé.xpl <<END
 ; hdr
 LC,00,0,Bit zero
@@ -10,5 +10,4 @@ paste Edit2 "0A"
 dialog Labels/abéééééééééééééééééé.xpl
 click Button2
 expect messages = ""
-expect window.caption !~ "....\xA9"
-expect window.caption ~ "é.xpl | 1 bytes"
+expect window.caption = "Ver.1.0.6.24 - abéééééééééééééééééé.xpl | 1 byte"

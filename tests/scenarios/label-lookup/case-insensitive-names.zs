@@ -11,4 +11,4 @@ OEM-dir=OEM
 E
 start 0A1B2C PN1 UNIT
 expect Label11.text = "Full name"
-expect window.caption = "Ver.1.0.6.24 -   UNIT | 3 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 UNIT | 3 bytes"

@@ -9,6 +9,6 @@ E
 start 255h PN1 UNIT
 expect Edit2.text = "FF"
 expect Label11.text = "Full name"
-expect window.caption = "Ver.1.0.6.24 -   UNIT | 1 bytes"
-expect status.1 = "1 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 UNIT | 1 byte"
+expect status.1 = "1 byte"
 expect status.0 = "Coding changed from the one received"

@@ -29,7 +29,7 @@ start 0A1B2C PN1 CONTROLLER-UNIT abc\Mod.xpl
 expect Label11.text = "Full name"
 expect labels.0.text.0 = "0,Full name"
 expect state.LabelFileFound = "true"
-expect window.caption = "Ver.1.0.6.24 -   CONTROLLER-UNIT | 3 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 CONTROLLER-UNIT | 3 bytes"
 expect status.1 = "3 bytes"
 # the coding is the host's own, so panel 0 keeps start-up's text
 expect status.0 = "Started by the host with module identification"

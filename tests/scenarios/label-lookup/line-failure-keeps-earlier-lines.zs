@@ -22,5 +22,5 @@ expect labels.0.text.2 = ""
 expect labels.0.text.3 = ""
 expect Label11.text = "Zero"
 expect Label12.text = "One"
-expect window.caption = "Ver.1.0.6.24 -   UNIT | 3 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 UNIT | 3 bytes"
 expect missing Labels/temp.xpl

@@ -23,5 +23,5 @@ E
 start 0A1B2C PN1 CONTROLLER-UNIT Mod.xpl
 expect Label11.text = "Short name"
 # the caption names the whole third argument
-expect window.caption = "Ver.1.0.6.24 -   CONTROLLER-UNIT | 3 bytes"
+expect window.caption = "Ver.1.0.6.24 - PN1 CONTROLLER-UNIT | 3 bytes"
 expect missing Labels/temp.xpl

@@ -23,4 +23,4 @@ END
 start 0A1B PN12345 CU
 expect state.OemDir = "N/A"
 close
-expect file.Zelmor.ini = "; editor settings\r\n\r\n[Host]\r\nPath=C:\\Tools\r\n\r\n[Software]\r\nScreen-x=960\r\nScreen-y=100\r\nOEM-dir=\r\nLast-dir=/home/user/labels/\r\nzelmor-intro=0\r\n; kept for the next version\r\nTheme=dark\r\n"
+expect file.Zelmor.ini = "; editor settings\r\n\r\n[Host]\r\nPath=C:\\Tools\r\n\r\n[Software]\r\nScreen-x=1194\r\nScreen-y=100\r\nOEM-dir=\r\nLast-dir=/home/user/labels/\r\nzelmor-intro=0\r\n; kept for the next version\r\nTheme=dark\r\n"

@@ -1,5 +1,5 @@
-# 1900 + 1920/20 > 1920: off the right edge, the left becomes 960. The same
-# check for y: 1050 + 54 > 1080 gives 540.
+# 1900 lies off the right edge: the window's right side goes to the screen's
+# (1920 - 726); 1050 lies too low: its bottom goes to the screen's (1080 - 309).
 screen 1920 1080
 file Zelmor.ini <<END
 [Software]
@@ -7,5 +7,5 @@ Screen-x=1900
 Screen-y=1050
 END
 start
-expect window.left = "960"
-expect window.top = "540"
+expect window.left = "1194"
+expect window.top = "771"

@@ -1,5 +1,6 @@
 # "X" alone is a tag with an empty coding: no host mode even with argument 2.
-# The shifted top is not checked again, even above the screen.
+# Above the stored place (100) is no room for a whole window: it opens below
+# the first, a window height (309) and a gap of 8 away.
 file Zelmor.ini <<END
 [Software]
 Screen-y=100
@@ -17,5 +18,5 @@ expect state.HostMode = "false"
 expect Edit2.text = ""
 expect focus = "Edit2"
 expect status.0 = "Type a coding, or open a label file"
-expect window.top = "-212"
+expect window.top = "417"
 expect exists Labels/temp.xpl

@@ -1,4 +1,5 @@
-# X before the coding opens a second window 312 pixels above the stored place;
+# X before the coding opens a second window a whole window height (309) and a
+# gap of 8 above the stored place, so neither covers the other;
 # the tag is no part of the coding, the label names or the returned file, and
 # the window stores no settings at close.
 file Labels/PN12345-CU-3Byte.xpl <<END
@@ -12,7 +13,7 @@ expect state.HostCoding = "0A1B2C"
 expect state.InitialCoding = "0A1B2C"
 expect state.HostMode = "true"
 expect Edit2.text = "0A1B2C"
-expect window.top = "8"
+expect window.top = "3"
 expect window.left = "200"
 expect window.caption = "Ver.1.0.6.24 - Zelmor no.2"
 expect Label11.text = "Heater on"
