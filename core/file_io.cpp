@@ -1,12 +1,13 @@
 #include "core/file_io.h"
 
+#include "core/native_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <chrono>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace zelmor {
 
@@ -46,7 +47,7 @@ void WriteFileAtomic(const fs::path& given, const std::string& bytes) {
     // a pipe or device would be replaced by a plain file, a folder cannot be
     if (fs::exists(old) && !fs::is_regular_file(old)) cannotWrite(given, "it is not a regular file");
     // A file the user or host made read-only stays as it is.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) cannotWrite(path, std::strerror(errno));
+    if (native::ExistsButReadOnly(path)) cannotWrite(path, std::strerror(errno));
     // a fresh name beside the target, never an existing file
     std::random_device rd;
     fs::path temp;
@@ -54,26 +55,26 @@ void WriteFileAtomic(const fs::path& given, const std::string& bytes) {
     for (int attempt = 0; !f && attempt < 8; ++attempt) {
         temp = path;
         temp += ".tmp" + std::to_string(rd() % 1000000);
-        f = std::fopen(temp.c_str(), "wbx");
+        f = native::CreateNewFile(temp);
         if (!f && errno != EEXIST) break;
     }
     if (!f) cannotWrite(path, std::strerror(errno));
     errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     // on disk before the rename, so a crash cannot leave the new name on an empty file
-    written = written && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    written = written && std::fflush(f) == 0 && native::FlushToDisk(f);
     const int err = errno;
     const bool closedOk = std::fclose(f) == 0;
     if (!written || !closedOk) {
-        std::remove(temp.c_str());
+        DeleteFileQuietly(temp);
         cannotWrite(path, std::strerror(err ? err : EIO));
     }
     std::error_code ec;
     // the new file keeps the old one's permissions (a private 0600 file stays private)
     if (fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, path, ec);
+    native::RenameOver(temp, path, ec);
     if (ec) {
-        std::remove(temp.c_str());
+        DeleteFileQuietly(temp);
         cannotWrite(path, ec.message());
     }
 }

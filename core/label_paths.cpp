@@ -1,5 +1,6 @@
 #include "core/label_paths.h"
 
+#include "core/native_file.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -45,6 +46,20 @@ std::optional<std::vector<std::string>> components(const std::string& relative) 
     return parts;
 }
 
+// Whether `at` holds an entry spelled exactly `part`. Windows' file system
+// finds a name in any spelling, which would hide how it is spelled on the disk.
+bool holdsAsSpelled(const fs::path& at, const std::string& part) {
+    std::error_code ec;
+#ifdef _WIN32
+    const fs::path wanted = PathFromText(part);
+    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().native() == wanted.native()) return true;
+    return false;
+#else
+    return fs::exists(fs::symlink_status(at / part, ec));
+#endif
+}
+
 // `inner` (resolved) is `outer` (resolved) or lies below it.
 bool liesInside(const fs::path& inner, const fs::path& outer) {
     auto i = inner.begin();
@@ -78,15 +93,15 @@ class Walk {
         if (!fs::is_directory(resolved, ec)) return std::nullopt;
 
         const std::string& part = parts_[next];
-        const fs::path exact = at / part;
-        if (fs::exists(fs::symlink_status(exact, ec)))
+        const fs::path exact = at / PathFromText(part);
+        if (holdsAsSpelled(at, part))
             if (auto found = from(exact, next + 1)) return found;
 
         const std::string wanted = LowerAscii(part);
         std::vector<fs::path> others;
         for (fs::directory_iterator it(resolved, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (name != part && LowerAscii(name) == wanted) others.push_back(at / name);
+            if (name != part && LowerAscii(name) == wanted) others.push_back(at / PathFromText(name));
         }
         std::sort(others.begin(), others.end());
         for (const fs::path& other : others)

@@ -1,5 +1,7 @@
 #include "form/headless_platform.h"
 
+#include "core/native_file.h"
+
 namespace zelmor {
 
 std::optional<std::string> HeadlessPlatform::openFileDialog(const FileDialogRequest& request) {
@@ -8,7 +10,8 @@ std::optional<std::string> HeadlessPlatform::openFileDialog(const FileDialogRequ
     auto answer = std::move(answers_.front());
     answers_.pop_front();
     if (!answer) return std::nullopt;
-    return (dir_ / *answer).string();
+    // with "/" between folders everywhere, as Qt's file dialog answers
+    return (dir_ / PathFromText(*answer)).generic_string();
 }
 
 bool HeadlessPlatform::askGoBack(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "form/texts.h"
 #include "core/text.h"
 #include "core/line_source.h"
+#include "core/native_file.h"
 
 #include <filesystem>
 
@@ -18,12 +19,13 @@ void TFormZelmor::Button2Click() {
 
     OpenDialog1->title = ShortCodingMode ? texts::ShortListDialogTitle : texts::LabelDialogTitle;
     OpenDialog1->filter = ShortCodingMode ? texts::ShortListDialogFilter : texts::LabelDialogFilter;
-    OpenDialog1->initialDir = !lastDir.empty() ? lastDir : (P / "Labels").string() + "/";
+    // "/" between folders, as Qt's dialog gives names on every system
+    OpenDialog1->initialDir = !lastDir.empty() ? lastDir : (P / "Labels").generic_string() + "/";
     if (!OpenDialog1->execute()) {
         EditChange();
         return;
     }
-    const fs::path chosen = OpenDialog1->fileName;
+    const fs::path chosen = PathFromText(OpenDialog1->fileName);
 
     auto open = [&] {
         try {
@@ -54,7 +56,7 @@ void TFormZelmor::Button2Click() {
         if (!open()) return;
         // the file's name whole: its folder is what made the caption too long
         setCountedCaption(name);
-        LastDir = chosen.parent_path().string() + "/";
+        LastDir = chosen.parent_path().generic_string() + "/";
         ReadLongCodingSection(false);
         LabelFileName = chosen.string();
         ShowBitLabels();

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "form/form_model.h"
 #include "form/headless_platform.h"
+#include "core/native_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -84,7 +85,7 @@ class ScenarioRun {
                 return write(s);
             case Verb::Remove: {
                 std::error_code ec;
-                fs::remove(dir_ / s.words[0], ec);
+                fs::remove(dir_ / PathFromText(s.words[0]), ec);
                 return ec ? problem(s, ec.message()) : true;
             }
             case Verb::Screen:
@@ -106,7 +107,7 @@ class ScenarioRun {
                 return expect(s);
             case Verb::ExpectExists:
             case Verb::ExpectMissing: {
-                const bool exists = fs::exists(fs::symlink_status(dir_ / s.words[1]));
+                const bool exists = fs::exists(fs::symlink_status(dir_ / PathFromText(s.words[1])));
                 if (exists == (s.verb == Verb::ExpectExists)) return true;
                 out_ << scenario_.file << ':' << s.line << ": expected " << s.words[0] << ' ' << asWord(s.words[1])
                      << ", got " << (exists ? "exists" : "missing") << '\n';
@@ -181,7 +182,7 @@ class ScenarioRun {
     }
 
     bool write(const Step& s) {
-        const fs::path path = dir_ / s.words[0];
+        const fs::path path = dir_ / PathFromText(s.words[0]);
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
         if (ec) return problem(s, path.parent_path().string() + ": " + ec.message());
@@ -202,7 +203,7 @@ class ScenarioRun {
     Reading read(const Subject& s) {
         switch (s.source) {
             case Source::File:
-                return readFile(dir_ / s.name);
+                return readFile(dir_ / PathFromText(s.name));
             case Source::Clipboard:
                 return {platform_.clipboard()};
             case Source::Messages:
@@ -215,7 +216,7 @@ class ScenarioRun {
                 if (s.property == "filter") return {last.filter};
                 // inside the program directory, shown relative to it, as scenarios name paths
                 std::string at = last.initialDir;
-                const std::string base = dir_.string() + "/";
+                const std::string base = dir_.generic_string() + "/";
                 if (at.rfind(base, 0) == 0) at = at.substr(base.size());
                 return {at};
             }

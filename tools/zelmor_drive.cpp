@@ -13,9 +13,15 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace zelmor;
@@ -51,16 +57,32 @@ std::optional<std::string> readAll(std::FILE* in) {
     return text;
 }
 
-// A new empty directory under the system's temporary directory.
-std::optional<fs::path> freshDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "zelmor-drive-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    return fs::path(pattern);
+// A new empty directory under the system's temporary directory, never one
+// that is there already (mkdtemp does this on POSIX only).
+std::optional<fs::path> freshDirectory(std::error_code& ec) {
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec) return std::nullopt;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path dir = temp / ("zelmor-drive-" + std::to_string(rd() % 100000000));
+        if (fs::create_directory(dir, ec)) return dir;
+        if (ec) return std::nullopt;
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // A scenario from standard input is read byte for byte, as from a file
+    // (text mode would drop its CRs and stop at a Ctrl-Z), and the report
+    // ends its lines in "\n" as everywhere else.
+    ::_setmode(::_fileno(stdin), _O_BINARY);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+#endif
     std::optional<fs::path> keptDir;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -102,9 +124,13 @@ int main(int argc, char** argv) {
         std::optional<std::string> text;
         errno = 0;
         int readError = 0;
+        std::error_code ec;
         if (file == "-") {
             text = readAll(stdin);
             readError = errno;
+        } else if (fs::is_directory(file, ec)) {
+            // said the same everywhere: Windows refuses to open a folder at all
+            readError = EISDIR;
         } else if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
             text = readAll(in);
             readError = errno;
@@ -136,9 +162,12 @@ int main(int argc, char** argv) {
                 std::cerr << "zelmor-drive: " << dir->string() << ": " << ec.message() << '\n';
                 return 2;
             }
-        } else if (!(dir = freshDirectory())) {
-            std::cerr << "zelmor-drive: cannot make a program directory: " << std::strerror(errno) << '\n';
-            return 2;
+        } else {
+            std::error_code ec;
+            if (!(dir = freshDirectory(ec))) {
+                std::cerr << "zelmor-drive: cannot make a program directory: " << ec.message() << '\n';
+                return 2;
+            }
         }
         const bool ok = drive::runScenario(scenario, *dir, std::cout);
         (ok ? passed : failed)++;

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace zelmor {
 namespace {
@@ -47,6 +49,9 @@ class FileIo : public ::testing::Test {
 
 // A settings file shared through a link goes on being the one in use.
 TEST_F(FileIo, WritesThroughASymbolicLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     fs::create_directory(dir_ / "shared");
     write(dir_ / "shared/Zelmor.ini", "old");
     fs::create_symlink("shared/Zelmor.ini", dir_ / "Zelmor.ini");
@@ -56,6 +61,9 @@ TEST_F(FileIo, WritesThroughASymbolicLink) {
 }
 
 TEST_F(FileIo, KeepsThePermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no owner, group and other permission bits";
+#endif
     write(dir_ / "from-rpk.txt", "old");
     fs::permissions(dir_ / "from-rpk.txt", fs::perms::owner_read | fs::perms::owner_write);
     WriteFileAtomic(dir_ / "from-rpk.txt", "new");
@@ -67,6 +75,9 @@ TEST_F(FileIo, KeepsThePermissions) {
 // A pipe or a folder would be replaced by a plain file (or the rename fails
 // with a puzzling reason): refused, naming the file, and left as it is.
 TEST_F(FileIo, RefusesWhatIsNoRegularFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no FIFO among the files of a folder";
+#else
     const fs::path fifo = dir_ / "from-rpk.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(failure([&] { WriteFileAtomic(fifo, "x"); }),
@@ -76,6 +87,7 @@ TEST_F(FileIo, RefusesWhatIsNoRegularFile) {
     EXPECT_EQ(failure([&] { WriteFileAtomic(dir_ / "Zelmor.ini", "x"); }),
               "Cannot write " + (dir_ / "Zelmor.ini").string() + ": it is not a regular file");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+#endif
 }
 
 TEST_F(FileIo, RemovesStaleTemporariesOfItsOwnName) {
@@ -98,6 +110,9 @@ TEST_F(FileIo, RemovesStaleTemporariesOfItsOwnName) {
 // A pipe would block the reader for ever, /dev/zero never end, a huge file
 // fill the memory: refused before a byte is read, with the reason.
 TEST_F(FileIo, ReadsOnlyRegularFilesOfBoundedSize) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no FIFO among the files of a folder";
+#else
     const fs::path fifo = dir_ / "pipe.xpl";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path huge = dir_ / "huge.xpl";
@@ -121,6 +136,7 @@ TEST_F(FileIo, ReadsOnlyRegularFilesOfBoundedSize) {
         std::string bytes;
         EXPECT_FALSE(ReadWholeFile(row.path, bytes));
     }
+#endif
 }
 
 }  // namespace

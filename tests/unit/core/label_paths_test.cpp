@@ -1,10 +1,13 @@
 #include "core/label_paths.h"
 #include "tests/unit/scratch_dir.h"
 
+#include "core/text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,27 @@ class LabelPaths : public ::testing::Test {
     ScratchDir scratch_{"zelmor-label-paths"};
     fs::path base_ = scratch_.path();
 };
+
+// Whether the files spell one folder or file name in two ways, which a file
+// system that ignores case (Windows') cannot hold.
+bool spellsANameTwice(const std::vector<std::string>& files) {
+    std::map<std::string, std::string> spelling;  // lower case -> as written
+    for (const std::string& file : files)
+        for (std::size_t end = file.find('/');; end = file.find('/', end + 1)) {
+            const std::string prefix = file.substr(0, end);
+            auto [at, added] = spelling.emplace(LowerAscii(prefix), prefix);
+            if (!added && at->second != prefix) return true;
+            if (end == std::string::npos) break;
+        }
+    return false;
+}
+
+bool ignoresCase(const fs::path& dir) {
+    std::ofstream(dir / "case-probe") << "";
+    const bool ignores = fs::exists(dir / "CASE-PROBE");
+    fs::remove(dir / "case-probe");
+    return ignores;
+}
 
 struct Row {
     const char* name;
@@ -90,8 +114,11 @@ TEST_F(LabelPaths, ResolvesNames) {
         {"drive letter", {"C:/Labels/Name.xpl"}, "C:\\Labels\\Name.xpl", ""},
         {"dots inside a name are no climb", {"Labels/a..b.xpl"}, "Labels\\a..b.xpl", "Labels/a..b.xpl"},
     };
+    const bool oneSpellingOnly = ignoresCase(program());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        // such a row cannot be laid out here; the others still check the lookup
+        if (oneSpellingOnly && spellsANameTwice(row.files)) continue;
         fs::remove_all(program());
         fs::create_directories(program());
         make(row.files);
@@ -109,6 +136,9 @@ TEST_F(LabelPaths, NothingOutsideTheProgramFolder) {
 // Folder links inside the searched folder: those that stay inside work, those
 // that lead out name nothing, whatever the spelling.
 TEST_F(LabelPaths, SymbolicLinksStayInside) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     make({"Labels/OEM/Name.xpl", "secret.txt", "Outside/Other.xpl"});
     const fs::path labels = program() / "Labels";
     fs::create_directory_symlink("OEM", labels / "Alias");
@@ -142,6 +172,9 @@ TEST_F(LabelPaths, SymbolicLinksStayInside) {
 // either, but the folder is searched once per part, so a long name that
 // matches nothing finishes at once instead of trying every combination.
 TEST_F(LabelPaths, LinkedSpellingsAreSearchedOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+#endif
     make({"Labels/Name.xpl"});
     const fs::path labels = program() / "Labels";
     fs::create_directory_symlink(".", labels / "a");

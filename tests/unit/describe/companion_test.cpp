@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,8 +38,12 @@ Result run(const std::vector<std::string>& args) {
 class Scratch {
   public:
     Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "zelmor-companion-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
+        // a name not taken yet (mkdtemp does this on POSIX only)
+        std::random_device rd;
+        for (int attempt = 0; attempt < 100 && dir_.empty(); ++attempt) {
+            const fs::path dir = fs::temp_directory_path() / ("zelmor-companion-test-" + std::to_string(rd()));
+            if (fs::create_directory(dir)) dir_ = dir;
+        }
     }
     ~Scratch() {
         std::error_code ignored;
@@ -54,8 +59,36 @@ class Scratch {
     fs::path dir_;
 };
 
-// In args and expected texts, $F stands for the row's label file.
-std::string expand(std::string text, const std::string& file) {
+// The variable the system's temporary folder is taken from.
+#ifdef _WIN32
+constexpr const char* kTempVariable = "TMP";
+void setVariable(const char* name, const std::string& value) {
+    _putenv_s(name, value.c_str());
+}
+void unsetVariable(const char* name) {
+    _putenv_s(name, "");
+}
+#else
+constexpr const char* kTempVariable = "TMPDIR";
+void setVariable(const char* name, const std::string& value) {
+    setenv(name, value.c_str(), 1);
+}
+void unsetVariable(const char* name) {
+    unsetenv(name);
+}
+#endif
+
+// In args and expected texts, $F stands for the row's label file; in a JSON
+// text, as a JSON string spells it (a Windows path has backslashes).
+std::string expand(std::string text, std::string file) {
+    if (text.rfind('{', 0) == 0) {
+        std::string escaped;
+        for (char c : file) {
+            if (c == '\\' || c == '"') escaped += '\\';
+            escaped += c;
+        }
+        file = escaped;
+    }
     for (auto at = text.find("$F"); at != std::string::npos; at = text.find("$F", at + file.size()))
         text.replace(at, 2, file);
     return text;
@@ -418,18 +451,18 @@ TEST(Companion, NoControlBytesReachTheTerminal) {
 }
 
 TEST(Companion, WritesNothing) {
-    // no temporary folder is made, so none is needed: TMPDIR names one that is missing
+    // no temporary folder is made, so none is needed: TMPDIR (TMP) names one that is missing
     Scratch tmp;
-    const char* old = getenv("TMPDIR");
+    const char* old = getenv(kTempVariable);
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("TMPDIR", (tmp.dir() / "missing").c_str(), 1);
+    setVariable(kTempVariable, (tmp.dir() / "missing").string());
     const Result explained = run({"--explain", "0B250C520580", "--labels", kUnit});
     const Result compared = run({"--diff", "00039", "00038", "--labels", kShortList});
     const Result failed = run({"--explain", "0G", "--labels", kUnit});
     if (saved)
-        setenv("TMPDIR", saved->c_str(), 1);
+        setVariable(kTempVariable, *saved);
     else
-        unsetenv("TMPDIR");
+        unsetVariable(kTempVariable);
     EXPECT_EQ(explained.status, 0);
     EXPECT_EQ(compared.out, "bit 0 \"+1 Cruise control\": on -> off\n");
     EXPECT_EQ(failed.status, 2);

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace zelmor {
@@ -29,9 +28,13 @@ const char* kLabels =
 class Description : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zelmor-description-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        // a name not taken yet (mkdtemp does this on POSIX only)
+        std::random_device rd;
+        for (int attempt = 0; attempt < 100 && dir_.empty(); ++attempt) {
+            const fs::path dir = fs::temp_directory_path() / ("zelmor-description-test-" + std::to_string(rd()));
+            if (fs::create_directory(dir)) dir_ = dir;
+        }
+        ASSERT_FALSE(dir_.empty());
         std::ofstream(dir_ / "labels.xpl", std::ios::binary) << kLabels;
     }
     void TearDown() override {
