@@ -21,6 +21,7 @@ void TFormZelmor::Button1Click() {
     WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
                     HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
     if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
+    StatusBar1->setPanelText(0, texts::CodingReturned);
 }
 
 // The number itself, not the box's text without its last character: that

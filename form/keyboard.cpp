@@ -1,4 +1,5 @@
 #include "form/form_model.h"
+#include "form/texts.h"
 #include "core/binary.h"
 
 namespace zelmor {
@@ -68,6 +69,7 @@ void TFormZelmor::FormKeyDown(int key, bool ctrl, bool shift) {
                 }
             }
             platform_.setClipboard(lines);
+            if (!lines.empty()) StatusBar1->setPanelText(0, texts::CodingCopiedAsBinary);
             break;
         }
         case keys::F1:

@@ -53,6 +53,8 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     }
     if (!LabelFile) {
         platform_.showError(std::string(texts::MissingLabelFile) + "\r\n" + texts::MissingLabelFileHint);
+        // the status bar keeps saying it once the message box is gone
+        StatusBar1->setPanelText(0, texts::MissingLabelFile);
         return;
     }
 

@@ -15,6 +15,8 @@ inline constexpr const char* InvalidShortCoding = "A short coding holds decimal 
 inline constexpr const char* ShortCodingOutOfRange = "A short coding lies between 0 and 16777215";
 inline constexpr const char* CodingChanged = "Coding changed from the one received";
 inline constexpr const char* CodingRestored = "Coding restored to the one received";
+inline constexpr const char* CodingReturned = "Coding returned";
+inline constexpr const char* CodingCopiedAsBinary = "Coding copied to the clipboard as binary lines, one per byte";
 inline std::string ByteCountText(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
 }

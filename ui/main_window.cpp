@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -80,6 +83,24 @@ bool placedInClientArea(Kind kind) {
     }
 }
 
+// Drawn here rather than shipped as artwork: eight bit cells, some set, on
+// the byte boxes' black.
+QIcon zelmorIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(0, 0, 32, 32), 5, 5);
+    const bool set[8] = {true, false, true, true, false, true, false, false};
+    for (int i = 0; i < 8; ++i) {
+        painter.setBrush(set[i] ? QColor(0x00, 0xFF, 0x00) : QColor(0x30, 0x50, 0x30));
+        painter.drawRect(QRectF(3 + (i % 4) * 7, 6 + (i / 4) * 12, 5, 9));
+    }
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
@@ -126,6 +147,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
         ScopedCount guard(applying_);
         for (auto& [control, b] : bound_) applyAll(b);
         setWindowTitle(fromBytes(form_.caption()));
+        setWindowIcon(zelmorIcon());
         move(form_.left(), form_.top());
         resizeClient();
     }
@@ -489,7 +511,12 @@ void MainWindow::applyColor(Bound& b) {
         case Kind::EditBox:
             palette.setColor(QPalette::Text, color);
             // lime and yellow digits only read on black
-            if (isByteBox(b.control)) palette.setColor(QPalette::Base, Qt::black);
+            if (isByteBox(b.control)) {
+                palette.setColor(QPalette::Base, Qt::black);
+                if (palette != b.widget->palette()) b.widget->setPalette(palette);
+                markSelectedByte();
+                return;
+            }
             break;
         case Kind::ComboBox:
             palette.setColor(QPalette::Text, color);
@@ -782,7 +809,23 @@ void MainWindow::onTextEdited(EditBox* box, QLineEdit* edit, const QString& text
         box);
 }
 
+// The selected byte keeps a frame while the focus is elsewhere; its digits
+// keep the colour the form gives them.
+void MainWindow::markSelectedByte() {
+    for (std::size_t i = 0; i < form_.E_Byte.size(); ++i) {
+        auto it = bound_.find(form_.E_Byte[i]);
+        if (it == bound_.end() || !it->second.widget) continue;
+        QString sheet;
+        if (static_cast<std::size_t>(form_.SelectedByte) == i + 1) {
+            sheet = QStringLiteral("QLineEdit { border: 2px solid #1E90FF; background: black; color: %1; }")
+                        .arg(qColor(form_.E_Byte[i]->fontColor()).name());
+        }
+        if (it->second.widget->styleSheet() != sheet) it->second.widget->setStyleSheet(sheet);
+    }
+}
+
 void MainWindow::onFocusChanged(QWidget* now) {
+    markSelectedByte();
     if (busy() || !now) return;
     auto it = controlOf_.find(now);
     if (it == controlOf_.end() || it->second == form_.focused()) return;

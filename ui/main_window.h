@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow {
     void applyGeometry(Bound& b);
     void applyFont(Bound& b);
     void applyColor(Bound& b);
+    void markSelectedByte();
     void applyItems(Bound& b);
     void applyItemIndex(Bound& b);
     void applyChecked(Bound& b);

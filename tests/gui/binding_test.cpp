@@ -57,6 +57,8 @@ class BindingTest : public QObject {
     void closingAsksModelAndModelCloseClosesWindow();
     void timerTicksReachModel();
     void widgetsAgreeWithModelAfterASequence();
+    void selectedByteStaysFramedWhenFocusLeaves();
+    void windowHasAnIcon();
 
   private:
     void build();
@@ -703,4 +705,28 @@ void BindingTest::widgetsAgreeWithModelAfterASequence() {
 }
 
 QTEST_MAIN(BindingTest)
+
+void BindingTest::selectedByteStaysFramedWhenFocusLeaves() {
+    build();
+    showWindow();
+    form_->Edit2->setText("0A1B2C");
+    auto* byte = w<QLineEdit>("E_Byte2");
+    QTest::mouseClick(byte, Qt::LeftButton, {}, byte->rect().center());
+    QCOMPARE(int(form_->SelectedByte), 3);
+    QTest::mouseClick(w<QLineEdit>("Edit2"), Qt::LeftButton);
+    QVERIFY(form_->focused() != form_->E_Byte[2]);
+    QVERIFY(byte->styleSheet().contains("border"));
+    QVERIFY(w<QLineEdit>("E_Byte0")->styleSheet().isEmpty());
+    // the digits keep the colour the form gives them
+    QVERIFY(byte->styleSheet().contains(QColor(form_->E_Byte[2]->fontColor() >> 16 & 0xFF,
+                                               form_->E_Byte[2]->fontColor() >> 8 & 0xFF,
+                                               form_->E_Byte[2]->fontColor() & 0xFF)
+                                            .name()));
+}
+
+void BindingTest::windowHasAnIcon() {
+    build();
+    QVERIFY(!window_->windowIcon().isNull());
+}
+
 #include "binding_test.moc"
