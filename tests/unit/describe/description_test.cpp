@@ -111,7 +111,8 @@ TEST_F(Description, Fields) {
         for (std::size_t n = 0; n < field.options.size(); ++n)
             EXPECT_EQ(field.options[n].chosen, static_cast<int>(n) == r.chosen) << r.name << " option " << n;
     }
-    const FieldDescription& list = describe("91058000").bytes[0].fields[0];
+    const CodingDescription listed = describe("91058000");
+    const FieldDescription& list = listed.bytes[0].fields[0];
     ASSERT_EQ(list.options.size(), 3u);
     EXPECT_EQ(list.options[2].code, "20");
     EXPECT_EQ(list.options[2].text, "High");
