@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/sheet.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QFont>
@@ -75,8 +76,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    zelmor::ui::applyDesktopStyle();
 
     zelmor::ui::QtPlatform platform;
     if (line.screenshot) {

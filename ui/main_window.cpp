@@ -4,6 +4,7 @@
 #include "ui/coding_views.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
+#include "ui/theme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -505,38 +506,45 @@ void MainWindow::applyFont(Bound& b) {
 
 void MainWindow::applyColor(Bound& b) {
     if (!b.widget) return;
-    const QColor color = qColor(b.control->fontColor());
+    const QColor model = qColor(b.control->fontColor());
+    // the desktop's colours, not what an earlier colour left on the widget
+    const QPalette desktop = QApplication::palette(b.widget);
+    const auto shown = [&](QPalette::ColorRole text, QPalette::ColorRole background) {
+        return readableColor(model, desktop.color(background), desktop.color(text));
+    };
     QPalette palette = b.widget->palette();
     switch (b.control->kind()) {
         case Kind::EditBox:
-            palette.setColor(QPalette::Text, color);
             // lime and yellow digits only read on black
             if (isByteBox(b.control)) {
+                palette.setColor(QPalette::Text, model);
                 palette.setColor(QPalette::Base, Qt::black);
                 if (palette != b.widget->palette()) b.widget->setPalette(palette);
                 markSelectedByte();
                 return;
+            } else {
+                palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
             }
             break;
         case Kind::ComboBox:
-            palette.setColor(QPalette::Text, color);
-            palette.setColor(QPalette::ButtonText, color);
+            palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
+            palette.setColor(QPalette::ButtonText, shown(QPalette::ButtonText, QPalette::Button));
             break;
         case Kind::Button:
-            palette.setColor(QPalette::ButtonText, color);
+            palette.setColor(QPalette::ButtonText, shown(QPalette::ButtonText, QPalette::Button));
             break;
         case Kind::RichEdit:
-            palette.setColor(QPalette::Text, color);
+            palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
             break;
         case Kind::StatusBar:
             for (QLabel* panel : panels_) {
                 QPalette p = panel->palette();
-                p.setColor(QPalette::WindowText, color);
+                p.setColor(QPalette::WindowText, shown(QPalette::WindowText, QPalette::Window));
                 panel->setPalette(p);
             }
             return;
         default:
-            palette.setColor(QPalette::WindowText, color);
+            palette.setColor(QPalette::WindowText, shown(QPalette::WindowText, QPalette::Window));
             break;
     }
     if (palette != b.widget->palette()) b.widget->setPalette(palette);

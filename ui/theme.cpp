@@ -1,0 +1,60 @@
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+
+#include <cmath>
+
+namespace zelmor::ui {
+
+namespace {
+
+double channel(double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// the rows and boxes sit at fixed places sized for this point size
+constexpr int kPointSize = 9;
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColor(const QColor& model, const QColor& background, const QColor& paletteText) {
+    if (model.rgb() == QColor(Qt::black).rgb()) return paletteText;
+    if (contrastRatio(model, background) >= kMinContrast) return model;
+    // move towards white on a dark background, towards black on a light one,
+    // in small steps so the hue stays as close to the model's as it can
+    const QColor target = luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor best = model;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        best = QColor::fromRgbF(float(model.redF() + (target.redF() - model.redF()) * t),
+                                float(model.greenF() + (target.greenF() - model.greenF()) * t),
+                                float(model.blueF() + (target.blueF() - model.blueF()) * t));
+        if (contrastRatio(best, background) >= kMinContrast) break;
+    }
+    return best;
+}
+
+void applyDesktopStyle() {
+    // Qt falls back to its bare "Windows" style when no desktop theme names
+    // one; Fusion draws the same widgets more clearly there
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE") &&
+        QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = QApplication::font();
+    font.setPointSize(kPointSize);
+    QApplication::setFont(font);
+}
+
+}  // namespace zelmor::ui
