@@ -1,6 +1,8 @@
 # The two commands a newcomer types: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= 2
+# CI builds with warnings as errors: make test WERROR=ON
+WERROR ?= OFF
 SAMPLE_ARGS ?= 0A1B2C3D0580 PN12345 CONTROLLER-UNIT-A
 
 .PHONY: deps build run test sanitize clean
@@ -9,7 +11,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Opens the editor on the bundled sample labels as a host would start it.
@@ -27,7 +29,7 @@ test: build
 
 # The whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON -DZELMOR_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j$(JOBS)
 	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt ctest --output-on-failure -j$(JOBS)
 

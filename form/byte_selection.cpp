@@ -65,7 +65,11 @@ void TFormZelmor::E_Byte28Exit() {
             }
         }
     }
-    if (s <= ByteCount || ShortCodingMode) EditBit();
+    // A box the user did not type into that differs from the coding holds a
+    // byte of an earlier coding (the coding box took a text it cannot show):
+    // it is no edit, and writing it back would change the coding unasked.
+    const bool stale = s >= 1 && s <= 40 && typedInto_ != E_Byte[s - 1] && !ByteBoxShowsCoding(s - 1);
+    if ((s <= ByteCount || ShortCodingMode) && !stale) EditBit();
     BitEntryMode = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
