@@ -7,11 +7,13 @@
 #include "core/label_tables.h"
 #include "core/line_source.h"
 #include "core/long_coding_reader.h"
+#include "describe/companion_view.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -261,6 +263,32 @@ extern "C" __attribute__((noinline)) void zelmor_profile_floor(const LabelFile* 
     benchmark::DoNotOptimize(n);
 }
 
+// ---- files of unusual shape
+
+// One label line of `bytes` characters among ordinary ones: its text is kept
+// only to the bound, so the read costs little more than the file's load.
+std::string longLineLabels(std::size_t bytes) {
+    return "Header\r\nLC,00,0,Short\r\nLC,00,1," + std::string(bytes, 'w') + "\r\nLC,00,2,After\r\n;end\r\n";
+}
+
+// A million bit lines, each changing its slot: lint looks at every line twice.
+std::string millionLines() {
+    std::string text = "Header\r\n";
+    for (int i = 0; i < 1000000; ++i) {
+        char line[40];
+        std::snprintf(line, sizeof line, "LC,%02d,%d,Label %d\r\n", (i / 8) % 41, i % 8, i);
+        text += line;
+    }
+    return text + ";end\r\n";
+}
+
+void lintFile(benchmark::State& state, const LabelFile* file) {
+    for (auto _ : state) {
+        std::ostringstream out;
+        benchmark::DoNotOptimize(zelmor::companion::lint(file->path, out));
+    }
+}
+
 const std::vector<int> kLengths = {1, 2, 3, 4, 5, 8, 10, 16, 20, 24, 30, 32, 36, 40};
 const std::vector<int> kEntries = {0, 1, 2, 4, 8, 13, 16, 20, 26, 32, 40, 48, 53};
 
@@ -326,6 +354,16 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
     for (int n : kEntries)
         if (n >= 2) choices.push_back(n);
     growth("scaling/field_choice_by_entries", choices, "field choice vs field entries 2..53", "entry");
+
+    const double longLine = m.ns("shape/startup_reader/10MB_line");
+    const double longFloor = m.ns("shape/lines_only/10MB_line");
+    rows.row("Label parsing", "one 10 MB line through the start-up reader (text kept to the bound)",
+             zb::Duration(longLine), zb::Duration(longFloor), zb::Fixed(longLine / longFloor, 2) + "x", "<= 3x floor",
+             zb::Verdict(longLine > 0 && longFloor > 0 && longLine <= 3 * longFloor));
+    const double lint = m.ns("shape/lint/1M_lines");
+    const double lintRead = m.ns("shape/startup_reader/1M_lines");
+    rows.row("Label parsing", "--lint of a million-line file (both readers, every line)", zb::Duration(lint),
+             zb::Duration(lintRead), zb::Fixed(lint / lintRead, 2) + "x", "(no target)", "-");
 
     for (const std::string& failure : m.failures()) rows.note("benchmark failed: " + failure);
 }
@@ -425,6 +463,33 @@ int main(int argc, char** argv) {
                 b->Iterations(1);
             else
                 b->MinTime(minTime);
+        }
+    }
+
+    // shapes that once cost seconds: a very long line, and lint of many lines
+    std::vector<LabelFile> shapes;
+    if (profile.empty()) {
+        for (auto [name, text] : {std::pair<const char*, std::string>{"10MB_line", longLineLabels(10u << 20)},
+                                  {"1M_lines", millionLines()}}) {
+            LabelFile f;
+            f.name = name;
+            f.path = dir.path() / (std::string("shape-") + name + ".xpl");
+            f.bytes = text.size();
+            zb::WriteFile(f.path, text);
+            shapes.push_back(f);
+        }
+        for (const LabelFile& f : shapes) {
+            const int reps = quick() ? 3 : 5;
+            std::vector<std::pair<const char*, void (*)(benchmark::State&, const LabelFile*)>> kinds = {
+                {"startup_reader", startupReader}};
+            if (f.name == "10MB_line") kinds.emplace_back("lines_only", linesOnly);
+            if (f.name == "1M_lines") kinds.emplace_back("lint", lintFile);
+            for (auto [kind, fn] : kinds)
+                benchmark::RegisterBenchmark((std::string("shape/") + kind + "/" + f.name).c_str(), fn, &f)
+                    ->Repetitions(reps)
+                    ->DisplayAggregatesOnly(true)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
         }
     }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace zelmor {
 
@@ -82,6 +83,7 @@ class SectionReader {
         : file_(file), table_(table), byHand_(variant == ReaderVariant::ByHand), trace_(trace) {}
 
     void run();
+    bool shortened() const { return shortened_; }
 
   private:
     Next take();
@@ -92,6 +94,9 @@ class SectionReader {
     void place(ByteLabelRecord& record, int low, int high);
     int number(std::string_view text, std::string_view inHand) const;
     int convert(std::string_view text, std::string_view inHand) const;
+    void stored(int byte, int slot) const {
+        if (trace_) trace_->slotStored(byte, slot);
+    }
     void report(ReaderEvent event) const {
         if (trace_) trace_->lineSeen(file_.lineNumber(), event);
     }
@@ -100,6 +105,8 @@ class SectionReader {
     ByteLabelTable& table_;
     const bool byHand_;
     ReaderTrace* trace_;
+    bool shortened_ = false;
+    std::string_view kept(std::string_view text) { return BoundedLabelText(text, shortened_); }
 
     // Views into the file's bytes, which stay put while the section is read:
     // only the texts stored in the table are copied.
@@ -157,10 +164,12 @@ void SectionReader::storeBitOrByte(std::string_view rest) {
     const bool inTable = byteNumber_ >= 0 && byteNumber_ < kByteRecords;
     const char kind = rest.empty() ? '\0' : rest.front();
     if (inTable && kind >= '0' && kind <= '7') {
-        table_[byteNumber_].Text[kind - '0'] = rest;
+        table_[byteNumber_].Text[kind - '0'] = kept(rest);
+        stored(byteNumber_, kind - '0');
         report(ReaderEvent::BitLine);
     } else if (inTable && kind == 'X') {
-        table_[byteNumber_].Text[kByteNoteSlot] = rest;
+        table_[byteNumber_].Text[kByteNoteSlot] = kept(rest);
+        stored(byteNumber_, kByteNoteSlot);
         report(ReaderEvent::ByteLine);
     } else {
         report(ReaderEvent::PassedOver);
@@ -220,7 +229,7 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             const int high = number(rest.substr(tilde + 1, comma - tilde - 1), rest);
             if (record) {
                 place(*record, low, high);
-                record->Text[slot_] = comma == std::string_view::npos ? rest : rest.substr(comma + 1);
+                record->Text[slot_] = kept(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
             }
         } else {
             // a line looks like this: LC,05,0-3,25,Delay in ms
@@ -232,10 +241,11 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             const std::string_view value =
                 comma == std::string_view::npos ? std::string_view() : afterBits.substr(0, comma);
             const std::string_view text = comma == std::string_view::npos ? afterBits : afterBits.substr(comma + 1);
-            if (record) record->Text[slot_] = text;
+            if (record) record->Text[slot_] = kept(text);
             const int factor = number(value, text);
             if (record) record->Entry[slot_].Value = low8(factor);
         }
+        if (record) stored(byteNumber_, slot_);
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
         line_ = file_.readLineView();
@@ -272,8 +282,9 @@ Next SectionReader::overrideBlock() {
         const int bit = number(rest_.substr(0, 1), rest_);
         if (record) {
             record->Entry[slot_].OverrideBit = low8(bit);
-            record->Text[slot_] = afterFirstComma(rest_);
+            record->Text[slot_] = kept(afterFirstComma(rest_));
         }
+        if (record) stored(byteNumber_, slot_);
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
 
         line_ = file_.readLineView();
@@ -332,8 +343,11 @@ int SectionReader::convert(std::string_view text, std::string_view inHand) const
 
 }  // namespace
 
-void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace) {
-    SectionReader(file, table, variant, trace).run();
+void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace,
+                           bool* textsShortened) {
+    SectionReader reader(file, table, variant, trace);
+    reader.run();
+    if (textsShortened && reader.shortened()) *textsShortened = true;
 }
 
 }  // namespace zelmor

@@ -38,11 +38,15 @@ class ReaderTrace {
   public:
     virtual ~ReaderTrace() = default;
     virtual void lineSeen(int lineNumber, ReaderEvent event) = 0;
+    // Called before lineSeen of a BitLine, ByteLine or FieldLine with the one
+    // slot that line wrote, so a tool need not compare whole tables per line.
+    virtual void slotStored(int /*byte*/, int /*slot*/) {}
 };
 
 // The file is at its start and the table was cleared by the caller. Whatever
-// was stored before a LabelReadError stays in the table.
-void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant,
-                           ReaderTrace* trace = nullptr);
+// was stored before a LabelReadError stays in the table. Texts are kept to
+// kMaxLabelTextBytes; textsShortened, when given, is set if one was longer.
+void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace = nullptr,
+                           bool* textsShortened = nullptr);
 
 }  // namespace zelmor

@@ -3,15 +3,18 @@
 #include <cstdint>
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace zelmor {
 
 bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
-                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText) {
+                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText,
+                         bool* textsShortened) {
+    bool shortened = false;
     std::string line = file.readLine();
     std::string remark;
     if (const auto semicolon = line.find(';'); semicolon != std::string::npos) {
-        remark = line.substr(semicolon + 1);
+        remark = BoundedLabelText(std::string_view(line).substr(semicolon + 1), shortened);
         showStatus(remark);
         line = file.readLine();
     }
@@ -25,16 +28,18 @@ bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
         }
         if (line.find('+') == std::string::npos) {
             showStatus(noPlusText + remark);
+            if (textsShortened && shortened) *textsShortened = true;
             return false;
         }
         for (int k = 1; k < kShortLabelCount; ++k) {
             if (weight == std::int32_t{1} << (k - 1)) {
-                labels[k] = line;
+                labels[k] = BoundedLabelText(line, shortened);
                 break;
             }
         }
         line = file.readLine();
     }
+    if (textsShortened && shortened) *textsShortened = true;
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace zelmor {
 // keep what they held. Returns false when a line without "+" stopped the
 // reading (showStatus then gets noPlusText followed by the remark), true when
 // the list was read to its end. A weight that does not convert throws
-// ConversionError.
+// ConversionError. Labels and the remark are kept to kMaxLabelTextBytes;
+// textsShortened, when given, is set if one of them was longer.
 bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
-                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText);
+                         const std::function<void(const std::string&)>& showStatus, const std::string& noPlusText,
+                         bool* textsShortened = nullptr);
 
 }  // namespace zelmor

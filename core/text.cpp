@@ -153,6 +153,15 @@ std::string TextForMessage(const std::string& text, std::size_t maxBytes) {
     return shown;
 }
 
+std::string_view BoundedLabelText(std::string_view text, bool& shortened) {
+    if (text.size() <= kMaxLabelTextBytes) return text;
+    shortened = true;
+    std::size_t end = kMaxLabelTextBytes;
+    // as in TextForMessage: back to the first byte of a UTF-8 character cut in two
+    for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++k) --end;
+    return text.substr(0, end);
+}
+
 std::string JsonString(const std::string& text) {
     const bool utf8 = IsValidUtf8(text);
     std::string out = "\"";

@@ -2,7 +2,9 @@
 // Small text rules shared by the coding box, the label files, the byte boxes
 // and the tools: each rule is written here once.
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zelmor {
 
@@ -44,6 +46,14 @@ std::string Utf8ToLabelBytes(const std::string& utf8);
 // (never inside a UTF-8 character) and ends in "...". A box of a megabyte or
 // one that ends at a NUL is no message a user can read.
 std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
+
+// A label text as the readers keep it: a window shows a few hundred
+// characters of a label at most, and a line of many megabytes would cost
+// seconds and gigabytes at every turn. Longer texts are cut after
+// kMaxLabelTextBytes (never inside a UTF-8 character) and `shortened` is set;
+// shorter ones are returned as they are and leave it alone.
+inline constexpr std::size_t kMaxLabelTextBytes = 1000;
+std::string_view BoundedLabelText(std::string_view text, bool& shortened);
 
 // A JSON string with its quotes: '"', '\\', control characters and DEL are
 // escaped (\u00XX); a text that is not valid UTF-8 has each byte from 0x80 on

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace zelmor::companion {
 
@@ -54,26 +56,37 @@ class Recorder : public ReaderTrace {
   public:
     explicit Recorder(VariantRead& read) : read_(read), shadow_(emptyTable()) {}
 
+    void slotStored(int byte, int slot) override { written_ = {byte, slot}; }
+
     void lineSeen(int lineNumber, ReaderEvent event) override {
         if (event == ReaderEvent::SectionEnd) {
             read_.end = lineNumber;
             return;
         }
         read_.events[lineNumber].push_back(event);
-        if (stores(event)) noteWrites(lineNumber);
+        // only the slot the line wrote can have changed: a look at every slot
+        // for every line made a file of a million lines take many seconds
+        if (stores(event) && written_)
+            noteWrite(lineNumber, static_cast<std::size_t>(written_->first),
+                      static_cast<std::size_t>(written_->second));
+        written_.reset();
     }
 
+    // After a failure, whatever the failing line stored before it failed.
     void noteWrites(int lineNumber) {
         for (std::size_t byte = 0; byte < kByteRecords; ++byte)
-            for (std::size_t slot = 0; slot < kSlots; ++slot) {
-                if (sameSlot((*read_.table)[byte], (*shadow_)[byte], slot)) continue;
-                read_.writer[byte][slot] = lineNumber;
-                (*shadow_)[byte].Text[slot] = (*read_.table)[byte].Text[slot];
-                (*shadow_)[byte].Entry[slot] = (*read_.table)[byte].Entry[slot];
-            }
+            for (std::size_t slot = 0; slot < kSlots; ++slot) noteWrite(lineNumber, byte, slot);
     }
 
   private:
+    void noteWrite(int lineNumber, std::size_t byte, std::size_t slot) {
+        if (sameSlot((*read_.table)[byte], (*shadow_)[byte], slot)) return;
+        read_.writer[byte][slot] = lineNumber;
+        (*shadow_)[byte].Text[slot] = (*read_.table)[byte].Text[slot];
+        (*shadow_)[byte].Entry[slot] = (*read_.table)[byte].Entry[slot];
+    }
+
+    std::optional<std::pair<int, int>> written_;
     VariantRead& read_;
     TablePtr shadow_;
 };

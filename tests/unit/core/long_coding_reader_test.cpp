@@ -10,6 +10,7 @@
 
 #include "core/label_tables.h"
 #include "core/line_source.h"
+#include "core/text.h"
 
 namespace zelmor {
 namespace {
@@ -188,6 +189,43 @@ TEST(LongCodingReader, TraceNamesEachLine) {
         {5, ReaderEvent::FieldLine}, {6, ReaderEvent::SectionEnd},
     };
     EXPECT_EQ(trace.seen, expected);
+}
+
+// A line of many megabytes must not be kept whole: each kind of line keeps its
+// text to the bound, and the caller learns once that something was cut.
+TEST(LongCodingReader, KeepsLabelTextsToTheBound) {
+    struct BoundRow {
+        const char* name;
+        std::string head;  // the line up to its text
+        std::size_t textBytes;
+        std::size_t keptBytes;
+        bool shortened;
+    };
+    const BoundRow rows[] = {
+        {"bit line at the bound kept whole", "LC,05,3,", kMaxLabelTextBytes - 2, kMaxLabelTextBytes, false},
+        {"bit line over the bound", "LC,05,3,", 3000, kMaxLabelTextBytes, true},
+        {"byte line over the bound", "LC,05,X,", 3000, kMaxLabelTextBytes, true},
+        {"option line over the bound", "LC,05,4~7,2,", 3000, kMaxLabelTextBytes, true},
+        {"numeric line over the bound", "LC,05,0-3,25,", 3000, kMaxLabelTextBytes, true},
+        {"override line over the bound", "LC,05,3=1,", 3000, kMaxLabelTextBytes, true},
+    };
+    for (const BoundRow& row : rows) {
+        for (ReaderVariant variant : {ReaderVariant::Startup, ReaderVariant::ByHand}) {
+            const std::string line = row.head + std::string(row.textBytes, 'a');
+            LineSource source("Header\r\n" + line + "\r\nLC,00,0,Zero\r\nLC,00,1,One\r\n;end\r\n");
+            ByteLabelTable table;
+            ClearByteLabels(table);
+            bool shortened = false;
+            ReadLongCodingSection(source, table, variant, nullptr, &shortened);
+            std::string longest;
+            for (const auto& text : table[5].Text)
+                if (text.size() > longest.size()) longest = text;
+            EXPECT_EQ(longest.size(), row.keptBytes) << row.name;
+            EXPECT_EQ(longest.find_first_not_of('a', 3), std::string::npos) << row.name;
+            EXPECT_EQ(shortened, row.shortened) << row.name;
+            EXPECT_EQ(table[0].Text[0], "0,Zero") << row.name << ": the next line is read as before";
+        }
+    }
 }
 
 TEST(LineSource, SplitsLinesAtEveryKindOfLineEnd) {

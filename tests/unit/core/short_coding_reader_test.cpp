@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/label_tables.h"
 #include "core/line_source.h"
+#include "core/text.h"
 
 namespace zelmor {
 namespace {
@@ -102,6 +103,27 @@ TEST(ShortListReader, WeightThatIsNoNumberThrows) {
         }
         EXPECT_EQ(dump(labels), "1:+1 First\n");
     }
+}
+
+TEST(ShortListReader, KeepsLabelsAndRemarkToTheBound) {
+    const std::string longText(5000, 'b');
+    LineSource source(";" + longText + "\r\n+1 " + longText + "\r\n+2 Second\r\n");
+    ShortLabelTable labels;
+    std::vector<std::string> statuses;
+    bool shortened = false;
+    EXPECT_TRUE(ReadShortCodingList(
+        source, labels, [&](const std::string& text) { statuses.push_back(text); }, kNoPlus, &shortened));
+    EXPECT_TRUE(shortened);
+    EXPECT_EQ(labels[1], ("+1 " + longText).substr(0, kMaxLabelTextBytes));
+    EXPECT_EQ(labels[2], "+2 Second");
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0], longText.substr(0, kMaxLabelTextBytes));
+
+    LineSource plain("+1 First\r\n");
+    bool plainShortened = false;
+    ReadShortCodingList(
+        plain, labels, [](const std::string&) {}, kNoPlus, &plainShortened);
+    EXPECT_FALSE(plainShortened);
 }
 
 }  // namespace

@@ -95,5 +95,35 @@ TEST(ColorText, WritesHashAndSixUpperCaseDigits) {
     for (const Row& row : rows) EXPECT_EQ(ColorText(row.rgb), row.expected) << row.name;
 }
 
+TEST(BoundedLabelText, CutsLongTextsBetweenCharacters) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t kept;
+        bool shortened;
+    };
+    const std::size_t bound = kMaxLabelTextBytes;
+    const Row rows[] = {
+        {"empty", "", 0, false},
+        {"at the bound kept whole", std::string(bound, 'x'), bound, false},
+        {"one byte over", std::string(bound + 1, 'x'), bound, true},
+        {"two-byte character across the bound left out whole", std::string(bound - 1, 'x') + "\xC3\xA9x", bound - 1,
+         true},
+        {"three-byte character ending at the bound kept", std::string(bound - 3, 'x') + "\xE2\x82\xACx", bound, true},
+        {"four-byte character across the bound left out whole", std::string(bound - 2, 'x') + "\xF0\x9F\x98\x80",
+         bound - 2, true},
+        {"Windows-1252 text is cut at most three bytes early", std::string(bound + 10, '\x93'), bound - 3, true},
+    };
+    for (const Row& row : rows) {
+        bool shortened = false;
+        const std::string_view kept = BoundedLabelText(row.text, shortened);
+        EXPECT_EQ(kept, std::string_view(row.text).substr(0, row.kept)) << row.name;
+        EXPECT_EQ(shortened, row.shortened) << row.name;
+    }
+    bool stays = true;
+    BoundedLabelText("short", stays);
+    EXPECT_TRUE(stays) << "a short text leaves the flag alone";
+}
+
 }  // namespace
 }  // namespace zelmor

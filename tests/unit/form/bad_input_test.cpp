@@ -4,6 +4,7 @@
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "core/line_source.h"
+#include "core/text.h"
 #include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,10 @@ void expectReadable(const std::vector<std::string>& messages) {
     }
 }
 
-TEST_F(BadLabelFile, MegabyteBitTextIsStoredWhole) {
+TEST_F(BadLabelFile, MegabyteBitTextIsKeptToTheBound) {
     TFormZelmor& f = startWith("; header\r\nLC,00,0," + std::string(kMegabyte, 'A') + "\r\nLC,00,1,Fan\r\n;\r\n");
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(f.ByteLabels[0].Text[0].size(), kMegabyte + 2);
+    EXPECT_EQ(f.ByteLabels[0].Text[0].size(), kMaxLabelTextBytes);
     EXPECT_EQ(f.Label12->text(), "Fan");
 }
 
