@@ -430,27 +430,44 @@ EditBox* TFormZelmor::boxForTyping(const std::string& name) {
     return box->readOnly() ? nullptr : box;
 }
 
-void TFormZelmor::userType(const std::string& name, const std::string& text) {
+// Typing, a paste and a keystroke share their way into a box: leaving the box
+// before may apply what was typed there (a step of its own); then the box
+// takes the text as one step (the coding box joins its typing into one).
+void TFormZelmor::intoBox(const std::string& name, const std::function<void(EditBox*)>& write) {
     EditBox* box = nullptr;
     {
-        // leaving the box before may apply what was typed there: a step of its own
         UserStep leave(*this);
         box = boxForTyping(name);
     }
     if (!box) return;
     UserStep step(*this, box == Edit2);
     typedInto_ = box;
-    if (text.empty()) {
-        guarded([&] { box->setText(""); });
-        return;
-    }
-    const std::size_t limit = box->maxLength() > 0 ? static_cast<std::size_t>(box->maxLength()) : text.size();
-    // each keystroke is an event of its own; a character written in UTF-8 is one keystroke
-    std::size_t typed = 0;
-    for (std::size_t end = 0; end < text.size() && typed < limit; ++typed) {
-        end += Utf8SequenceLength(text, end);
-        typeText(box, text.substr(0, end));
-    }
+    write(box);
+}
+
+namespace {
+
+// As much of the text as the box takes.
+std::string clipped(const EditBox* box, const std::string& text) {
+    return box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
+}
+
+}  // namespace
+
+void TFormZelmor::userType(const std::string& name, const std::string& text) {
+    intoBox(name, [&](EditBox* box) {
+        if (text.empty()) {
+            guarded([&] { box->setText(""); });
+            return;
+        }
+        const std::size_t limit = box->maxLength() > 0 ? static_cast<std::size_t>(box->maxLength()) : text.size();
+        // each keystroke is an event of its own; a character written in UTF-8 is one keystroke
+        std::size_t typed = 0;
+        for (std::size_t end = 0; end < text.size() && typed < limit; ++typed) {
+            end += Utf8SequenceLength(text, end);
+            typeText(box, text.substr(0, end));
+        }
+    });
 }
 
 void TFormZelmor::typeText(EditBox* box, const std::string& text) {
@@ -478,28 +495,11 @@ void TFormZelmor::typeText(EditBox* box, const std::string& text) {
 // The window sends each keystroke into a box as a paste of its whole text, so
 // a paste into the coding box joins the typing there as well.
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
-    EditBox* box = nullptr;
-    {
-        UserStep leave(*this);
-        box = boxForTyping(name);
-    }
-    if (!box) return;
-    UserStep step(*this, box == Edit2);
-    typedInto_ = box;
-    const std::string pasted = box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
-    guarded([&] { box->setText(pasted); });
+    intoBox(name, [&](EditBox* box) { guarded([&] { box->setText(clipped(box, text)); }); });
 }
 
 void TFormZelmor::userKeystroke(const std::string& name, const std::string& text) {
-    EditBox* box = nullptr;
-    {
-        UserStep leave(*this);
-        box = boxForTyping(name);
-    }
-    if (!box) return;
-    UserStep step(*this, box == Edit2);
-    typedInto_ = box;
-    typeText(box, box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text);
+    intoBox(name, [&](EditBox* box) { typeText(box, clipped(box, text)); });
 }
 
 bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {

@@ -385,6 +385,7 @@ class TFormZelmor {
     T* add(const std::string& name, Extra... extra);
     void createControls();
     EditBox* boxForTyping(const std::string& name);
+    void intoBox(const std::string& name, const std::function<void(EditBox*)>& write);
     void wireHandlers();
 
     Platform& platform_;
