@@ -135,14 +135,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     // the controls stand at fixed places: a smaller window scrolls to the lowest of them
     central_->setMinimumHeight(contentHeight_);
 
-    // Qt's Tab follows the model's order, as Up and Down do
-    QWidget* previous = nullptr;
-    for (Control* c : form_.tabOrder()) {
-        QWidget* w = widget(c->name());
-        if (!w) continue;
-        if (previous) setTabOrder(previous, w);
-        previous = w;
-    }
+    applyTabOrder();
 
     {
         ScopedCount guard(applying_);
@@ -282,6 +275,17 @@ void MainWindow::createWidget(Control* c) {
     bound_[c] = b;
 }
 
+// Qt's Tab follows the model's order, as Up and Down do
+void MainWindow::applyTabOrder() {
+    QWidget* previous = nullptr;
+    for (Control* c : form_.tabOrder()) {
+        QWidget* w = widget(c->name());
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 bool MainWindow::isByteBox(const Control* c) const {
     return std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end();
 }
@@ -318,6 +322,7 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
         resizeClient();  // start-up gave the menu its captions, and so its height
         fitToScreen();
         show();
+        placeReturnButton();
         if (auto it = bound_.find(form_.focused()); it != bound_.end()) applyFocus(it->second);
         activateWindow();  // without a window manager nothing else would
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
@@ -678,6 +683,34 @@ void MainWindow::fitToScreen() {
     move(at.left, at.top);
 }
 
+// The Return button stands at the right of the first row. A window too small
+// for the whole layout scrolls that row away or cuts it off, and the coding
+// could then not be returned from where the user looks: the button then
+// stands at the right of the menu bar, and back in its row when there is room.
+void MainWindow::placeReturnButton() {
+    auto it = bound_.find(form_.SendAS);
+    if (it == bound_.end() || !it->second.widget) return;
+    Bound& b = it->second;
+    QWidget* button = b.widget;
+    const QWidget* view = scroll_->viewport();
+    const bool room = b.control->left() + b.control->width() <= view->width() && contentHeight_ <= view->height();
+    const bool inCorner = menuBar()->cornerWidget(Qt::TopRightCorner) == button;
+    if (room != inCorner) return;
+    ScopedCount guard(applying_);
+    const bool hadFocus = button->hasFocus();
+    if (room) {
+        menuBar()->setCornerWidget(nullptr, Qt::TopRightCorner);
+        button->setParent(central_);
+        applyGeometry(b);
+    } else {
+        menuBar()->setCornerWidget(button, Qt::TopRightCorner);
+    }
+    // a new parent hides a widget and takes it out of the Tab chain
+    applyVisible(b);
+    applyTabOrder();
+    if (hadFocus) button->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!isVisible() || size() == reportedSize_) return;
@@ -927,6 +960,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::Resize:
+            if (scroll_ && watched == scroll_->viewport()) placeReturnButton();
+            return false;
         case QEvent::Wheel:
             // a wheel turned over a list the user is not working in must not
             // choose another option: that would recode the module unseen

@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow {
     // area (the controls then scroll), and placed where all of it shows.
     void fitToScreen();
     void storeWindowPosition();
+    void placeReturnButton();
+    void applyTabOrder();
     int clientHeight() const;
     bool isByteBox(const Control* c) const;
     // hex and binary digits, shown in a fixed-width font so the pairs line up

@@ -60,6 +60,11 @@ int QtPlatform::initialOuterHeight() const {
 }
 
 ScreenArea QtPlatform::availableArea(int left, int top) const {
+    if (!areas_.empty()) {
+        for (const ScreenArea& a : areas_)
+            if (left >= a.left && left < a.left + a.width && top >= a.top && top < a.top + a.height) return a;
+        return areas_.front();
+    }
     const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, screenWidth(), screenHeight()};

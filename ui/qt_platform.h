@@ -47,6 +47,10 @@ class QtPlatform : public Platform {
         answerer_ = std::move(answerer);
     }
     const std::vector<ShownMessage>& messages() const { return messages_; }
+    // Tests: the usable areas of made-up screens instead of the real ones. A
+    // point on none of them belongs to the first, as one off every real screen
+    // belongs to the primary screen.
+    void setAvailableAreas(std::vector<ScreenArea> areas) { areas_ = std::move(areas); }
     // Asked while a message box is open: true closes the box, as the user's
     // OK would (the host's stop request must not wait for a user).
     void setBoxCloser(std::function<bool()> closeNow) { closeNow_ = std::move(closeNow); }
@@ -81,6 +85,7 @@ class QtPlatform : public Platform {
     std::function<bool()> closeNow_;
     std::function<std::optional<std::string>(const FileDialogRequest&)> answerer_;
     std::vector<ShownMessage> messages_;
+    std::vector<ScreenArea> areas_;
 };
 
 }  // namespace zelmor::ui
