@@ -1,5 +1,7 @@
 #include "ui/coding_map.h"
 
+#include "ui/theme.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,25 +13,59 @@ namespace zelmor::ui {
 
 namespace {
 
-// The sheet uses the same colours.
+// The meaningful colours, as the sheet prints them on white paper.
 const QColor kSet(0x2b, 0x57, 0x97);
-const QColor kClear(Qt::white);
-const QColor kUnlabelled(0xe6, 0xe6, 0xe6);
 const QColor kChanged(0xf0, 0xa3, 0x0a);
 const QColor kOverride(0xe3, 0x1a, 0x0f);
 const QColor kField(0x4c, 0x9a, 0x2a);
-const QColor kSelected(0xff, 0xf2, 0x9e);
 constexpr int kMargin = 6;
 constexpr int kGap = 2;
 constexpr int kFieldBar = 4;  // the bar under a field's bits
 
+// `from` moved the share `t` of the way to `to`
+QColor mix(const QColor& from, const QColor& to, double t) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// black or white, whichever reads better on a filled cell
+QColor digitsOn(const QColor& fill) {
+    return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 }  // namespace
+
+MapColors mapColors(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    MapColors c;
+    c.background = palette.color(QPalette::Window);
+    c.text = palette.color(QPalette::WindowText);
+    // a tint of the palette's highlight: its full strength would drown the cells
+    c.selectedRow = mix(c.background, palette.color(QPalette::Highlight), 0.35);
+    c.selectedText = contrastRatio(c.text, c.selectedRow) >= 4.5 ? c.text : digitsOn(c.selectedRow);
+    c.clear = base;
+    c.clearText = text;
+    // a shade only: a grey as strong as the others would read as a set bit
+    c.unlabelled = mix(base, text, 0.12);
+    c.unlabelledText = text;
+    c.grid = readableColor(mix(base, text, 0.55), base, text);
+    c.faintGrid = mix(base, text, 0.25);
+    c.set = readableColor(kSet, base, text);
+    c.setText = digitsOn(c.set);
+    c.changed = readableColor(kChanged, base, text);
+    c.changedText = digitsOn(c.changed);
+    c.overrideFrame = readableColor(kOverride, base, text);
+    c.fieldBar = readableColor(kField, base, text);
+    return c;
+}
 
 CodingMap::CodingMap(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(
-        tr("Blue: set. White: clear, labelled. Grey: clear, no label. Orange: differs from the received "
+        tr("Blue: set. Plain: clear, labelled. Grey: clear, no label. Orange: differs from the received "
            "coding. Red frame: override. Green bar: a field. Click a byte to select it."));
 }
 
@@ -65,6 +101,10 @@ QSize CodingMap::sizeHint() const {
     return {2 * kMargin + headWidth() + 8 * (cellWidth() + kGap), 2 * kMargin + rows * rowHeight()};
 }
 
+QRect CodingMap::headRect(int row) const {
+    return {kMargin, kMargin + row * rowHeight(), headWidth(), fontMetrics().height()};
+}
+
 QRect CodingMap::cellRect(int row, int bit) const {
     const int x = kMargin + headWidth() + (7 - bit) * (cellWidth() + kGap);
     const int y = kMargin + row * rowHeight();
@@ -78,9 +118,9 @@ int CodingMap::byteAt(const QPoint& point) const {
 }
 
 void CodingMap::paintEvent(QPaintEvent* event) {
+    const MapColors colors = mapColors(palette());
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    const QFontMetrics fm = fontMetrics();
+    p.fillRect(rect(), colors.background);
     QFont bold = font();
     bold.setBold(true);
     bool isBold = false;
@@ -91,7 +131,8 @@ void CodingMap::paintEvent(QPaintEvent* event) {
     for (int row = first; row <= last; ++row) {
         const overview::MapByte& m = bytes_[static_cast<std::size_t>(row)];
         const QRect line(kMargin - 3, kMargin + row * rowHeight() - 1, width() - 2 * kMargin + 6, rowHeight());
-        if (m.byte == selected_ && !isShort_) p.fillRect(line, kSelected);
+        const bool selected = m.byte == selected_ && !isShort_;
+        if (selected) p.fillRect(line, colors.selectedRow);
 
         const QString head =
             isShort_ ? QStringLiteral("%1-%2").arg(23 - 8 * m.byte).arg(16 - 8 * m.byte) : QString::number(m.byte);
@@ -100,8 +141,8 @@ void CodingMap::paintEvent(QPaintEvent* event) {
             p.setFont(font());
             isBold = false;
         }
-        p.setPen(palette().windowText().color());
-        const QRect text(kMargin, kMargin + row * rowHeight(), headWidth(), fm.height());
+        p.setPen(selected ? colors.selectedText : colors.text);
+        const QRect text = headRect(row);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, head);
         p.drawText(text.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, hex);
 
@@ -114,22 +155,26 @@ void CodingMap::paintEvent(QPaintEvent* event) {
             const bool set = m.value & mask;
             const bool named = (m.labelled | inField) & mask;
             const QRect cell = cellRect(row, bit);
-            p.fillRect(cell, changed & mask ? kChanged : set ? kSet : named ? kClear : kUnlabelled);
+            const bool differs = changed & mask;
+            p.fillRect(cell, differs ? colors.changed : set ? colors.set : named ? colors.clear : colors.unlabelled);
             if (m.overrides & mask) {
-                p.setPen(QPen(kOverride, 2));
+                p.setPen(QPen(colors.overrideFrame, 2));
                 p.drawRect(cell.adjusted(1, 1, -1, -1));
             } else {
-                p.setPen(QPen(named ? QColor(0x70, 0x70, 0x70) : QColor(0xc0, 0xc0, 0xc0), 1));
+                p.setPen(QPen(named ? colors.grid : colors.faintGrid, 1));
                 p.drawRect(cell.adjusted(0, 0, -1, -1));
             }
-            if (changed & mask) {
+            if (differs) {
                 // the received value as a corner mark: a dot when it was set
                 p.setPen(Qt::NoPen);
-                p.setBrush((m.received & mask) ? kSet : kClear);
+                p.setBrush((m.received & mask) ? colors.set : colors.clear);
                 p.drawEllipse(QRect(cell.right() - 6, cell.top() + 2, 5, 5));
                 p.setBrush(Qt::NoBrush);
             }
-            p.setPen(set && !(changed & mask) ? Qt::white : Qt::black);
+            p.setPen(differs ? colors.changedText
+                     : set   ? colors.setText
+                     : named ? colors.clearText
+                             : colors.unlabelledText);
             if (named != isBold) {
                 p.setFont(named ? bold : font());
                 isBold = named;
@@ -142,7 +187,7 @@ void CodingMap::paintEvent(QPaintEvent* event) {
             const QRect right = cellRect(row, low);
             p.fillRect(QRect(QPoint(left.left() + 1, left.bottom() + 2),
                              QPoint(right.right() - 1, left.bottom() + 1 + kFieldBar - 1)),
-                       kField);
+                       colors.fieldBar);
         }
     }
 }

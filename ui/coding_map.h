@@ -5,11 +5,28 @@
 // on a row asks for that byte to be selected.
 #include "describe/overview.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 #include <vector>
 
 namespace zelmor::ui {
+
+// The map's colours on a palette. The plain parts (background, text, grid, a
+// clear bit's cell) take the palette's own colours; the ones that mean
+// something keep their hue, at least 3:1 against the palette's base.
+struct MapColors {
+    QColor background, text;            // around the cells: byte numbers and values
+    QColor selectedRow, selectedText;   // the row of the byte the window shows
+    QColor clear, clearText;            // a clear, labelled bit
+    QColor unlabelled, unlabelledText;  // a clear bit without a label: a shade off the base
+    QColor grid, faintGrid;             // around labelled and unlabelled cells
+    QColor set, setText;                // a set bit
+    QColor changed, changedText;        // a bit that differs from the received coding
+    QColor overrideFrame, fieldBar;
+};
+MapColors mapColors(const QPalette& palette);
 
 class CodingMap : public QWidget {
     Q_OBJECT
@@ -26,6 +43,9 @@ class CodingMap : public QWidget {
 
     // The byte drawn at a point of the widget, -1 for none.
     int byteAt(const QPoint& point) const;
+    // Where a row's bit cell (bit 7 at the left) and its number and value are drawn.
+    QRect cellRect(int row, int bit) const;
+    QRect headRect(int row) const;
 
   signals:
     void byteClicked(int byte);
@@ -35,7 +55,6 @@ class CodingMap : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QRect cellRect(int row, int bit) const;  // bit 7 at the left
     int rowHeight() const;
     int cellWidth() const;
     int headWidth() const;
