@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# The real program on a small real screen (1024x600), once at scale 1 and once
+# at QT_SCALE_FACTOR=2, started as a host starts it: the whole window lies on
+# the screen, its status bar and the "Return coding" button show in a
+# screenshot, and a click where the button shows returns the coding.
+# Usage: screen_fit.sh PROGRAM
+# ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files).
+set -u
+
+program=${1:?usage: screen_fit.sh PROGRAM}
+screen_w=1024
+screen_h=600
+
+if [ -z "${ZELMOR_FIT_DISPLAY:-}" ]; then
+    for tool in xvfb-run Xvfb xdotool xwd od; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "screen_fit: $tool is missing, skipped"
+            exit 77
+        fi
+    done
+    # As in end_to_end.sh: the X server, not the offscreen platform; -noreset
+    # so that a program connecting while the last one leaves is not refused;
+    # one more try on a fresh server for an event a loaded server dropped; no
+    # server at all skips the test instead of failing it.
+    started=$(mktemp)
+    for try in 1 2; do
+        : >"$started"
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR ZELMOR_FIT_DISPLAY="$started" \
+            xvfb-run -a -s "-noreset -screen 0 ${screen_w}x${screen_h}x24" bash "$0" "$@"
+        status=$?
+        if [ "$status" -eq 0 ] || [ "$status" -eq 77 ]; then
+            rm -f "$started"
+            exit "$status"
+        fi
+        if [ ! -s "$started" ]; then
+            echo "screen_fit: the X server did not start, skipped"
+            rm -f "$started"
+            exit 77
+        fi
+        [ "$try" -eq 1 ] && echo "screen_fit: trying once more"
+    done
+    rm -f "$started"
+    exit 1
+fi
+echo started >"$ZELMOR_FIT_DISPLAY"
+
+wait_for_display() {
+    for _ in $(seq 1 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if ! wait_for_display; then
+    echo "screen_fit: the X server does not answer, skipped"
+    exit 77
+fi
+if [ "$(xdotool getdisplaygeometry)" != "$screen_w $screen_h" ]; then
+    echo "screen_fit: the X server's screen is $(xdotool getdisplaygeometry), not ${screen_w}x${screen_h}, skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# ---- pixels of an xwd screenshot (a ZPixmap, least significant byte first)
+
+# u32 FILE OFFSET: a header field (big-endian)
+u32() {
+    od -A n -t u1 -j "$2" -N 4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'
+}
+
+# read_header FILE: where the pixels start and how they are laid out
+read_header() {
+    local header colours
+    header=$(u32 "$1" 0)
+    shot_bytes=$(($(u32 "$1" 44) / 8))
+    shot_line=$(u32 "$1" 48)
+    colours=$(u32 "$1" 76)
+    shot_data=$((header + colours * 12))
+    [ "$(u32 "$1" 16)" -eq "$screen_w" ] && [ "$(u32 "$1" 28)" -eq 0 ] && [ "$shot_bytes" -ge 3 ]
+}
+
+# brightness FILE X Y: red + green + blue of a pixel; Xvfb's bare root is black
+brightness() {
+    od -A n -t u1 -j $((shot_data + $3 * shot_line + $2 * shot_bytes)) -N 3 "$1" | awk '{ print $1 + $2 + $3 }'
+}
+
+# painted CASE WHAT FILE X Y: the pixel at X,Y is on the screen and not black
+painted() {
+    if [ "$4" -lt 0 ] || [ "$5" -lt 0 ] || [ "$4" -ge "$screen_w" ] || [ "$5" -ge "$screen_h" ]; then
+        fail "$1: $2 at $4,$5 is off the ${screen_w}x${screen_h} screen"
+        return 1
+    fi
+    local b
+    b=$(brightness "$3" "$4" "$5")
+    if [ "$b" -lt 150 ]; then
+        fail "$1: $2 at $4,$5 is not drawn (brightness $b)"
+        return 1
+    fi
+}
+
+# The program directory is the executable's: a copy of it beside its own Labels folder.
+setup() {
+    dir="$work/$1"
+    mkdir -p "$dir/Labels"
+    cp "$program" "$dir/zelmor"
+    printf 'LC,00,0,Heater on\r\nLC,00,1,Rear window defrost\r\nLC,01,0,Mirror fold\r\n; end\r\n' \
+        >"$dir/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl"
+}
+
+# launch CASE SCALE ARG...: starts the program and waits until its window shows
+launch() {
+    local case=$1 scale=$2
+    shift 2
+    window=""
+    for _ in 1 2 3; do
+        wait_for_display
+        (cd "$dir" && QT_SCALE_FACTOR=$scale exec ./zelmor "$@") >"$dir/out.txt" 2>&1 &
+        pid=$!
+        for _ in $(seq 1 100); do
+            window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+            [ -n "$window" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$window" ] && break
+        grep -q "could not connect to display" "$dir/out.txt" || break
+        wait "$pid" 2>/dev/null
+        sleep 0.5
+    done
+    if [ -z "$window" ]; then
+        fail "$case: no window appeared"
+        cat "$dir/out.txt"
+        return 1
+    fi
+}
+
+# geometry: the window's place and size in screen pixels into wx wy ww wh
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/g_\1=\2/p')"
+    wx=${g_X:-} wy=${g_Y:-} ww=${g_WIDTH:-} wh=${g_HEIGHT:-}
+    [ -n "$wx" ] && [ -n "$wy" ] && [ -n "$ww" ] && [ -n "$wh" ]
+}
+
+# check CASE SCALE BUTTON_X BUTTON_Y: one start at a scale; the button's
+# centre given in the window's logical pixels, negative X counted from its
+# right edge
+check() {
+    local case=$1 scale=$2 bx=$3 by=$4
+    setup "$case"
+    launch "$case" "$scale" 0A1B2C PN12345 CONTROLLER-UNIT-A || return
+    # the window settles (placed, sized, painted) before it is measured
+    local last="" now=""
+    for _ in $(seq 1 30); do
+        sleep 0.2
+        geometry || continue
+        now="$wx $wy $ww $wh"
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    if ! geometry; then
+        fail "$case: the window's geometry could not be read"
+        return
+    fi
+    echo "$case: window at $wx,$wy, ${ww}x${wh}"
+    if [ "$wx" -lt 0 ] || [ "$wy" -lt 0 ] || [ $((wx + ww)) -gt "$screen_w" ] || [ $((wy + wh)) -gt "$screen_h" ]; then
+        fail "$case: the window ($wx,$wy ${ww}x${wh}) runs off the ${screen_w}x${screen_h} screen"
+    fi
+
+    local shot="$work/$case.xwd"
+    sleep 0.3
+    xwd -root -silent >"$shot" 2>/dev/null
+    if ! read_header "$shot"; then
+        fail "$case: the screenshot cannot be read"
+        return
+    fi
+    [ -n "${ZELMOR_SCREEN_SHOTS:-}" ] && cp "$shot" "$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd"
+    # the status bar: the window's last rows, left, middle and right
+    local bottom=$((wy + wh - 4 * scale))
+    painted "$case" "the status bar" "$shot" $((wx + 20 * scale)) "$bottom"
+    painted "$case" "the status bar" "$shot" $((wx + ww / 2)) "$bottom"
+    painted "$case" "the status bar" "$shot" $((wx + ww - 30 * scale)) "$bottom"
+    # the button, where it must show, then clicked there
+    local x=$((bx * scale)) y=$((by * scale))
+    [ "$bx" -lt 0 ] && x=$((ww + bx * scale))
+    painted "$case" "the Return button" "$shot" $((wx + x)) $((wy + y)) || return
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    for _ in $(seq 1 50); do
+        [ -s "$dir/from-rpk.txt" ] && break
+        sleep 0.1
+    done
+    local first
+    first=$(head -n 1 "$dir/from-rpk.txt" 2>/dev/null | tr -d '\r')
+    [ "$first" = "0A1B2C" ] || fail "$case: a click at the Return button's place returned '$first', not 0A1B2C"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+# At scale 1 the whole layout fits: the button stands at its place in the
+# first row (600..702 across, 3..27 down, under a menu bar of about 23).
+check scale1 1 651 38
+# At scale 2 (512x300 logical) it does not: the button stands at the right
+# end of the menu bar.
+check scale2 2 -30 11
+
+if [ "$failures" -ne 0 ]; then
+    echo "screen_fit: $failures failure(s)"
+    exit 1
+fi
+echo "screen_fit: passed"
