@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -663,7 +664,7 @@ void MainWindow::resizeClient() {
     if (this->size() != size) resize(size);
 }
 
-void MainWindow::fitToScreen() {
+void MainWindow::fitToScreen(bool grow) {
     const ScreenArea area = platform_.availableArea(form_.left(), form_.top());
     const int frameW = platform_.frameWidth();
     const int frameH = platform_.frameHeight();
@@ -672,7 +673,8 @@ void MainWindow::fitToScreen() {
     // the narrow layout as the least, where the screen has room for it
     central_->setMinimumWidth(std::min(layout::NarrowClientWidth, maxW));
     setMinimumSize(std::min(layout::NarrowClientWidth, maxW), std::min(clientHeight(), maxH));
-    const QSize fitted(std::min(width(), maxW), std::min(height(), maxH));
+    QSize fitted(std::min(width(), maxW), std::min(height(), maxH));
+    if (grow) fitted = fitted.expandedTo(QSize(std::min(form_.clientWidth(), maxW), std::min(clientHeight(), maxH)));
     if (fitted != size()) {
         reportedSize_ = fitted;
         resize(fitted);
@@ -960,6 +962,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::Expose:
+            // Before the window showed, the room kept for its frame was a guess;
+            // now the frame is known (none without a window manager), and a
+            // window the guess made too small takes the room there is.
+            if (!framed_ && watched == windowHandle() && windowHandle()->isExposed() && !form_.closed()) {
+                framed_ = true;
+                ScopedCount guard(applying_);
+                fitToScreen(true);
+            }
+            return false;
         case QEvent::Resize:
             if (scroll_ && watched == scroll_->viewport()) placeReturnButton();
             return false;

@@ -106,7 +106,8 @@ class MainWindow : public QMainWindow {
     void resizeClient();
     // The whole window on the usable area of its screen: no larger than that
     // area (the controls then scroll), and placed where all of it shows.
-    void fitToScreen();
+    // `grow`: as large as the layout where the area has room for it.
+    void fitToScreen(bool grow = false);
     void storeWindowPosition();
     void placeReturnButton();
     void applyTabOrder();
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow {
     std::set<std::pair<Control*, Prop>> pendingSeen_;
     void applyPending();
     bool tearingDown_ = false;
+    bool framed_ = false;  // fitted again once the real frame was known
     bool resizePending_ = false;
     QSize reportedSize_;          // the size the model knows of
     QObject* pressed_ = nullptr;  // where a click began

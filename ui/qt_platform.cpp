@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -76,10 +79,17 @@ int QtPlatform::windowOuterHeight() const {
     return window_ ? window_->height() + frameHeight() : kDesignOuterHeight;
 }
 
+// A window on the screen without a frame has none: no window manager draws
+// one. Before it shows, and offscreen, the frame is not known yet.
+bool QtPlatform::frameKnown() const {
+    return window_ && window_->isVisible() && !headless() && window_->windowHandle() &&
+           window_->windowHandle()->isExposed();
+}
+
 int QtPlatform::frameWidth() const {
     if (window_ && window_->isVisible()) {
         const int frame = window_->frameGeometry().width() - window_->width();
-        if (frame > 0) return frame;
+        if (frame > 0 || frameKnown()) return std::max(0, frame);
     }
     return kEstimatedFrameWidth;
 }
@@ -87,7 +97,7 @@ int QtPlatform::frameWidth() const {
 int QtPlatform::frameHeight() const {
     if (window_ && window_->isVisible()) {
         const int frame = window_->frameGeometry().height() - window_->height();
-        if (frame > 0) return frame;
+        if (frame > 0 || frameKnown()) return std::max(0, frame);
     }
     return kEstimatedFrameHeight;
 }

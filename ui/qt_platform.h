@@ -77,6 +77,7 @@ class QtPlatform : public Platform {
 
   private:
     bool headless() const;
+    bool frameKnown() const;
     void deliver(ShownMessage message);
 
     std::optional<std::filesystem::path> dir_;

@@ -150,11 +150,11 @@ geometry() {
     [ -n "$wx" ] && [ -n "$wy" ] && [ -n "$ww" ] && [ -n "$wh" ]
 }
 
-# check CASE SCALE BUTTON_X BUTTON_Y: one start at a scale; the button's
-# centre given in the window's logical pixels, negative X counted from its
-# right edge
+# check CASE SCALE BUTTON_X BUTTON_Y [fills]: one start at a scale; the
+# button's centre given in the window's logical pixels, negative X counted
+# from its right edge; "fills": the window takes the whole screen
 check() {
-    local case=$1 scale=$2 bx=$3 by=$4
+    local case=$1 scale=$2 bx=$3 by=$4 fills=${5:-}
     setup "$case"
     launch "$case" "$scale" 0A1B2C PN12345 CONTROLLER-UNIT-A || return
     # the window settles (placed, sized, painted) before it is measured
@@ -173,6 +173,9 @@ check() {
     echo "$case: window at $wx,$wy, ${ww}x${wh}"
     if [ "$wx" -lt 0 ] || [ "$wy" -lt 0 ] || [ $((wx + ww)) -gt "$screen_w" ] || [ $((wy + wh)) -gt "$screen_h" ]; then
         fail "$case: the window ($wx,$wy ${ww}x${wh}) runs off the ${screen_w}x${screen_h} screen"
+    fi
+    if [ -n "$fills" ] && [ "$ww" -ne "$screen_w" -o "$wh" -ne "$screen_h" ]; then
+        fail "$case: the window (${ww}x${wh}) leaves room unused on the ${screen_w}x${screen_h} screen"
     fi
 
     local shot="$work/$case.xwd"
@@ -209,8 +212,9 @@ check() {
 # first row (600..702 across, 3..27 down, under a menu bar of about 23).
 check scale1 1 651 38
 # At scale 2 (512x300 logical) it does not: the button stands at the right
-# end of the menu bar.
-check scale2 2 -30 11
+# end of the menu bar, and the window, larger than the screen and without a
+# window manager's frame here, takes all of the screen.
+check scale2 2 -30 11 fills
 
 if [ "$failures" -ne 0 ]; then
     echo "screen_fit: $failures failure(s)"
