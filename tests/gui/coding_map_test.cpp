@@ -41,7 +41,10 @@ struct Looks {
     double best = 1.0;
 };
 
-Looks looksOf(const QImage& image, const QRect& part) {
+Looks looksOf(const QImage& image, const QRect& logical) {
+    // the widget's pixels, however many the screen's scale gives each
+    const qreal scale = image.devicePixelRatio();
+    const QRect part = QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toRect();
     std::map<QRgb, int> counts;
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
