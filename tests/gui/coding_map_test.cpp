@@ -9,11 +9,17 @@
 #include <QtTest>
 
 #include <map>
+#include <memory>
 
 using namespace zelmor;
 using namespace zelmor::ui;
 
 namespace {
+
+QPalette fusionPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
 
 QPalette darkPalette() {
     QPalette dark;
@@ -92,7 +98,7 @@ class CodingMapTest : public QObject {
 
 void CodingMapTest::coloursReadOnThePalette_data() {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light (Fusion)") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    QTest::newRow("light (Fusion)") << fusionPalette();
     QTest::newRow("dark") << darkPalette();
     QTest::newRow("black, high contrast") << blackPalette();
 }
@@ -129,14 +135,20 @@ void CodingMapTest::coloursReadOnThePalette() {
 
 // The map as drawn: a clear cell is the dark palette's base, not white, and
 // its digit and the selected byte's number read on what lies under them.
-// ZELMOR_MAP_SHOT=FILE keeps the picture.
+// ZELMOR_MAP_SHOT=FILE.png keeps the picture, and the map on Fusion's light
+// palette as FILE-light.png.
 void CodingMapTest::drawnMapFollowsADarkPalette() {
     CodingMap map;
-    map.setPalette(darkPalette());
     map.setBytes(sampleBytes(), false, 3);
     map.resize(map.sizeHint());
+    map.setPalette(darkPalette());
     const QImage image = map.grab().toImage();
-    if (const QString shot = qEnvironmentVariable("ZELMOR_MAP_SHOT"); !shot.isEmpty()) QVERIFY(image.save(shot));
+    if (QString shot = qEnvironmentVariable("ZELMOR_MAP_SHOT"); !shot.isEmpty()) {
+        QVERIFY(image.save(shot));
+        if (shot.endsWith(QStringLiteral(".png"))) shot.chop(4);
+        map.setPalette(fusionPalette());
+        QVERIFY(map.grab().toImage().save(shot + QStringLiteral("-light.png")));
+    }
 
     const QColor base = darkPalette().color(QPalette::Base);
     // byte 0 (0A, received 0A): bit 0 is clear and labelled
