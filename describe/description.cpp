@@ -176,37 +176,37 @@ CodingDescription DescribeCoding(const std::string& coding, const fs::path& labe
     return description;
 }
 
+void MarkByteChanges(ByteDescription& now, const ByteDescription& was) {
+    now.receivedHex = was.hex;
+    now.changed = UpperAscii(now.hex) != UpperAscii(was.hex);
+    for (std::size_t b = 0; b < 8; ++b) {
+        now.bits[b].receivedSet = was.bits[b].set;
+        now.bits[b].changed = now.bits[b].set != was.bits[b].set;
+    }
+    for (FieldDescription& field : now.fields)
+        for (const FieldDescription& before : was.fields) {
+            if (field.list != before.list) continue;
+            field.receivedDigits = before.digits;
+            field.receivedChosen = before.chosen;
+            for (std::size_t n = 0; n < field.options.size(); ++n)
+                field.options[n].receivedChosen = static_cast<int>(n) == before.chosen;
+            field.changed = optionOutcome(field.options, field.chosen, field.digits) !=
+                            optionOutcome(before.options, before.chosen, before.digits);
+        }
+    for (NumberDescription& number : now.numbers)
+        for (const NumberDescription& before : was.numbers) {
+            if (number.view != before.view) continue;
+            number.receivedValue = before.value;
+            number.changed = number.value != before.value;
+        }
+    now.changed =
+        now.changed || std::any_of(now.bits.begin(), now.bits.end(), [](const BitDescription& b) { return b.changed; });
+}
+
 void MarkChanges(CodingDescription& current, const CodingDescription& received) {
     current.received = received.coding;
     const std::size_t shorter = std::min(current.bytes.size(), received.bytes.size());
-    for (std::size_t i = 0; i < shorter; ++i) {
-        ByteDescription& now = current.bytes[i];
-        const ByteDescription& was = received.bytes[i];
-        now.receivedHex = was.hex;
-        now.changed = UpperAscii(now.hex) != UpperAscii(was.hex);
-        for (std::size_t b = 0; b < 8; ++b) {
-            now.bits[b].receivedSet = was.bits[b].set;
-            now.bits[b].changed = now.bits[b].set != was.bits[b].set;
-        }
-        for (FieldDescription& field : now.fields)
-            for (const FieldDescription& before : was.fields) {
-                if (field.list != before.list) continue;
-                field.receivedDigits = before.digits;
-                field.receivedChosen = before.chosen;
-                for (std::size_t n = 0; n < field.options.size(); ++n)
-                    field.options[n].receivedChosen = static_cast<int>(n) == before.chosen;
-                field.changed = optionOutcome(field.options, field.chosen, field.digits) !=
-                                optionOutcome(before.options, before.chosen, before.digits);
-            }
-        for (NumberDescription& number : now.numbers)
-            for (const NumberDescription& before : was.numbers) {
-                if (number.view != before.view) continue;
-                number.receivedValue = before.value;
-                number.changed = number.value != before.value;
-            }
-        now.changed = now.changed ||
-                      std::any_of(now.bits.begin(), now.bits.end(), [](const BitDescription& b) { return b.changed; });
-    }
+    for (std::size_t i = 0; i < shorter; ++i) MarkByteChanges(current.bytes[i], received.bytes[i]);
 }
 
 }  // namespace zelmor

@@ -113,6 +113,8 @@ CodingDescription DescribeCoding(const std::string& coding, const std::filesyste
 // Fills the received values and the changed marks of current from a
 // description of the received coding, byte by byte up to the shorter.
 void MarkChanges(CodingDescription& current, const CodingDescription& received);
+// The same for one byte: now against the same byte of the received coding.
+void MarkByteChanges(ByteDescription& now, const ByteDescription& was);
 
 // A coding or label file the window cannot show.
 class DescriptionError : public std::runtime_error {

@@ -369,13 +369,23 @@ const std::filesystem::path kNoDirectory = "/dev/null/zelmor-overview";
 
 }  // namespace
 
-CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding) {
-    HeadlessPlatform platform(kNoDirectory);
-    TFormZelmor copy(platform);
+namespace {
+
+// A window of its own with the form's label tables and the given coding:
+// describing a coding never touches the window the user works in.
+void startCopy(TFormZelmor& copy, const TFormZelmor& form, const std::string& coding) {
     copy.start({});
     copy.ByteLabels = form.ByteLabels;
     copy.LabelFileFound = form.LabelFileFound;
     copy.userPaste("Edit2", coding);
+}
+
+}  // namespace
+
+CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding) {
+    HeadlessPlatform platform(kNoDirectory);
+    TFormZelmor copy(platform);
+    startCopy(copy, form, coding);
     CodingDescription view;
     view.coding = copy.CodingText;
     view.isShort = copy.ShortCodingMode;
@@ -387,6 +397,17 @@ CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& codin
     // what the copy could not show, the window has shown already
     platform.takeMessages();
     return view;
+}
+
+std::optional<ByteDescription> byteOfWindow(const TFormZelmor& form, const std::string& coding, int byte) {
+    HeadlessPlatform platform(kNoDirectory);
+    TFormZelmor copy(platform);
+    startCopy(copy, form, coding);
+    if (copy.ShortCodingMode || byte < 0 || byte >= copy.ByteCount || byte >= 40) return std::nullopt;
+    copy.userClick("E_Byte" + std::to_string(byte));
+    platform.takeMessages();
+    if (copy.Recorded.byte != byte + 1) return std::nullopt;
+    return DescribeShownByte(copy);
 }
 
 namespace {

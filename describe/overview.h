@@ -115,6 +115,8 @@ std::string changesText(const CodingDescription& received, const CodingDescripti
 // The coding the window shows now, byte by byte, as the window would show
 // each byte with the label tables it has; the window itself is not touched.
 CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding);
+// One byte (from 0) of that view; nothing when the coding has no such byte.
+std::optional<ByteDescription> byteOfWindow(const TFormZelmor& form, const std::string& coding, int byte);
 // The overview of the window's coding, compared with the received coding.
 Overview ofWindow(const TFormZelmor& form);
 // The changes from the received coding ("" when none was received or nothing differs).

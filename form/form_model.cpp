@@ -212,7 +212,7 @@ void TFormZelmor::createControls() {
     Label34 = add<Label>("Label34");
     for (Label* unused : {Label1, Label33, Label34}) unused->setVisible(false);
 
-    // Up and Down walk this order: the coding, its bytes, the bits, the fields.
+    // The controls Tab, Up and Down stop at; they walk them in reading order.
     tabOrder_.push_back(Edit2);
     for (auto* b : E_Byte) tabOrder_.push_back(b);
     tabOrder_.push_back(Edit3);
@@ -338,17 +338,39 @@ bool TFormZelmor::byteBoxBeyondCoding(const Control* c) const {
     return at - E_Byte.begin() >= ByteCount;
 }
 
+std::vector<Control*> TFormZelmor::focusStops(Control* from) const {
+    std::vector<Control*> stops;
+    for (Control* c : tabOrder_)
+        if (c == from || (c->visible() && !byteBoxBeyondCoding(c))) stops.push_back(c);
+    // reading order of where the controls stand now (the layout moves lists
+    // beside their bit rows): rows from the top, each from the left; a
+    // control whose middle lies within a row's first control joins that row
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Control* a, const Control* b) { return a->top() < b->top(); });
+    auto rowStart = stops.begin();
+    while (rowStart != stops.end()) {
+        const int top = (*rowStart)->top();
+        const int bottom = top + std::max(1, (*rowStart)->height());
+        auto rowEnd = std::find_if(rowStart + 1, stops.end(), [&](const Control* c) {
+            const int middle = c->top() + c->height() / 2;
+            return middle < top || middle >= bottom;
+        });
+        std::stable_sort(rowStart, rowEnd, [](const Control* a, const Control* b) { return a->left() < b->left(); });
+        rowStart = rowEnd;
+    }
+    return stops;
+}
+
 void TFormZelmor::moveFocus(bool forward) {
-    const int n = static_cast<int>(tabOrder_.size());
-    int at = -1;
     Control* from = focused_ ? focused_ : active_;
-    for (int i = 0; i < n; ++i)
-        if (tabOrder_[i] == from) at = i;
+    const std::vector<Control*> stops = focusStops(from);
+    const int n = static_cast<int>(stops.size());
+    const auto found = std::find(stops.begin(), stops.end(), from);
+    const int at = found == stops.end() ? -1 : static_cast<int>(found - stops.begin());
     for (int step = 1; step <= n; ++step) {
-        int i = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : -step)) % n + n) % n;
-        Control* c = tabOrder_[i];
-        if (c->visible() && !byteBoxBeyondCoding(c)) {
-            takeFocus(c);
+        const int i = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : -step)) % n + n) % n;
+        if (stops[static_cast<std::size_t>(i)] != from) {
+            takeFocus(stops[static_cast<std::size_t>(i)]);
             return;
         }
     }

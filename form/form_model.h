@@ -105,7 +105,10 @@ class TFormZelmor {
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* c);  // before the window shows: only remembered
     void takeFocus(Control* c);
-    void moveFocus(bool forward);  // tab order, wrapping
+    void moveFocus(bool forward);  // reading order of the shown controls, wrapping
+    // The shown controls Tab stops at, in reading order, with `from` among
+    // them wherever it stands.
+    std::vector<Control*> focusStops(Control* from = nullptr) const;
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Every property change of a control (or of the window: control null).

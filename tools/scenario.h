@@ -60,6 +60,7 @@ enum class Source {
     Dialog,
     Overview,  // overview.hits: the rows the last search found
     Changes,   // changes: what the review of changes shows
+    Marks,     // marks: the controls the window marks as changed
 };
 
 struct Subject {

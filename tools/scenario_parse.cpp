@@ -381,8 +381,8 @@ class Parser {
     Subject subject(const std::string& w) const {
         Subject s;
         s.written = w;
-        if (w == "overview.hits" || w == "changes") {
-            s.source = w == "changes" ? Source::Changes : Source::Overview;
+        if (w == "overview.hits" || w == "changes" || w == "marks") {
+            s.source = w == "changes" ? Source::Changes : w == "marks" ? Source::Marks : Source::Overview;
             return s;
         }
         if (w == "focus" || w == "clipboard" || w == "messages") {
@@ -471,6 +471,7 @@ class Parser {
             {"width", {}},
             {"fontsize", {}},
             {"hint", {}},
+            {"changed", {}},
             {"readonly", Kind::EditBox},
             {"checked", Kind::CheckBox},
             {"items", Kind::ComboBox},
@@ -481,8 +482,8 @@ class Parser {
         auto p = properties.find(property);
         if (p == properties.end())
             fail("unknown property " + asWord(property) +
-                 " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, items, index,"
-                 " enabled, interval)");
+                 " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, changed, items,"
+                 " index, enabled, interval)");
         // menu items are greyed out as timers are stopped
         if (p->second && !(property == "enabled" && c->kind() == Kind::MenuItem))
             needKind(c, *p->second, c->name() + "." + property);

@@ -1,4 +1,5 @@
 #include "tools/scenario.h"
+#include "describe/change_marks.h"
 #include "describe/overview.h"
 
 #include "core/text.h"
@@ -6,6 +7,7 @@
 #include "form/headless_platform.h"
 #include "core/native_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -243,6 +245,8 @@ class ScenarioRun {
             }
             case Source::Changes:
                 return {overview::changesOfWindow(f)};
+            case Source::Marks:
+                return {joined(ChangedControls(f))};
             case Source::Status:
                 if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
                 return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
@@ -255,6 +259,10 @@ class ScenarioRun {
                 if (s.name == "fontsize") return {std::to_string(f.fontSize())};
                 return {flag(f.closed())};
             case Source::Control:
+                if (s.property == "changed") {
+                    const auto marked = ChangedControls(f);
+                    return {flag(std::find(marked.begin(), marked.end(), s.name) != marked.end())};
+                }
                 return readControl(control(s.name), s.property);
             default:
                 return none("<nothing>");

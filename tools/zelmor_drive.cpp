@@ -41,9 +41,11 @@ constexpr const char* kUsage =
     "          resize W H | timer [N] | close | dump [NAME ...]\n"
     "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
     "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
-    "          .items .index .enabled .interval | window.caption .clientwidth .left .top .height .fontsize .closed\n"
+    "          .changed .items .index .enabled .interval | window.caption .clientwidth .left .top .height .fontsize "
+    ".closed\n"
     "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
     "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
+    "          overview.hits | changes | marks (the controls marked as changed, joined by |)\n"
     "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
     "          directory is shown relative to it)\n";
 

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "describe/change_marks.h"
 #include "form/placement.h"
 #include "ui/coding_views.h"
 #include "ui/qt_platform.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +58,42 @@ class ScopedCount {
 QColor qColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
+
+// The orange of the coding map's changed bits, kept readable on the palette.
+QColor changeMarkColor(const QPalette& palette) {
+    return readableColor(QColor(0xFF, 0x8C, 0x00), palette.color(QPalette::Window),
+                         palette.color(QPalette::WindowText));
+}
+
+}  // namespace
+
+// Bars over the controls whose value differs from the received coding: a
+// mark of its own, beside the selected byte's frame and never in its place.
+// It lets every click through to the controls under it.
+class ChangeMarkLayer : public QWidget {
+  public:
+    explicit ChangeMarkLayer(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setBars(std::vector<QRect> bars) {
+        if (bars == bars_) return;
+        bars_ = std::move(bars);
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor color = changeMarkColor(palette());
+        for (const QRect& bar : bars_) painter.fillRect(bar, color);
+    }
+
+  private:
+    std::vector<QRect> bars_;
+};
+
+namespace {
 
 // A menu item that other items drop down from is a menu of the menu bar.
 bool holdsItems(const TFormZelmor& form, const Control* c) {
@@ -127,6 +165,9 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     menuBar()->setNativeMenuBar(false);
 
     for (const auto& owned : form_.controls()) createWidget(owned.get());
+    // above every control, so its bars show over them
+    changeMarks_ = new ChangeMarkLayer(central_);
+    changeMarks_->raise();
     for (const auto& owned : form_.controls()) {
         const Control* c = owned.get();
         if (placedInClientArea(c->kind())) contentHeight_ = std::max(contentHeight_, c->top() + c->height());
@@ -749,6 +790,7 @@ void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
     if (depth_ == 0) {
         applyPending();
         settle(origin);
+        showChangeMarks();
         if (!tearingDown_) emit settled();
     }
 }
@@ -815,6 +857,34 @@ void MainWindow::onTextEdited(EditBox* box, QLineEdit* edit, const QString& text
                 form_.userPaste(box->name(), toBytes(text));
         },
         box);
+}
+
+std::vector<std::string> MainWindow::changeMarks() const {
+    return marked_;
+}
+
+QWidget* MainWindow::changeMarkLayer() const {
+    return changeMarks_;
+}
+
+void MainWindow::showChangeMarks() {
+    if (tearingDown_) return;
+    marked_ = ChangedControls(form_);
+    std::vector<QRect> bars;
+    for (const std::string& name : marked_) {
+        const Control* c = form_.control(name);
+        QWidget* w = widget(name);
+        if (!w || !w->isVisibleTo(central_)) continue;
+        const QRect g = w->geometry();
+        if (isByteBox(c)) {
+            // byte boxes stand side by side: the bar lies along the box's foot
+            bars.emplace_back(g.left() + 2, g.bottom() - 3, std::max(1, g.width() - 4), 3);
+        } else {
+            bars.emplace_back(g.left() - 6, g.top() + 2, 3, std::max(1, g.height() - 4));
+        }
+    }
+    changeMarks_->setGeometry(central_->rect());
+    changeMarks_->setBars(std::move(bars));
 }
 
 // The selected byte keeps a frame while the focus is elsewhere; its digits
@@ -925,6 +995,9 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::Resize:
+            if (watched == central_ && changeMarks_) changeMarks_->setGeometry(central_->rect());
+            return false;
         case QEvent::KeyPress:
             return onKeyPress(watched, static_cast<QKeyEvent*>(event));
         case QEvent::Wheel:

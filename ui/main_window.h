@@ -23,6 +23,7 @@ namespace zelmor::ui {
 
 class QtPlatform;
 class CodingViews;
+class ChangeMarkLayer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -52,6 +53,10 @@ class MainWindow : public QMainWindow {
     // A user event from a view beside the model's own controls (the overview,
     // the map): run in the model like any other, unless one is running.
     void runUserEvent(const std::function<void()>& event);
+    // The controls marked as differing from the received coding, by name.
+    std::vector<std::string> changeMarks() const;
+    QWidget* changeMarkLayer() const;
+
     // The map, overview, review and sheet of the coding.
     CodingViews* views() const { return views_; }
 
@@ -84,6 +89,7 @@ class MainWindow : public QMainWindow {
     void applyFont(Bound& b);
     void applyColor(Bound& b);
     void markSelectedByte();
+    void showChangeMarks();
     void applyItems(Bound& b);
     void applyItemIndex(Bound& b);
     void applyChecked(Bound& b);
@@ -118,6 +124,8 @@ class MainWindow : public QMainWindow {
     CodingViews* views_ = nullptr;
     QWidget* central_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    ChangeMarkLayer* changeMarks_ = nullptr;
+    std::vector<std::string> marked_;
     QLabel* panels_[2] = {nullptr, nullptr};
     std::unordered_map<const Control*, Bound> bound_;
     std::unordered_map<const QObject*, Control*> controlOf_;

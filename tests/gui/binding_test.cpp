@@ -472,11 +472,9 @@ void BindingTest::modelFocusMovesWidgetFocusWithoutRerunningHandlers() {
     QCOMPARE(count("E_Byte5.exit"), 1);
     QCOMPARE(count("Edit2.enter"), 1);
 
-    form_->ByteCount = 1;  // a byte box Tab stops at holds a byte of the coding
-    form_->CodingText = "0A";
     const int exits = count("Edit2.exit");
-    form_->moveFocus(true);
-    QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte0"));
+    form_->moveFocus(true);  // the button right of the coding box comes next
+    QCOMPARE(QApplication::focusWidget(), window_->widget("Button2"));
     QCOMPARE(count("Edit2.exit"), exits + 1);
     QCOMPARE(count("Edit2.enter"), 1);
 }

@@ -3,7 +3,7 @@
 start 0A1B2C PN12345 CONTROLLER-UNIT-A
 focus Edit2
 key Down
-expect focus = "E_Byte0"
+expect focus = "SendAS"
 key Up
 expect focus = "Edit2"
 key Up

@@ -1,7 +1,12 @@
-# Tab visits only what shows a byte, bit or field, bit 0 (the top row) first,
-# and a byte box reached by Tab is selected.
+# Tab visits only what is shown, in reading order (the buttons beside the
+# coding box, the bytes, then bit 0 on the top row first), and a byte box
+# reached by Tab is selected.
 start 0A1B
 expect focus = "Edit2"
+key Tab
+expect focus = "Button2"
+key Tab
+expect focus = "SendAS"
 key Tab
 expect focus = "E_Byte0"
 key Tab

@@ -174,10 +174,15 @@ TEST_F(FormFixture, FocusRunsTheLeaveHandlerThenTheEnterHandler) {
 TEST_F(FormFixture, TabOrderWrapsAndPassesOverHiddenControls) {
     form.Edit2->setText(std::string(60, '0'));  // 30 bytes: every shown byte box holds one
     form.takeFocus(form.Edit2);
-    form.moveFocus(false);  // back from the first control wraps to the last shown one
-    EXPECT_EQ(form.focused(), form.SendAS);
+    form.moveFocus(false);  // back from the first control wraps to the lowest shown one
+    EXPECT_EQ(form.focused(), form.CB[7]);
     form.moveFocus(true);
     EXPECT_EQ(form.focused(), form.Edit2);
+    // reading order: the buttons right of the coding box, then the byte boxes
+    form.moveFocus(true);
+    EXPECT_EQ(form.focused(), form.Button2);
+    form.moveFocus(true);
+    EXPECT_EQ(form.focused(), form.SendAS);
     form.moveFocus(true);
     EXPECT_EQ(form.focused(), form.E_Byte[0]);
     form.takeFocus(form.E_Byte[29]);
@@ -199,8 +204,9 @@ TEST_F(FormFixture, UserKeySaysWhetherTheKeyIsSpent) {
         {"Space goes on to an edit box", "Edit2", keys::Space, false, "Edit2"},
         {"Space clicks a check box", "CB3", keys::Space, true, "CB3"},
         {"Space clicks a button", "SendAS", keys::Space, true, "SendAS"},
-        {"Tab moves the focus", "Edit2", keys::Tab, true, "CB0"},  // no coding: the byte boxes show nothing
-        {"Down moves the focus", "Edit2", keys::Down, true, "CB0"},
+        {"Tab moves the focus", "Edit2", keys::Tab, true, "Button2"},
+        {"Down moves the focus", "Edit2", keys::Down, true, "Button2"},
+        {"no coding: the byte boxes show nothing", "SendAS", keys::Tab, true, "CB0"},
         {"Insert only copies", "Edit2", keys::Insert, false, "Edit2"},
     };
     form.start({});

@@ -1,0 +1,19 @@
+#pragma once
+// The window's change marks: which of its controls show something other than
+// the coding received at start-up. The Qt window draws them and the scenario
+// driver reads them, both from here, so both mark the same controls.
+#include "form/form_model.h"
+
+#include <string>
+#include <vector>
+
+namespace zelmor {
+
+// The controls to mark, by name, in the window's order: the byte boxes whose
+// byte differs (a short coding: the digit boxes whose bit differs), then the
+// selected byte's bit boxes, option lists and numeric value boxes whose value
+// differs from the same byte of the received coding. Only shown controls are
+// named; nothing when no coding was received or the two are not of one kind.
+std::vector<std::string> ChangedControls(const TFormZelmor& form);
+
+}  // namespace zelmor

@@ -1,0 +1,96 @@
+// Tab in the real window: it visits only the controls that are shown, in
+// reading order (left to right, top to bottom), passes over byte boxes beyond
+// the coding, wraps round, and a byte box it reaches is the selected byte.
+#include "form/form_model.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zelmor;
+
+class TabOrderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void tabVisitsWhatIsShownInReadingOrder();
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ui::QtPlatform> platform_;
+    std::unique_ptr<TFormZelmor> form_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+void TabOrderTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir(dir_->path()).mkdir("Labels"));
+    QFile labels(dir_->path() + "/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl");
+    QVERIFY(labels.open(QIODevice::WriteOnly));
+    labels.write("; test\r\nLC,00,0,Heater on\r\nLC,00,3,Mirror fold\r\nLC,01,0,Wiper\r\n; end\r\n");
+    labels.close();
+    platform_ = std::make_unique<ui::QtPlatform>(std::filesystem::path(dir_->path().toStdString()));
+    platform_->setMessageSink([](const ui::ShownMessage&) {});
+    platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
+    form_ = std::make_unique<TFormZelmor>(*platform_);
+    window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
+    platform_->setWindow(window_.get());
+}
+
+void TabOrderTest::cleanup() {
+    window_.reset();
+    form_.reset();
+    platform_.reset();
+    dir_.reset();
+}
+
+void TabOrderTest::tabVisitsWhatIsShownInReadingOrder() {
+    window_->start({"0A1B2C", "PN12345", "CONTROLLER-UNIT-A"});
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->widget("Edit2")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(form_->focused(), form_->Edit2);
+
+    std::vector<std::string> visited;
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        QVERIFY(form_->focused());
+        const std::string name = form_->focused()->name();
+        // the widget with the focus is the model's focused control
+        QCOMPARE(now, window_->widget(name));
+        if (name == "Edit2") break;
+        QVERIFY2(now->isVisible(), name.c_str());
+        visited.push_back(name);
+        widgets.push_back(now);
+        if (name.rfind("E_Byte", 0) == 0) {
+            // the byte reached by Tab is the byte shown
+            QCOMPARE(int(form_->SelectedByte), std::stoi(name.substr(6)) + 1);
+        }
+    }
+    QVERIFY2(!visited.empty() && visited.size() < 60, "Tab never came back to the coding box");
+    // the coding's three bytes, none beyond it
+    for (const char* byte : {"E_Byte0", "E_Byte1", "E_Byte2"})
+        QVERIFY2(std::find(visited.begin(), visited.end(), byte) != visited.end(), byte);
+    QVERIFY(std::find(visited.begin(), visited.end(), "E_Byte3") == visited.end());
+    // reading order: each stop lies below the one before, or on its row to the right
+    QWidget* central = window_->widget("Edit2")->parentWidget();
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        const QPoint a = widgets[i - 1]->mapTo(central, QPoint(0, 0));
+        const QPoint b = widgets[i]->mapTo(central, QPoint(0, 0));
+        const bool sameRow = std::abs(a.y() - b.y()) < widgets[i - 1]->height() / 2;
+        QVERIFY2(sameRow ? b.x() > a.x() : b.y() > a.y(), (visited[i - 1] + " then " + visited[i]).c_str());
+    }
+}
+
+QTEST_MAIN(TabOrderTest)
+#include "tab_order_test.moc"
