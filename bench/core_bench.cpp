@@ -282,6 +282,27 @@ std::string millionLines() {
     return text + ";end\r\n";
 }
 
+// Byte 0 selected in an editor started with such a file, byte 1 between:
+// the selection once cost seconds when the whole line was kept as its text.
+void selectLongLineByte(benchmark::State& state, const LabelFile* file) {
+    Editor e(
+        [file](const std::filesystem::path& dir) {
+            std::filesystem::create_directories(zb::PlainLabelPath(dir).parent_path());
+            std::filesystem::copy_file(file->path, zb::PlainLabelPath(dir));
+        },
+        zb::Coding(40, 1));
+    e.form->userClick("E_Byte1");
+    e.form->userClick("E_Byte0");
+    if (e.form->SelectedByte != 1 || e.form->Label12->text().empty())
+        state.SkipWithError("byte 0 does not show the long line's label");
+    if (!e.quiet(state, "byte selection")) return;
+    for (auto _ : state) {
+        e.form->userClick("E_Byte1");
+        e.form->userClick("E_Byte0");
+    }
+    e.quiet(state, "byte selection");
+}
+
 void lintFile(benchmark::State& state, const LabelFile* file) {
     for (auto _ : state) {
         std::ostringstream out;
@@ -355,11 +376,18 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
         if (n >= 2) choices.push_back(n);
     growth("scaling/field_choice_by_entries", choices, "field choice vs field entries 2..53", "entry");
 
-    const double longLine = m.ns("shape/startup_reader/10MB_line");
-    const double longFloor = m.ns("shape/lines_only/10MB_line");
-    rows.row("Label parsing", "one 10 MB line through the start-up reader (text kept to the bound)",
-             zb::Duration(longLine), zb::Duration(longFloor), zb::Fixed(longLine / longFloor, 2) + "x", "<= 3x floor",
-             zb::Verdict(longLine > 0 && longFloor > 0 && longLine <= 3 * longFloor));
+    for (const char* size : {"10MB_line", "50MB_line"}) {
+        const double longLine = m.ns(std::string("shape/startup_reader/") + size);
+        const double longFloor = m.ns(std::string("shape/lines_only/") + size);
+        rows.row("Label parsing",
+                 std::string("one ") + (size[0] == '1' ? "10" : "50") +
+                     " MB line through the start-up reader (text kept to the bound)",
+                 zb::Duration(longLine), zb::Duration(longFloor), zb::Fixed(longLine / longFloor, 2) + "x",
+                 "<= 3x floor", zb::Verdict(longLine > 0 && longFloor > 0 && longLine <= 3 * longFloor));
+    }
+    const double select = m.ns("shape/select_byte0/10MB_line");
+    rows.row("Action, headless model", "select byte 1, then byte 0 whose label line is 10 MB long",
+             zb::Duration(select), "", "", "< 100 us", zb::Verdict(select >= 0 && select < kActionTarget));
     const double lint = m.ns("shape/lint/1M_lines");
     const double lintRead = m.ns("shape/startup_reader/1M_lines");
     rows.row("Label parsing", "--lint of a million-line file (both readers, every line)", zb::Duration(lint),
@@ -470,6 +498,7 @@ int main(int argc, char** argv) {
     std::vector<LabelFile> shapes;
     if (profile.empty()) {
         for (auto [name, text] : {std::pair<const char*, std::string>{"10MB_line", longLineLabels(10u << 20)},
+                                  {"50MB_line", longLineLabels(50u << 20)},
                                   {"1M_lines", millionLines()}}) {
             LabelFile f;
             f.name = name;
@@ -482,7 +511,7 @@ int main(int argc, char** argv) {
             const int reps = quick() ? 3 : 5;
             std::vector<std::pair<const char*, void (*)(benchmark::State&, const LabelFile*)>> kinds = {
                 {"startup_reader", startupReader}};
-            if (f.name == "10MB_line") kinds.emplace_back("lines_only", linesOnly);
+            if (f.name != "1M_lines") kinds.emplace_back("lines_only", linesOnly);
             if (f.name == "1M_lines") kinds.emplace_back("lint", lintFile);
             for (auto [kind, fn] : kinds)
                 benchmark::RegisterBenchmark((std::string("shape/") + kind + "/" + f.name).c_str(), fn, &f)
@@ -490,6 +519,13 @@ int main(int argc, char** argv) {
                     ->DisplayAggregatesOnly(true)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1);
+            // an action of microseconds: many iterations, as the other actions
+            if (f.name == "10MB_line")
+                benchmark::RegisterBenchmark(("shape/select_byte0/" + f.name).c_str(), selectLongLineByte, &f)
+                    ->Repetitions(repetitions())
+                    ->DisplayAggregatesOnly(true)
+                    ->MinTime(minTime)
+                    ->Unit(benchmark::kMicrosecond);
         }
     }
 

@@ -48,6 +48,12 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+bool IsOverlongShortCoding(const std::string& text) {
+    if (text.size() < 10) return false;
+    if (text.front() == '+') return isDecimal(text.substr(1));
+    return text.back() == '+' && isDecimal(text.substr(0, text.size() - 1));
+}
+
 bool CodingCharactersOnly(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }

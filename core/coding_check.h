@@ -20,4 +20,9 @@ std::string TrimBlanks(const std::string& text);
 // ASCII without blanks. A control character or a line end never is one.
 bool CodingCharactersOnly(const std::string& text);
 
+// Decimal digits with a "+" before or after them, 10 characters or more: the
+// user meant a short coding, but from 10 characters on a coding is read as
+// byte pairs, which the "+" can never be part of.
+bool IsOverlongShortCoding(const std::string& text);
+
 }  // namespace zelmor

@@ -1,5 +1,7 @@
 #include "core/line_source.h"
 
+#include "core/text.h"
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -45,6 +47,11 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
         return LabelFileRefused("Cannot open label file " + path.string() + ": it is larger than " +
                                 std::to_string(kMaxFileBytes >> 20) + " MB");
     };
+    const auto checked = [&](std::string_view all) {
+        if (LooksLikeUtf16(all))
+            throw LabelFileNotSingleByte("Cannot open label file " + path.string() +
+                                         ": it is UTF-16 text; label files are single-byte text");
+    };
     // One read of the whole file: copying it character by character through
     // stream iterators cost more than splitting it into lines. The storage is
     // not filled before the read, which would cost as much again.
@@ -71,10 +78,12 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
                 all += *more;
             }
             if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+            checked(all);
             return LineSource(std::move(all));
         }
     }
     if (in.bad()) throw std::runtime_error("Cannot read label file " + path.string());
+    checked(std::string_view(bytes.get(), size));
     return LineSource(std::move(bytes), size);
 }
 

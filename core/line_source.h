@@ -16,6 +16,14 @@ class LabelFileRefused : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file of UTF-16 text: label files are single-byte text, and read byte by
+// byte such a file holds no line the readers take, so it would show nothing
+// without a word.
+class LabelFileNotSingleByte : public LabelFileRefused {
+  public:
+    using LabelFileRefused::LabelFileRefused;
+};
+
 // Label files come from different systems, so CR LF, a lone CR and a lone LF
 // each end a line. A Ctrl-Z (0x1A) ends the file: nothing after it is read.
 class LineSource {
@@ -27,7 +35,8 @@ class LineSource {
     static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 
     // Throws std::runtime_error naming the path when the file cannot be read,
-    // LabelFileRefused when it is no regular file or is larger than the bound.
+    // LabelFileRefused when it is no regular file or is larger than the bound,
+    // LabelFileNotSingleByte when it is UTF-16 text.
     static LineSource fromFile(const std::filesystem::path& path);
 
     // The next line without its line end; at the end of the file an empty line.

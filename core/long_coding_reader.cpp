@@ -346,7 +346,13 @@ int SectionReader::convert(std::string_view text, std::string_view inHand) const
 void ReadLongCodingSection(LineSource& file, ByteLabelTable& table, ReaderVariant variant, ReaderTrace* trace,
                            bool* textsShortened) {
     SectionReader reader(file, table, variant, trace);
-    reader.run();
+    try {
+        reader.run();
+    } catch (const LabelReadError&) {
+        // what was stored before the failure stays shown, shortened or not
+        if (textsShortened && reader.shortened()) *textsShortened = true;
+        throw;
+    }
     if (textsShortened && reader.shortened()) *textsShortened = true;
 }
 

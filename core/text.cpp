@@ -162,6 +162,21 @@ std::string_view BoundedLabelText(std::string_view text, bool& shortened) {
     return text.substr(0, end);
 }
 
+bool LooksLikeUtf16(std::string_view bytes) {
+    if (bytes.size() < 2) return false;
+    if ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')) return true;
+    // the first pairs: a NUL on one side of most, never one on the other side
+    const std::size_t pairs = std::min<std::size_t>(bytes.size(), 512) / 2;
+    std::size_t nulFirst = 0;
+    std::size_t nulSecond = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        nulFirst += bytes[2 * i] == '\0' ? 1 : 0;
+        nulSecond += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    if (pairs < 2) return false;
+    return (nulFirst == 0 && 2 * nulSecond >= pairs) || (nulSecond == 0 && 2 * nulFirst >= pairs);
+}
+
 std::string JsonString(const std::string& text) {
     const bool utf8 = IsValidUtf8(text);
     std::string out = "\"";

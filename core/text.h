@@ -55,6 +55,12 @@ std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
 inline constexpr std::size_t kMaxLabelTextBytes = 1000;
 std::string_view BoundedLabelText(std::string_view text, bool& shortened);
 
+// UTF-16 text, which a label file must not be: it starts with a UTF-16
+// byte-order mark, or its first bytes are characters of one byte each with a
+// NUL beside every one (as plain ASCII is written in UTF-16). A binary file
+// with a NUL here and there is no UTF-16.
+bool LooksLikeUtf16(std::string_view bytes);
+
 // A JSON string with its quotes: '"', '\\', control characters and DEL are
 // escaped (\u00XX); a text that is not valid UTF-8 has each byte from 0x80 on
 // written as the Latin-1 character of that code, so the result is always JSON.

@@ -118,6 +118,8 @@ void TFormZelmor::EditZelmorChange() {
         } else if (last == 'd') {
             const std::size_t k = L() - 1;
             CodingText.pop_back();
+            if (CodingText.empty())
+                throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), 'd'));
             if (!IsHexDigits(CodingText)) throw ConversionError(CodingText);
             const std::int64_t value = StrToInt64("$" + CodingText);
             if (value > 16777215) {
@@ -135,6 +137,8 @@ void TFormZelmor::EditZelmorChange() {
             ShortCode();
         } else if (last == 'h') {
             CodingText.pop_back();
+            if (CodingText.empty())
+                throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), 'h'));
             const int m = static_cast<int>(L());
             CodingText = ValueToHex(static_cast<std::uint32_t>(DecimalToInt(CodingText)), m);
             if ((L() == 3 || L() == 5 || L() == 7) && CodingText[0] == '0') CodingText.erase(0, 1);

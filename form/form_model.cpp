@@ -469,9 +469,14 @@ void TFormZelmor::intoBox(const std::string& name, const std::function<void(Edit
 
 namespace {
 
-// As much of the text as the box takes.
+// As much of the text as the box takes. A box's length is counted in
+// characters, as the window's own box counts it: a character written in
+// UTF-8 is never cut in two.
 std::string clipped(const EditBox* box, const std::string& text) {
-    return box->maxLength() > 0 ? text.substr(0, static_cast<std::size_t>(box->maxLength())) : text;
+    if (box->maxLength() <= 0) return text;
+    std::size_t end = 0;
+    for (int n = 0; n < box->maxLength() && end < text.size(); ++n) end += Utf8SequenceLength(text, end);
+    return text.substr(0, end);
 }
 
 }  // namespace

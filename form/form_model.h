@@ -289,8 +289,10 @@ class TFormZelmor {
                           const std::string& nameC, const std::string& moduleFile);
     void Button2Click();
     void ShowBitLabels();
-    bool ReadShortCodingList();
-    void ReadLongCodingSection(bool startupVariant);
+    // textsShortened, when given, is set if a label text was longer than the
+    // readers keep (the caller tells the user once)
+    bool ReadShortCodingList(bool* textsShortened = nullptr);
+    void ReadLongCodingSection(bool startupVariant, bool* textsShortened = nullptr);
     void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
 
     // ---- coding editor (coding_entry.cpp, refresh.cpp, field_view.cpp, bit_editing.cpp, ...)

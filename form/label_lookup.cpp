@@ -7,7 +7,11 @@
 #include "core/long_coding_reader.h"
 #include "core/short_coding_reader.h"
 
+#include <filesystem>
+
 namespace zelmor {
+
+namespace fs = std::filesystem;
 
 void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
                                    const std::string& nameC, const std::string& moduleFile) {
@@ -39,6 +43,8 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
 
     LabelFile.reset();
     const auto labels = ResolveFolderUnder(P, "Labels");
+    // a UTF-16 file is passed over like an unreadable one, but not silently
+    std::string notSingleByte;
     for (const std::string& candidate : candidates) {
         if (!labels) break;
         auto path = ResolveUnder(*labels, candidate);
@@ -47,14 +53,18 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
             LabelFileName = path->string();
             break;
+        } catch (const LabelFileNotSingleByte&) {
+            if (notSingleByte.empty()) notSingleByte = texts::Utf16LabelFile(TextForMessage(path->filename().string()));
         } catch (const std::exception&) {
             // locked or unreadable: try the next name
         }
     }
     if (!LabelFile) {
-        platform_.showError(std::string(texts::MissingLabelFile) + "\r\n" + texts::MissingLabelFileHint);
+        platform_.showError(std::string(texts::MissingLabelFile) + "\r\n" +
+                            (notSingleByte.empty() ? std::string() : notSingleByte + "\r\n") +
+                            texts::MissingLabelFileHint);
         // the status bar keeps saying it once the message box is gone
-        StatusBar1->setPanelText(0, texts::MissingLabelFile);
+        StatusBar1->setPanelText(0, notSingleByte.empty() ? std::string(texts::MissingLabelFile) : notSingleByte);
         return;
     }
 
@@ -64,33 +74,40 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     if (!HostArg3.empty()) module += (module.empty() ? "" : " ") + HostArg3;
     setCountedCaption(module);
     StatusBar1->setPanelText(1, texts::ByteCountText(CodingText.size() / 2));
-    ReadLongCodingSection(true);
+    bool shortened = false;
+    ReadLongCodingSection(true, &shortened);
     ShowBitLabels();
     LabelFile.reset();
+    // said once; a UTF-16 file passed over explains more of what is missing
+    if (!notSingleByte.empty())
+        StatusBar1->setPanelText(0, notSingleByte);
+    else if (shortened)
+        StatusBar1->setPanelText(
+            0, texts::LabelTextsShortened(TextForMessage(fs::path(LabelFileName).filename().string())));
     // the host's temporary label file is used once
     if (auto temp = labels ? ResolveUnder(*labels, "temp.xpl") : std::nullopt) DeleteFileQuietly(*temp);
     ShortLabelsLoaded = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
-void TFormZelmor::ReadLongCodingSection(bool startupVariant) {
+void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {
     if (!LabelFile) return;
     if (!startupVariant) {
-        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::ByHand);
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::ByHand, nullptr, textsShortened);
         return;
     }
     try {
-        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::Startup);
+        zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::Startup, nullptr, textsShortened);
     } catch (const LabelReadError& e) {
         platform_.showError(" Line: " + TextForMessage(e.lineInHand));
     }
 }
 
-bool TFormZelmor::ReadShortCodingList() {
+bool TFormZelmor::ReadShortCodingList(bool* textsShortened) {
     if (!LabelFile) return false;
     return zelmor::ReadShortCodingList(
         *LabelFile, ShortLabels, [this](const std::string& text) { StatusBar1->setPanelText(0, text); },
-        texts::ShortListLineWithoutPlus);
+        texts::ShortListLineWithoutPlus, textsShortened);
 }
 
 void TFormZelmor::ShowBitLabels() {

@@ -32,6 +32,11 @@ void TFormZelmor::Button2Click() {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
             LabelFileFound = true;
             return true;
+        } catch (const LabelFileNotSingleByte&) {
+            // by its name alone: a long folder in front would crowd the reason out
+            platform_.showError(std::string(texts::CannotOpenLabelFile) + "\r\n" +
+                                texts::Utf16LabelFile(TextForMessage(chosen.filename().string())));
+            return false;
         } catch (const LabelFileRefused& e) {
             // a pipe, a device or a huge file: the reason, so the user can tell
             platform_.showError(std::string(texts::CannotOpenLabelFile) + "\r\n" + TextForMessage(e.what()));
@@ -57,22 +62,33 @@ void TFormZelmor::Button2Click() {
         // the file's name whole: its folder is what made the caption too long
         setCountedCaption(name);
         LastDir = chosen.parent_path().generic_string() + "/";
-        ReadLongCodingSection(false);
+        bool shortened = false;
+        ReadLongCodingSection(false, &shortened);
         LabelFileName = chosen.string();
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
         EditChange();
+        // after the refresh, which may set the status bar itself; said of a file
+        // opened before, it no longer holds
+        if (shortened)
+            StatusBar1->setPanelText(0, texts::LabelTextsShortened(TextForMessage(name)));
+        else if (StatusBar1->panelText(0).starts_with(texts::LabelTextsShortenedPrefix))
+            StatusBar1->setPanelText(0, "");
     } else {
         ShortLabelCursor = 0;
         if (!open()) return;
         setCaption(VersionPrefix + chosen.filename().string());
-        const bool complete = ReadShortCodingList();
+        bool shortened = false;
+        const bool complete = ReadShortCodingList(&shortened);
         LabelFile.reset();
         if (complete) {
             ShortLabelsLoaded = true;
             LabelFileName = chosen.string();
             EditChange();
+            // a list that stopped early keeps that said instead
+            if (shortened)
+                StatusBar1->setPanelText(0, texts::LabelTextsShortened(TextForMessage(chosen.filename().string())));
         }
     }
 }

@@ -90,6 +90,17 @@ void TFormZelmor::EditChange() {
         } else {
             const ByteLabelRecord& record = SelectedRecord();
             const FieldEntry& first = record.Entry[kFirstFieldSlot];
+            // digits that are no byte pair: a short coding too long to be one
+            // is said as the user wrote it, not by the two characters in hand
+            const auto hexOf = [this](const std::string& window) {
+                try {
+                    return HexToValue(window);
+                } catch (const ConversionError&) {
+                    if (IsOverlongShortCoding(Edit2->text()))
+                        throw std::runtime_error(texts::ShortCodingTooLong(TextForMessage(Edit2->text())));
+                    throw;
+                }
+            };
             std::string selectedBits;
             int fieldWidth = 1;
 
@@ -98,7 +109,7 @@ void TFormZelmor::EditChange() {
                 const std::string window = CodingWindow(CodingText, SelectedByte, 2);
                 SelectedHex = "$" + window;
                 if (SelectedByte > 6) StatusBar1->setPanelText(0, " ");
-                selectedBits = ByteToBin(static_cast<std::uint64_t>(HexToValue(window)));
+                selectedBits = ByteToBin(static_cast<std::uint64_t>(hexOf(window)));
                 Shown = {window.size() == 2, 2 * static_cast<std::size_t>(SelectedByte - 1), 2, 0, SelectedByte};
             } else {
                 MultiByteField = true;
@@ -109,13 +120,13 @@ void TFormZelmor::EditChange() {
                 if (fieldWidth <= 16) {
                     windowByte = first.Field1Low >= 1 ? SelectedByte - 1 : SelectedByte;
                     window = CodingWindow(CodingText, windowByte, 4);
-                    selectedBits = WordToBin(static_cast<std::uint64_t>(HexToValue(window)));
+                    selectedBits = WordToBin(static_cast<std::uint64_t>(hexOf(window)));
                 } else if (fieldWidth <= 24) {
                     window = CodingWindow(CodingText, SelectedByte, 6);
-                    selectedBits = Int24ToBin(static_cast<std::uint32_t>(HexToValue(window)));
+                    selectedBits = Int24ToBin(static_cast<std::uint32_t>(hexOf(window)));
                 } else if (fieldWidth >= 32 && fieldWidth <= 40) {
                     window = CodingWindow(CodingText, SelectedByte, 8);
-                    selectedBits = DwordToBin(HexToValue(window));
+                    selectedBits = DwordToBin(hexOf(window));
                 } else {
                     // no view of its digits: marked so, unlike a refresh that failed
                     read = false;

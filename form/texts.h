@@ -42,6 +42,14 @@ inline constexpr const char* Label21Caption = "Open a short-coding list...";
 
 inline constexpr const char* MissingLabelFile = "No label file was found for this module.";
 inline constexpr const char* MissingLabelFileHint = "The coding can still be edited bit by bit.";
+// `name` as a message shows it (the caller shortens it)
+inline std::string Utf16LabelFile(const std::string& name) {
+    return name + " is UTF-16 text and was not read: label files are single-byte text.";
+}
+inline constexpr const char* LabelTextsShortenedPrefix = "Label texts longer than 1000 bytes are shortened: ";
+inline std::string LabelTextsShortened(const std::string& name) {
+    return LabelTextsShortenedPrefix + name;
+}
 
 inline constexpr const char* LabelDialogTitle = "Open a label file";
 inline constexpr const char* LabelDialogFilter = "Label files (*.xpl *.lbl)|*.xpl;*.XPL;*.lbl;*.LBL|All files (*)|*";
@@ -87,6 +95,17 @@ inline std::string OverrideBitKept(int byte, int bit, const std::string& name) {
 }
 inline constexpr const char* ShortDigitsOnly =
     "A digit box of a short coding holds 0 or 1; the coding stays as it was.";
+// `typed` as a message shows it (the caller shortens it)
+inline std::string ShorthandWithoutDigits(const std::string& typed, char shorthand) {
+    return "'" + typed + "' has no digits to convert: " +
+           (shorthand == 'd' ? "hexadecimal digits followed by d give a short coding."
+                             : "decimal digits followed by h give a long coding.");
+}
+inline std::string ShortCodingTooLong(const std::string& typed) {
+    return "'" + typed +
+           "' is too long for a short coding (0 to 16777215): from 10 characters on, a coding is read as "
+           "hexadecimal byte pairs.";
+}
 inline constexpr const char* ConversionTooLarge =
     " does not fit a short coding (0 to 16777215); the coding box was not converted.";
 inline constexpr const char* AboutTitle = "About Zelmor";

@@ -43,6 +43,23 @@ TEST(CodingRefusal, TellsWhatTheHostCanTake) {
     for (const Row& row : rows) EXPECT_EQ(CodingRefusal(row.text, row.shortCoding).empty(), row.returnable) << row.name;
 }
 
+TEST(IsOverlongShortCoding, DigitsWithAPlusFromTenCharacters) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool overlong;
+    } rows[] = {
+        {"leading plus, 20 digits", "+99999999999999999999", true},
+        {"trailing plus, 9 digits", "123456789+", true},
+        {"leading plus, 9 characters", "+12345678", false},
+        {"no plus", "99999999999999999999", false},
+        {"hex letters", "+0A1B2C3D4E", false},
+        {"plus alone and digits inside", "12345+6789", false},
+        {"two pluses", "+123456789+", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(IsOverlongShortCoding(row.text), row.overlong) << row.name;
+}
+
 TEST(TrimBlanks, DropsOnlyWhatSurrounds) {
     const struct {
         const char* name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "core/label_tables.h"
 #include "core/line_source.h"
 #include "core/text.h"
+#include "tests/unit/scratch_dir.h"
 
 namespace zelmor {
 namespace {
@@ -226,6 +228,13 @@ TEST(LongCodingReader, KeepsLabelTextsToTheBound) {
             EXPECT_EQ(table[0].Text[0], "0,Zero") << row.name << ": the next line is read as before";
         }
     }
+    // a reading that stops at a bad line still says what it kept shortened
+    LineSource source("Header\r\nLC,05,3," + std::string(3000, 'a') + "\r\nLC,0x,0,Bad\r\n;end\r\n");
+    ByteLabelTable table;
+    ClearByteLabels(table);
+    bool shortened = false;
+    EXPECT_THROW(ReadLongCodingSection(source, table, ReaderVariant::Startup, nullptr, &shortened), LabelReadError);
+    EXPECT_TRUE(shortened);
 }
 
 TEST(LineSource, SplitsLinesAtEveryKindOfLineEnd) {
@@ -286,6 +295,22 @@ TEST(LineSource, MissingFileNamesThePath) {
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("/nonexistent/labels/none.lbl"), std::string::npos);
+    }
+}
+
+TEST(LineSource, Utf16FileIsRefusedByName) {
+    ScratchDir dir;
+    const auto path = dir.path() / "utf16.xpl";
+    std::ofstream(path, std::ios::binary) << std::string(
+        "\xFF\xFEL\0C\0,\0"
+        "0\0"
+        "0\0",
+        12);
+    try {
+        LineSource::fromFile(path);
+        FAIL() << "read as single-byte text";
+    } catch (const LabelFileNotSingleByte& error) {
+        EXPECT_NE(std::string(error.what()).find("utf16.xpl: it is UTF-16 text"), std::string::npos) << error.what();
     }
 }
 

@@ -125,5 +125,64 @@ TEST(BoundedLabelText, CutsLongTextsBetweenCharacters) {
     EXPECT_TRUE(stays) << "a short text leaves the flag alone";
 }
 
+TEST(LooksLikeUtf16, TellsUtf16FromSingleByteAndBinaryFiles) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool utf16;
+    };
+    using namespace std::string_literals;
+    const Row rows[] = {
+        {"empty", "", false},
+        {"plain label file", "; labels\r\nLC,00,0,Heater\r\n", false},
+        {"Windows-1252 text",
+         "LC,00,0,Gr\xF6\xDF"
+         "e\r\n",
+         false},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFLC,00,0,x\r\n", false},
+        {"little-endian mark", "\xFF\xFE"s, true},
+        {"big-endian mark", "\xFE\xFF;\0"s, true},
+        {"little-endian without mark",
+         "L\0C\0,\0"
+         "0\0"
+         "0\0,\0"s,
+         true},
+        {"big-endian without mark",
+         "\0L\0C\0,\0"
+         "0\0"
+         "0\0,"s,
+         true},
+        {"little-endian, a few characters past Latin-1",
+         "L\0\xAC\x20"
+         "C\0\x22\x20,\0"
+         "0\0"s,
+         true},
+        {"binary with NULs on both sides", "\0\xFF\xFE\x01\r\nLC,00,0,Kept\r\n\0\0"s, false},
+        {"one NUL in a text", "LC,00,1~\0\xFF,00,x\r\n"s, false},
+        {"one character only", "L\0"s, false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(LooksLikeUtf16(row.bytes), row.utf16) << row.name;
+}
+
+TEST(TextForMessage, CutsBetweenCharactersAndHidesControls) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t maxBytes;
+        std::string expected;
+    };
+    const std::string fullwidth = "\xEF\xBC\x90\xEF\xBC\xA1";  // "0A" in fullwidth
+    const Row rows[] = {
+        {"short text whole", "0A1B", 200, "0A1B"},
+        {"control characters as ?", "a\x1B[2Jb\x07\x7F", 200, "a?[2Jb??"},
+        {"tab kept", "a\tb", 200, "a\tb"},
+        {"fullwidth kept whole", fullwidth, 200, fullwidth},
+        {"cut before a character that does not fit", fullwidth, 4, "\xEF\xBC\x90..."},
+        {"cut at a character's end", fullwidth, 3, "\xEF\xBC\x90..."},
+        {"long text to the bound", std::string(300, '9'), 200, std::string(200, '9') + "..."},
+    };
+    for (const Row& row : rows) EXPECT_EQ(TextForMessage(row.text, row.maxBytes), row.expected) << row.name;
+}
+
 }  // namespace
 }  // namespace zelmor
