@@ -6,7 +6,9 @@
 #include "core/long_coding_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,12 +41,20 @@ bool stores(ReaderEvent e) {
     return e == ReaderEvent::BitLine || e == ReaderEvent::ByteLine || e == ReaderEvent::FieldLine;
 }
 
+constexpr std::uint8_t eventBit(ReaderEvent e) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(e));
+}
+
 // What one reader variant made of the file, line by line.
 struct VariantRead {
     explicit VariantRead(const char* variantName) : name(variantName) {}
     const char* name;
     TablePtr table = emptyTable();
-    std::map<int, std::vector<ReaderEvent>> events;
+    // The events of each line, a bit each, by line number: one byte a line
+    // keeps a file of a million lines cheap to lint.
+    std::vector<std::uint8_t> events;
+    int firstLine = 0;  // the first line with an event; 0: none
+    int stored = 0;     // the lines that stored something
     std::optional<LabelReadError> failure;
     int end = 0;                                                 // the line in hand when the section ended
     std::array<std::array<int, kSlots>, kByteRecords> writer{};  // the line that last changed a slot
@@ -63,7 +73,15 @@ class Recorder : public ReaderTrace {
             read_.end = lineNumber;
             return;
         }
-        read_.events[lineNumber].push_back(event);
+        if (lineNumber < 1) return;
+        const auto at = static_cast<std::size_t>(lineNumber);
+        if (read_.events.size() <= at) read_.events.resize(at + 1, 0);
+        std::uint8_t& seen = read_.events[at];
+        if (read_.firstLine == 0) read_.firstLine = lineNumber;
+        const std::uint8_t storing =
+            eventBit(ReaderEvent::BitLine) | eventBit(ReaderEvent::ByteLine) | eventBit(ReaderEvent::FieldLine);
+        if (stores(event) && !(seen & storing)) ++read_.stored;
+        seen |= eventBit(event);
         // only the slot the line wrote can have changed: a look at every slot
         // for every line made a file of a million lines take many seconds
         if (stores(event) && written_)
@@ -104,42 +122,36 @@ void readVariant(LineSource source, ReaderVariant variant, VariantRead& read) {
 
 // What a variant did with one line, in words; empty when it did not read the
 // line or only searched it for the section.
-std::string lineStatus(const VariantRead& read, int n, const std::string& text) {
+std::string_view lineStatus(const VariantRead& read, int n, std::string_view text) {
     if (read.failure && n == read.failure->lineNumber) return "fails";
     if (read.failure && n > read.failure->lineNumber) return "";
-    const auto found = read.events.find(n);
-    if (found != read.events.end()) {
-        std::string stored, looked;
-        for (ReaderEvent e : found->second) {
-            if (e == ReaderEvent::BitLine) stored = "bit line";
-            if (e == ReaderEvent::ByteLine) stored = "byte line";
-            if (e == ReaderEvent::FieldLine) stored = "field line";
-            if (e == ReaderEvent::PassedOver) looked = "passed over";
-            // by hand, lines after a comment are passed over like comments
-            if (e == ReaderEvent::Comment && looked.empty())
-                looked = text.rfind(';', 0) == 0 ? "comment" : "passed over";
-        }
-        return stored.empty() ? looked : stored;
+    const std::uint8_t seen = n >= 1 && static_cast<std::size_t>(n) < read.events.size()
+                                  ? read.events[static_cast<std::size_t>(n)]
+                                  : std::uint8_t{0};
+    if (seen != 0) {
+        if (seen & eventBit(ReaderEvent::FieldLine)) return "field line";
+        if (seen & eventBit(ReaderEvent::ByteLine)) return "byte line";
+        if (seen & eventBit(ReaderEvent::BitLine)) return "bit line";
+        if (seen & eventBit(ReaderEvent::PassedOver)) return "passed over";
+        // by hand, lines after a comment are passed over like comments
+        if (seen & eventBit(ReaderEvent::Comment)) return text.substr(0, 1) == ";" ? "comment" : "passed over";
+        return "";
     }
-    if (read.events.empty() || read.failure) return "";
+    if (read.firstLine == 0 || read.failure) return "";
     if (n == read.end) {
-        if (text.find("LC,") != std::string::npos) return "not stored: the section ends at this line";
+        if (text.find("LC,") != std::string_view::npos) return "not stored: the section ends at this line";
         if (!text.empty() && text[0] != ';') return "ends the section";
         return "";
     }
-    if (n > read.end && !trimmed(text).empty()) return "after the end of the section";
+    if (n > read.end && text.find_first_not_of(' ') != std::string_view::npos) return "after the end of the section";
     return "";
 }
 
 std::string summary(const VariantRead& read) {
-    int stored = 0;
-    for (const auto& [n, events] : read.events)
-        if (std::any_of(events.begin(), events.end(), stores)) ++stored;
-    const std::string count = std::to_string(stored) + " stored";
+    const std::string count = std::to_string(read.stored) + " stored";
     if (read.failure) return "fails at line " + std::to_string(read.failure->lineNumber) + ", " + count + " before";
-    if (read.events.empty()) return "no long-coding section, the search stopped at line " + std::to_string(read.end);
-    return "section lines " + std::to_string(read.events.begin()->first) + "-" + std::to_string(read.end) + ", " +
-           count;
+    if (read.firstLine == 0) return "no long-coding section, the search stopped at line " + std::to_string(read.end);
+    return "section lines " + std::to_string(read.firstLine) + "-" + std::to_string(read.end) + ", " + count;
 }
 
 std::string slotText(const ByteLabelRecord& record, std::size_t slot) {
@@ -157,13 +169,6 @@ std::string slotText(const ByteLabelRecord& record, std::size_t slot) {
     return s.empty() ? "-" : s;
 }
 
-// The lines as the readers count them.
-std::vector<std::string> splitLines(LineSource source) {
-    std::vector<std::string> lines;
-    while (!source.eof()) lines.push_back(source.readLine());
-    return lines;
-}
-
 }  // namespace
 
 int lint(const fs::path& path, std::ostream& out) {
@@ -178,16 +183,17 @@ int lint(const fs::path& path, std::ostream& out) {
     VariantRead byHand{"by hand"};
     readVariant(file, ReaderVariant::Startup, startup);
     readVariant(file, ReaderVariant::ByHand, byHand);
-    const std::vector<std::string> lines = splitLines(file);
 
     // findings by line; one line's findings keep their order
     std::multimap<int, std::string> findings;
     const std::string afterEnd = "after the end of the section";
     const std::string outside = "outside the section";
-    for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
-        const std::string& text = lines[static_cast<std::size_t>(n - 1)];
-        const std::string s = lineStatus(startup, n, text);
-        const std::string h = lineStatus(byHand, n, text);
+    // the lines as the readers count them
+    LineSource source = file;
+    for (int n = 1; !source.eof(); ++n) {
+        const std::string_view text = source.readLineView();
+        const std::string s(lineStatus(startup, n, text));
+        const std::string h(lineStatus(byHand, n, text));
         auto failed = [n](const VariantRead& read) { return read.failure && read.failure->lineNumber == n; };
         auto failure = [](const LabelReadError& e) {
             return std::string(e.what()) + "; line in hand \" Line: " + utf8(e.lineInHand) + "\"";
