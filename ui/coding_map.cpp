@@ -22,13 +22,6 @@ constexpr int kMargin = 6;
 constexpr int kGap = 2;
 constexpr int kFieldBar = 4;  // the bar under a field's bits
 
-// `from` moved the share `t` of the way to `to`
-QColor mix(const QColor& from, const QColor& to, double t) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
-}
-
 // black or white, whichever reads better on a filled cell
 QColor digitsOn(const QColor& fill) {
     return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black) : QColor(Qt::white);

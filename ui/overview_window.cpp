@@ -1,5 +1,8 @@
 #include "ui/overview_window.h"
 
+#include "ui/theme.h"
+
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -40,7 +43,10 @@ QString itemText(const Row& row) {
     return {};
 }
 
-const QColor kChangedBack(0xfd, 0xe7, 0xbd);
+// The map's orange and the window's override red, as tints and text that
+// read on the palette's own base and text.
+const QColor kChanged(0xff, 0x8c, 0x00);
+const QColor kOverride(0xe3, 0x1a, 0x0f);
 
 }  // namespace
 
@@ -140,9 +146,23 @@ void OverviewWindow::update(QTreeWidgetItem* item, const Row& row) {
     item->setText(Received, text(row.received));
     item->setText(Changed, row.changed ? tr("changed") : QString());
     if (row.checkable) item->setCheckState(Item, row.checked ? Qt::Checked : Qt::Unchecked);
-    const QBrush back = row.changed ? QBrush(kChangedBack) : QBrush();
+    const QPalette& palette = this->palette();
+    const QBrush back = row.changed ? QBrush(mix(palette.color(QPalette::Base), kChanged, 0.3)) : QBrush();
     for (int c = 0; c < Columns; ++c) item->setBackground(c, back);
-    if (row.override) item->setForeground(Label, QColor(0xe3, 0x1a, 0x0f));
+    if (row.override)
+        item->setForeground(
+            Label, readableColor(kOverride, back.style() == Qt::NoBrush ? palette.color(QPalette::Base) : back.color(),
+                                 palette.color(QPalette::Text)));
+}
+
+void OverviewWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // the row colours are tints of the palette: a new palette tints them anew
+    if (event->type() != QEvent::PaletteChange || !tree_) return;
+    ++updating_;
+    for (std::size_t i = 0; i < items_.size() && i < ov_.rows.size(); ++i)
+        if (items_[i]) update(items_[i], ov_.rows[i]);
+    --updating_;
 }
 
 void OverviewWindow::rebuild() {

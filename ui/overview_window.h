@@ -38,6 +38,9 @@ class OverviewWindow : public QWidget {
     // The user ticked or cleared a row's check.
     void rowChecked(int row, bool on);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void rebuild();
     void update(QTreeWidgetItem* item, const overview::Row& row);

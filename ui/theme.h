@@ -16,6 +16,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // lighter or darker only as far as it needs to read on the background.
 QColor readableColor(const QColor& model, const QColor& background, const QColor& paletteText);
 
+// `from` moved the share `t` (0 to 1) of the way to `to`.
+QColor mix(const QColor& from, const QColor& to, double t);
+
 // The least contrast a meaningful colour keeps against its background.
 inline constexpr double kMinContrast = 3.0;
 

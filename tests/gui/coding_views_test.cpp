@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/qt_platform.h"
+#include "ui/theme.h"
 
 #include <QDialog>
 #include <QFile>
@@ -40,6 +41,7 @@ class CodingViewsTest : public QObject {
     void mapClickSelectsTheByte();
     void reviewShowsTheChanges();
     void sheetIsWrittenAsHtmlAndPdf();
+    void overviewRowsReadOnADarkPalette();
 
   private:
     ui::OverviewWindow* openOverview();
@@ -197,6 +199,38 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QVERIFY(doc.read(5) == "%PDF-");
     // a folder that does not exist: the reason, and no file
     QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
+}
+
+// A changed row's tint and an override's red follow the palette: on a dark
+// one the row's text still reads.
+void CodingViewsTest::overviewRowsReadOnADarkPalette() {
+    ui::OverviewWindow* ov = openOverview();
+    QTest::keyClicks(ov->searchBox(), "Heater on");
+    visibleHits(ov).at(0)->setCheckState(0, Qt::Checked);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    ov->setPalette(dark);
+    const QColor text = ov->tree()->palette().color(QPalette::Text);
+    bool sawChanged = false, sawOverride = false;
+    for (std::size_t i = 0; i < ov->shown().rows.size(); ++i) {
+        QTreeWidgetItem* item = ov->itemOf(i);
+        const QBrush back = item->background(1);
+        const QColor fill = back.style() == Qt::NoBrush ? dark.color(QPalette::Base) : back.color();
+        if (ov->shown().rows[i].changed) {
+            sawChanged = true;
+            QVERIFY2(ui::contrastRatio(text, fill) >= 4.5, qPrintable(fill.name()));
+        }
+        if (ov->shown().rows[i].override) {
+            sawOverride = true;
+            const QColor red = item->foreground(1).color();
+            QVERIFY2(ui::contrastRatio(red, fill) >= ui::kMinContrast, qPrintable(red.name()));
+        }
+    }
+    QVERIFY(sawChanged);
+    QVERIFY(sawOverride);
 }
 
 QTEST_MAIN(CodingViewsTest)
