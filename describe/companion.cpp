@@ -13,6 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A window message on one terminal line: the line break a message box puts
+// between a message and its reason becomes a blank, not two `?`.
+std::string oneLine(std::string message) {
+    for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
+        message.replace(at, 2, " ");
+    return TextForMessage(message);
+}
+
 using namespace companion;
 
 struct Request {
@@ -143,10 +151,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         const CodingDescription after = describe(r.operands[1], *r.labels);
         return diffViews(before, after, out) ? 1 : 0;
     } catch (const UsageError& e) {
-        err << "zelmor: " << TextForMessage(e.what()) << "\n(zelmor --help lists the commands)\n";
+        err << "zelmor: " << oneLine(e.what()) << "\n(zelmor --help lists the commands)\n";
     } catch (const std::exception& e) {
         // a message quotes the input: a coding of 10,000 characters is shown by its start
-        err << "zelmor: " << TextForMessage(e.what()) << "\n";
+        err << "zelmor: " << oneLine(e.what()) << "\n";
     }
     return 2;
 }

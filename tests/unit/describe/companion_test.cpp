@@ -405,6 +405,12 @@ TEST(Companion, BadInputStopsWithStatus2) {
          {"", "list.lbl", ";Remark\r\n+1 One\r\nabc\r\n"},
          "zelmor: $F (read as a short-coding list): Short-coding list stopped at a line without '+'. Remark\n"},
         {"missing file to lint", {"--lint", "$F.missing"}, {kUnit}, "zelmor: Cannot open label file $F.missing\n"},
+        // the window's two-line message on one line, its line break a blank
+        {"UTF-16 label file",
+         {"--explain", "0B", "--labels", "$F"},
+         {"", "wide.xpl", std::string("\xFF\xFEL\0C\0,\0", 8)},
+         "zelmor: $F: The label file cannot be opened. wide.xpl is UTF-16 text and was not read: label files are "
+         "single-byte text.\n"},
         {"diff with one coding",
          {"--diff", "0B", "--labels", "$F"},
          {kUnit},
