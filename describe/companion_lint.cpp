@@ -4,6 +4,7 @@
 #include "core/label_tables.h"
 #include "core/line_source.h"
 #include "core/long_coding_reader.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,6 +57,7 @@ struct VariantRead {
     int firstLine = 0;  // the first line with an event; 0: none
     int stored = 0;     // the lines that stored something
     std::optional<LabelReadError> failure;
+    bool textsShortened = false;
     int end = 0;                                                 // the line in hand when the section ended
     std::array<std::array<int, kSlots>, kByteRecords> writer{};  // the line that last changed a slot
 };
@@ -112,7 +114,7 @@ class Recorder : public ReaderTrace {
 void readVariant(LineSource source, ReaderVariant variant, VariantRead& read) {
     Recorder recorder(read);
     try {
-        ReadLongCodingSection(source, *read.table, variant, &recorder);
+        ReadLongCodingSection(source, *read.table, variant, &recorder, &read.textsShortened);
     } catch (const LabelReadError& e) {
         read.failure = e;
         // what the failing line stored before the number that failed
@@ -148,7 +150,10 @@ std::string_view lineStatus(const VariantRead& read, int n, std::string_view tex
 }
 
 std::string summary(const VariantRead& read) {
-    const std::string count = std::to_string(read.stored) + " stored";
+    std::string count = std::to_string(read.stored) + " stored";
+    // as the window says it in its status bar
+    if (read.textsShortened)
+        count += ", label texts longer than " + std::to_string(kMaxLabelTextBytes) + " bytes shortened";
     if (read.failure) return "fails at line " + std::to_string(read.failure->lineNumber) + ", " + count + " before";
     if (read.firstLine == 0) return "no long-coding section, the search stopped at line " + std::to_string(read.end);
     return "section lines " + std::to_string(read.firstLine) + "-" + std::to_string(read.end) + ", " + count;

@@ -339,6 +339,13 @@ TEST(Companion, Lint) {
          "line 3: byte 5 slot 9 differs: start-up -, by hand \"Fast\" field 2 bits 2-3 value 3\n"
          "start-up: section lines 2-3, 1 stored\n"
          "by hand: section lines 2-4, 2 stored\n"},
+        {"a label text over 1000 bytes is said to be shortened",
+         {"--lint", "$F"},
+         {"", "long.xpl", "Header\r\nLC,00,0," + std::string(1001, 'x') + "\r\nLC,00,1,Short\r\n;end\r\n"},
+         0,
+         "no findings\n"
+         "start-up: section lines 2-4, 2 stored, label texts longer than 1000 bytes shortened\n"
+         "by hand: section lines 2-4, 2 stored, label texts longer than 1000 bytes shortened\n"},
         {"by hand passes over a line after a comment",
          {"--lint", "$F"},
          {"", "g.xpl", "Header\r\nLC,00,0,Zero\r\n;c\r\nother\r\nLC,00,1,One\r\n;end\r\n"},
