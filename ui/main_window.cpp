@@ -68,9 +68,12 @@ QColor changeMarkColor(const QPalette& palette) {
 
 }  // namespace
 
-// Bars over the controls whose value differs from the received coding: a
-// mark of its own, beside the selected byte's frame and never in its place.
-// It lets every click through to the controls under it.
+// Drawn over the controls: the selected byte's frame, and bars on the
+// controls whose value differs from the received coding, a mark of its own
+// beside the frame and never in its place. It lets every click through to
+// the controls under it. (A style sheet on a byte box would keep the colour
+// its digits had when the sheet came, and show a box yellow that the form
+// has made lime.)
 class ChangeMarkLayer : public QWidget {
   public:
     explicit ChangeMarkLayer(QWidget* parent) : QWidget(parent) {
@@ -82,16 +85,27 @@ class ChangeMarkLayer : public QWidget {
         bars_ = std::move(bars);
         update();
     }
+    void setSelected(const QRect& box) {
+        if (box == selected_) return;
+        selected_ = box;
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (!selected_.isNull()) {
+            painter.setPen(QPen(QColor(0x1E, 0x90, 0xFF), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(selected_).adjusted(1, 1, -1, -1));
+        }
         const QColor color = changeMarkColor(palette());
         for (const QRect& bar : bars_) painter.fillRect(bar, color);
     }
 
   private:
     std::vector<QRect> bars_;
+    QRect selected_;
 };
 
 namespace {
@@ -920,21 +934,21 @@ void MainWindow::showChangeMarks() {
     }
     changeMarks_->setGeometry(central_->rect());
     changeMarks_->setBars(std::move(bars));
+    // the boxes may have moved with the layout
+    markSelectedByte();
 }
 
 // The selected byte keeps a frame while the focus is elsewhere; its digits
 // keep the colour the form gives them.
 void MainWindow::markSelectedByte() {
-    for (std::size_t i = 0; i < form_.E_Byte.size(); ++i) {
-        auto it = bound_.find(form_.E_Byte[i]);
-        if (it == bound_.end() || !it->second.widget) continue;
-        QString sheet;
-        if (static_cast<std::size_t>(form_.SelectedByte) == i + 1) {
-            sheet = QStringLiteral("QLineEdit { border: 2px solid #1E90FF; background: black; color: %1; }")
-                        .arg(qColor(form_.E_Byte[i]->fontColor()).name());
-        }
-        if (it->second.widget->styleSheet() != sheet) it->second.widget->setStyleSheet(sheet);
+    if (!changeMarks_) return;
+    QRect box;
+    const int selected = form_.SelectedByte;
+    if (selected >= 1 && selected <= static_cast<int>(form_.E_Byte.size())) {
+        QWidget* w = widget(form_.E_Byte[static_cast<std::size_t>(selected - 1)]->name());
+        if (w && w->isVisibleTo(central_)) box = w->geometry();
     }
+    changeMarks_->setSelected(box);
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {

@@ -704,22 +704,58 @@ void BindingTest::widgetsAgreeWithModelAfterASequence() {
 
 QTEST_MAIN(BindingTest)
 
+namespace {
+
+// How many pixels of an image are near a colour.
+int pixelsNear(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+// One byte box is drawn selected: framed, whatever has the focus, its digits
+// in the form's colour; a box selected before is drawn lime again.
 void BindingTest::selectedByteStaysFramedWhenFocusLeaves() {
     build();
-    showWindow();
-    form_->Edit2->setText("0A1B2C");
+    window_->start({});
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClicks(w<QLineEdit>("Edit2"), "0A1B2C");
+    auto* first = w<QLineEdit>("E_Byte0");
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+    // a bit clicked: the refresh paints byte 0 yellow again, and no byte box is left
+    auto* bit = w<QCheckBox>("CB0");
+    QTest::mouseClick(bit, Qt::LeftButton, {}, bit->rect().center());
+    QCOMPARE(form_->Edit2->text(), std::string("0B1B2C"));
     auto* byte = w<QLineEdit>("E_Byte2");
     QTest::mouseClick(byte, Qt::LeftButton, {}, byte->rect().center());
     QCOMPARE(int(form_->SelectedByte), 3);
+
+    const QColor frame(0x1E, 0x90, 0xFF);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const QColor lime(0x00, 0xFF, 0x00);
+    const auto boxImage = [&](QWidget* box) {
+        const QImage shot = window_->grab().toImage();
+        return shot.copy(QRect(box->mapTo(window_.get(), QPoint(0, 0)), box->size()));
+    };
+    QVERIFY(pixelsNear(boxImage(byte), yellow) > 0);
+    const QImage before = boxImage(first);
+    QCOMPARE(pixelsNear(before, frame), 0);
+    QCOMPARE(pixelsNear(before, yellow), 0);
+    QVERIFY(pixelsNear(before, lime) > 0);
+
+    // the focus leaves the strip: the form paints the digits lime, the frame stays
     QTest::mouseClick(w<QLineEdit>("Edit2"), Qt::LeftButton);
     QVERIFY(form_->focused() != form_->E_Byte[2]);
-    QVERIFY(byte->styleSheet().contains("border"));
-    QVERIFY(w<QLineEdit>("E_Byte0")->styleSheet().isEmpty());
-    // the digits keep the colour the form gives them
-    QVERIFY(byte->styleSheet().contains(QColor(form_->E_Byte[2]->fontColor() >> 16 & 0xFF,
-                                               form_->E_Byte[2]->fontColor() >> 8 & 0xFF,
-                                               form_->E_Byte[2]->fontColor() & 0xFF)
-                                            .name()));
+    QVERIFY(pixelsNear(boxImage(byte), frame) >= 2 * byte->width());
+    QCOMPARE(pixelsNear(boxImage(first), frame), 0);
 }
 
 void BindingTest::windowHasAnIcon() {

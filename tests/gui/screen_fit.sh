@@ -2,7 +2,8 @@
 # The real program on a small real screen (1024x600), once at scale 1 and once
 # at QT_SCALE_FACTOR=2, started as a host starts it: the whole window lies on
 # the screen, its status bar and the "Return coding" button show in a
-# screenshot, and a click where the button shows returns the coding.
+# screenshot, and a click where the button shows returns the coding. Then
+# the byte boxes' colours as drawn: one selected byte alone is yellow.
 # Usage: screen_fit.sh PROGRAM
 # ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files).
 set -u
@@ -208,6 +209,56 @@ check() {
     pid=""
 }
 
+# count_colour FILE X Y W H yellow|lime: the pixels of that colour in a box
+# (blue, green, red as xwd keeps them)
+count_colour() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 row
+    for row in $(seq "$y" $((y + h - 1))); do
+        od -A n -t u1 -v -w$((w * shot_bytes)) -j $((shot_data + row * shot_line + x * shot_bytes)) \
+            -N $((w * shot_bytes)) "$file"
+    done | awk -v n="$shot_bytes" -v colour="$colour" '{
+        for (i = 1; i + 2 <= NF; i += n) {
+            b = $i; g = $(i + 1); r = $(i + 2)
+            if (colour == "yellow" && r > 200 && g > 200 && b < 80) count++
+            if (colour == "lime" && r < 80 && g > 200 && b < 80) count++
+        }
+    } END { print count + 0 }'
+}
+
+# A byte selected, a bit clicked, another byte selected: one byte box alone
+# is drawn yellow, the one selected before is lime again, as the form has it.
+selection() {
+    local case=selection
+    setup "$case"
+    launch "$case" 1 0A1B2C PN12345 CONTROLLER-UNIT-A || return
+    sleep 0.5
+    geometry || return
+    # byte boxes 0 and 1 in the strip under the coding row; bit 0's box under the binary view
+    xdotool mousemove --window "$window" 18 59 click 1
+    sleep 0.3
+    xdotool mousemove --window "$window" 23 121 click 1
+    sleep 0.3
+    xdotool mousemove --window "$window" 41 59 click 1
+    sleep 0.5
+    local shot="$work/$case.xwd"
+    xwd -root -silent >"$shot" 2>/dev/null
+    if ! read_header "$shot"; then
+        fail "$case: the screenshot cannot be read"
+        return
+    fi
+    [ -n "${ZELMOR_SCREEN_SHOTS:-}" ] && cp "$shot" "$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd"
+    local first_yellow first_lime second_yellow
+    first_yellow=$(count_colour "$shot" $((wx + 10)) $((wy + 50)) 18 18 yellow)
+    first_lime=$(count_colour "$shot" $((wx + 10)) $((wy + 50)) 18 18 lime)
+    second_yellow=$(count_colour "$shot" $((wx + 33)) $((wy + 50)) 18 18 yellow)
+    [ "$second_yellow" -gt 0 ] || fail "$case: the selected byte 1 is not drawn yellow"
+    [ "$first_lime" -gt 0 ] || fail "$case: byte 0 is not drawn lime after byte 1 was selected"
+    [ "$first_yellow" -eq 0 ] || fail "$case: byte 0 is still drawn yellow ($first_yellow pixels) after byte 1 was selected"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
 # At scale 1 the whole layout fits: the button stands at its place in the
 # first row (600..702 across, 3..27 down, under a menu bar of about 23).
 check scale1 1 651 38
@@ -215,6 +266,7 @@ check scale1 1 651 38
 # end of the menu bar, and the window, larger than the screen and without a
 # window manager's frame here, takes all of the screen.
 check scale2 2 -30 11 fills
+selection
 
 if [ "$failures" -ne 0 ]; then
     echo "screen_fit: $failures failure(s)"
