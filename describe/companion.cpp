@@ -15,10 +15,18 @@ namespace {
 
 // A window message on one terminal line: the line break a message box puts
 // between a message and its reason becomes a blank, not two `?`.
-std::string oneLine(std::string message) {
-    for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
-        message.replace(at, 2, " ");
-    return TextForMessage(message);
+std::string oneLine(const std::string& message) {
+    std::string line;
+    line.reserve(message.size());
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message.compare(i, 2, "\r\n") == 0) {
+            line += ' ';
+            ++i;
+        } else {
+            line += message[i];
+        }
+    }
+    return TextForMessage(line);
 }
 
 using namespace companion;
