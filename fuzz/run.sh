@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for FUZZ_SECONDS (default 60),
 # then prints the executions and findings of every target.
-#   fuzz/run.sh [TARGET ...]      targets: long_coding_reader short_coding_reader settings editor
+#   fuzz/run.sh [TARGET ...]      targets: long_coding_reader short_coding_reader settings editor label_lookup
 # Environment: FUZZ_SECONDS, FUZZ_BUILD (default build-fuzz), JOBS (default 2).
 # The seeds in fuzz/corpus/ are read, never written: what libFuzzer adds goes
 # to $FUZZ_BUILD/corpus/TARGET, findings to $FUZZ_BUILD/findings/TARGET.
@@ -13,7 +13,7 @@ seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-$top/build-fuzz}
 jobs=${JOBS:-2}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(long_coding_reader short_coding_reader settings editor)
+[ ${#targets[@]} -eq 0 ] && targets=(long_coding_reader short_coding_reader settings editor label_lookup)
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found; install the Debian packages clang and libclang-rt-14-dev (or the version at hand)" >&2
@@ -37,6 +37,7 @@ dict_of() {
     short_coding_reader) echo "$here/short_list.dict" ;;
     settings) echo "$here/settings.dict" ;;
     editor) echo "$here/editor.dict" ;;
+    label_lookup) echo "$here/lookup.dict" ;;
   esac
 }
 
