@@ -2,6 +2,7 @@
 
 #include "describe/description.h"
 #include "describe/overview.h"
+#include "core/binary.h"
 #include "core/text.h"
 
 namespace zelmor {
@@ -66,6 +67,19 @@ std::vector<std::string> ChangedControls(const TFormZelmor& form) {
         if (changed && box->visible()) out.push_back(box->name());
     }
     markSelectedByte(form, received, out);
+    return out;
+}
+
+std::vector<std::string> UnappliedByteBoxes(const TFormZelmor& form) {
+    std::vector<std::string> out;
+    if (form.ShortCodingMode || form.Edit2->text().empty()) return out;
+    for (int i = 0; i < form.ByteCount && i < 40; ++i) {
+        const EditBox* box = form.E_Byte[static_cast<std::size_t>(i)];
+        // the box being typed into is applied when it is left
+        if (box != form.focused() && box->visible() &&
+            UpperAscii(box->text()) != UpperAscii(CodingWindow(form.CodingText, i + 1, 2)))
+            out.push_back(box->name());
+    }
     return out;
 }
 

@@ -16,4 +16,10 @@ namespace zelmor {
 // named; nothing when no coding was received or the two are not of one kind.
 std::vector<std::string> ChangedControls(const TFormZelmor& form);
 
+// The byte boxes of a long coding that hold a text other than their byte of
+// the coding: a typed byte that was refused stays in its box for the user to
+// correct, and must not pass for a byte the coding holds. The box being
+// typed into is not named: it is applied when it is left.
+std::vector<std::string> UnappliedByteBoxes(const TFormZelmor& form);
+
 }  // namespace zelmor

@@ -58,9 +58,10 @@ enum class Source {
     Short,
     File,
     Dialog,
-    Overview,  // overview.hits: the rows the last search found
-    Changes,   // changes: what the review of changes shows
-    Marks,     // marks: the controls the window marks as changed
+    Overview,   // overview.hits: the rows the last search found
+    Changes,    // changes: what the review of changes shows
+    Marks,      // marks: the controls the window marks as changed
+    Unapplied,  // unapplied: the byte boxes marked as holding no byte of the coding
 };
 
 struct Subject {

@@ -381,8 +381,11 @@ class Parser {
     Subject subject(const std::string& w) const {
         Subject s;
         s.written = w;
-        if (w == "overview.hits" || w == "changes" || w == "marks") {
-            s.source = w == "changes" ? Source::Changes : w == "marks" ? Source::Marks : Source::Overview;
+        if (w == "overview.hits" || w == "changes" || w == "marks" || w == "unapplied") {
+            s.source = w == "changes"     ? Source::Changes
+                       : w == "marks"     ? Source::Marks
+                       : w == "unapplied" ? Source::Unapplied
+                                          : Source::Overview;
             return s;
         }
         if (w == "focus" || w == "clipboard" || w == "messages") {

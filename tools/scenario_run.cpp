@@ -247,6 +247,8 @@ class ScenarioRun {
                 return {overview::changesOfWindow(f)};
             case Source::Marks:
                 return {joined(ChangedControls(f))};
+            case Source::Unapplied:
+                return {joined(UnappliedByteBoxes(f))};
             case Source::Status:
                 if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
                 return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};

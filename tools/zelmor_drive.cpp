@@ -46,6 +46,7 @@ constexpr const char* kUsage =
     "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
     "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
     "          overview.hits | changes | marks (the controls marked as changed, joined by |)\n"
+    "          unapplied (the byte boxes marked as holding no byte of the coding)\n"
     "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
     "          directory is shown relative to it)\n";
 

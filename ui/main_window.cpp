@@ -90,6 +90,11 @@ class ChangeMarkLayer : public QWidget {
         selected_ = box;
         update();
     }
+    void setUnapplied(std::vector<QRect> boxes) {
+        if (boxes == unapplied_) return;
+        unapplied_ = std::move(boxes);
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -101,11 +106,16 @@ class ChangeMarkLayer : public QWidget {
         }
         const QColor color = changeMarkColor(palette());
         for (const QRect& bar : bars_) painter.fillRect(bar, color);
+        // a refused byte left in its box: red and dashed, unlike any other mark
+        painter.setPen(QPen(QColor(0xE3, 0x1A, 0x0F), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        for (const QRect& box : unapplied_) painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
     }
 
   private:
     std::vector<QRect> bars_;
     QRect selected_;
+    std::vector<QRect> unapplied_;
 };
 
 namespace {
@@ -932,8 +942,14 @@ void MainWindow::showChangeMarks() {
             bars.emplace_back(g.left() - 6, g.top() + 2, 3, std::max(1, g.height() - 4));
         }
     }
+    std::vector<QRect> unapplied;
+    for (const std::string& name : UnappliedByteBoxes(form_)) {
+        QWidget* w = widget(name);
+        if (w && w->isVisibleTo(central_)) unapplied.push_back(w->geometry());
+    }
     changeMarks_->setGeometry(central_->rect());
     changeMarks_->setBars(std::move(bars));
+    changeMarks_->setUnapplied(std::move(unapplied));
     // the boxes may have moved with the layout
     markSelectedByte();
 }

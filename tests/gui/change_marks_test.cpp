@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,7 @@ class ChangeMarksTest : public QObject {
     void cleanup();
     void changedByteAndBitAreMarkedUntilUndone();
     void marksReadOnADarkPalette();
+    void refusedByteIsFramedRed();
 
   private:
     void startWindow();
@@ -124,6 +126,31 @@ void ChangeMarksTest::marksReadOnADarkPalette() {
     QCOMPARE(window_->changeMarks(), (std::vector<std::string>{"E_Byte0", "CB0"}));
     const QColor bar = shot().pixelColor(sideBar("CB0"));
     QVERIFY2(ui::contrastRatio(bar, dark.color(QPalette::Window)) >= ui::kMinContrast, qPrintable(bar.name()));
+}
+
+// A typed byte the editor refused stays in its box, framed red, so the strip
+// never passes it off as a byte of the coding.
+void ChangeMarksTest::refusedByteIsFramedRed() {
+    startWindow();
+    auto* byte = qobject_cast<QLineEdit*>(window_->widget("E_Byte1"));
+    QTest::mouseClick(byte, Qt::LeftButton, {}, byte->rect().center());
+    byte->selectAll();
+    QTest::keyClicks(byte, "G1");
+    QTest::mouseClick(window_->widget("Edit2"), Qt::LeftButton);
+    QCOMPARE(form_->Edit2->text(), std::string("0A1B2C"));
+    QCOMPARE(byte->text(), QStringLiteral("G1"));
+    const QImage shot = window_->grab().toImage();
+    const auto redOnEdge = [&](const std::string& name) {
+        const QWidget* w = window_->widget(name);
+        int red = 0;
+        for (int x = 0; x < w->width(); ++x) {
+            const QColor c = shot.pixelColor(w->mapTo(window_.get(), QPoint(x, 1)));
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++red;
+        }
+        return red;
+    };
+    QVERIFY(redOnEdge("E_Byte1") > 0);
+    QCOMPARE(redOnEdge("E_Byte0"), 0);
 }
 
 QTEST_MAIN(ChangeMarksTest)
