@@ -72,13 +72,16 @@ std::vector<std::string> ChangedControls(const TFormZelmor& form) {
 
 std::vector<std::string> UnappliedByteBoxes(const TFormZelmor& form) {
     std::vector<std::string> out;
-    if (form.ShortCodingMode || form.Edit2->text().empty()) return out;
-    for (int i = 0; i < form.ByteCount && i < 40; ++i) {
+    if (form.ShortCodingMode) return out;
+    // an empty coding box leaves "1" in the coding: no box holds a byte then
+    const bool noCoding = form.Edit2->text().empty();
+    for (int i = 0; i < 40; ++i) {
         const EditBox* box = form.E_Byte[static_cast<std::size_t>(i)];
         // the box being typed into is applied when it is left
-        if (box != form.focused() && box->visible() &&
-            UpperAscii(box->text()) != UpperAscii(CodingWindow(form.CodingText, i + 1, 2)))
-            out.push_back(box->name());
+        if (box == form.focused() || !box->visible()) continue;
+        const std::string held =
+            noCoding || i >= form.ByteCount ? std::string() : CodingWindow(form.CodingText, i + 1, 2);
+        if (UpperAscii(box->text()) != UpperAscii(held)) out.push_back(box->name());
     }
     return out;
 }

@@ -18,8 +18,10 @@ std::vector<std::string> ChangedControls(const TFormZelmor& form);
 
 // The byte boxes of a long coding that hold a text other than their byte of
 // the coding: a typed byte that was refused stays in its box for the user to
-// correct, and must not pass for a byte the coding holds. The box being
-// typed into is not named: it is applied when it is left.
+// correct, and boxes keep the bytes of a coding the coding box no longer
+// holds (it was emptied or took a text that is no coding); neither must pass
+// for a byte of the coding. The box being typed into is not named: it is
+// applied when it is left.
 std::vector<std::string> UnappliedByteBoxes(const TFormZelmor& form);
 
 }  // namespace zelmor

@@ -20,3 +20,10 @@ type E_Byte1 "3A"
 focus Edit2
 expect Edit2.text = "0A3A2C"
 expect unapplied = ""
+# an emptied coding box leaves the boxes with bytes of no coding: all are marked
+focus Edit2
+set Edit2 ""
+expect E_Byte1.text = "3A"
+expect unapplied = "E_Byte1|E_Byte2"
+set Edit2 "0A3A"
+expect unapplied = ""
