@@ -69,6 +69,10 @@ void TFormZelmor::E_Byte28Exit() {
     // byte of an earlier coding (the coding box took a text it cannot show):
     // it is no edit, and writing it back would change the coding unasked.
     const bool stale = s >= 1 && s <= 40 && typedInto_ != E_Byte[s - 1] && !ByteBoxShowsCoding(s - 1);
+    // Leaving a byte box applies the box. A bit click writes its byte at once;
+    // its flag may be left from a click the refresh made, and would make this
+    // exit (Page Down included) write the binary view's digits unasked.
+    BitClicked = false;
     if ((s <= ByteCount || ShortCodingMode) && !stale) EditBit();
     BitEntryMode = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
