@@ -67,7 +67,11 @@ void TFormZelmor::EditBit() {
         }
     } else {
         EditBox* box = E_Byte[s - 1];
-        if (!box->text().empty()) {
+        // A box that holds a byte of an earlier coding (the coding box took a
+        // text it shows no bytes for) and was not typed into is no edit: the
+        // refresh's own bit clicks would write it back into the coding.
+        const bool stale = !ShortCodingMode && typedInto_ != box && !ByteBoxShowsCoding(s - 1);
+        if (!box->text().empty() && !stale) {
             if (s <= 24 && ShortCodingMode) {
                 WriteShortDigits();
                 return;

@@ -1,0 +1,16 @@
+# Found by the editor fuzzer: 0A1B2 is no coding the byte boxes can show, so
+# they keep the bytes typed before it. A bit click changes the coding to
+# 0A1A2 and leaves box 1 at 1B; moving back into it made the refresh's own
+# bit clicks write the stale 1B into the coding.
+start
+type Edit2 "0A1B2"
+click E_Byte5
+key Up
+expect focus = "E_Byte1"
+click CB0
+expect Edit2.text = "0A1A2"
+key Up
+expect focus = "E_Byte0"
+key Down
+expect focus = "E_Byte1"
+expect Edit2.text = "0A1A2"
