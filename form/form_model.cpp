@@ -232,7 +232,13 @@ void TFormZelmor::wireHandlers() {
     Edit1->onClick = [this] { Edit1Click(); };
     Edit1->onMouseMove = [this] { Edit1MouseMove(); };
     Edit6->onExit = [this] { Edit6Exit(); };
-    Edit3->onExit = [this] { Edit3Exit(); };
+    // Leaving the binary view applies what the user typed there; digits they
+    // did not type are no edit (a view the refresh could not renew for a
+    // coding it cannot show still holds the bits of an earlier one). Enter
+    // applies the view whatever it holds.
+    Edit3->onExit = [this] {
+        if (typedInto_ == Edit3) Edit3Exit();
+    };
     Edit3->onClick = [this] { Edit3Click(); };
     Edit3->onMouseMove = [this] { Edit3MouseMove(); };
     LResResult1->onMouseMove = [this] { LResResult1MouseMove(); };
