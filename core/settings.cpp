@@ -137,7 +137,7 @@ struct Settings::Impl {
             return;
         }
         const std::string eol = lineEnd();
-        const std::string entry = key + "=" + newValue + eol;
+        std::string entry = key + "=" + newValue + eol;
         // at the end of the first section of that name, before its trailing blank lines
         bool inside = false;
         std::optional<std::size_t> after;
@@ -153,6 +153,9 @@ struct Settings::Impl {
         }
         if (after) {
             const Line& l = lines[*after];
+            // a lone CR before a line that begins with LF would join it into one
+            // line end, and the blank line that followed would be gone
+            if (eol == "\r" && l.next < text.size() && text[l.next] == '\n') entry += '\n';
             // a last line without its line end gets one first
             if (l.next == l.end)
                 replace(l.next, l.next, eol + entry);
