@@ -164,7 +164,9 @@ struct Settings::Impl {
             return;
         }
         std::string tail;
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r') tail += eol;
+        // a byte-order mark alone is no line to end
+        const std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        if (text.size() > start && text.back() != '\n' && text.back() != '\r') tail += eol;
         replace(text.size(), text.size(), tail + "[" + section + "]" + eol + entry);
     }
 };
