@@ -132,7 +132,16 @@ struct Settings::Impl {
             const std::size_t e = where ? where->second : first.valueEnd;
             if (text.compare(b, e - b, newValue) == 0) return;
             // later copies of the key go, which would read as the old value elsewhere; the first takes the value
-            for (std::size_t k = found.size(); k-- > 1;) replace(lines[found[k]].begin, lines[found[k]].next, "");
+            for (std::size_t k = found.size(); k-- > 1;) {
+                const Line& copy = lines[found[k]];
+                // after a lone CR, a line end of LF that came next would join it and
+                // swallow the blank line it ends: the CR goes instead, the copy's own end stays
+                if (copy.begin > 0 && text[copy.begin - 1] == '\r' && copy.next < text.size() &&
+                    text[copy.next] == '\n')
+                    replace(copy.begin - 1, copy.end, "");
+                else
+                    replace(copy.begin, copy.next, "");
+            }
             replace(b, e, newValue);
             return;
         }

@@ -100,6 +100,9 @@ TEST_F(SettingsFile, OnlyTheEditorsValuesChange) {
         {"repeated key: the first takes the value, the others go", "[Software]\r\nScreen-x=1\r\nScreen-x=2\r\n",
          "[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
         {"new file", "", "[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
+        // found by the settings fuzzer: a repeated key removed after a lone CR took the blank line with it
+        {"repeated key after a lone CR", "[Software]\rLast-dir=\rLast-dir=\n\nt",
+         "[Software]\rLast-dir=/new/\n\nt\rScreen-x=7\r"},
         // found by the settings fuzzer: a byte-order mark alone got a line end of its own
         {"a byte-order mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[Software]\r\nScreen-x=7\r\nLast-dir=/new/\r\n"},
         // found by the settings fuzzer: an added key's lone CR joined the blank line's LF
