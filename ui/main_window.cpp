@@ -74,9 +74,9 @@ QColor changeMarkColor(const QPalette& palette) {
 // the controls under it. (A style sheet on a byte box would keep the colour
 // its digits had when the sheet came, and show a box yellow that the form
 // has made lime.)
-class ChangeMarkLayer : public QWidget {
+class MarkLayer : public QWidget {
   public:
-    explicit ChangeMarkLayer(QWidget* parent) : QWidget(parent) {
+    explicit MarkLayer(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -191,8 +191,8 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     for (const auto& owned : form_.controls()) createWidget(owned.get());
     // above every control, so its bars show over them
-    changeMarks_ = new ChangeMarkLayer(central_);
-    changeMarks_->raise();
+    marks_ = new MarkLayer(central_);
+    marks_->raise();
     for (const auto& owned : form_.controls()) {
         const Control* c = owned.get();
         if (placedInClientArea(c->kind())) contentHeight_ = std::max(contentHeight_, c->top() + c->height());
@@ -922,10 +922,6 @@ std::vector<std::string> MainWindow::changeMarks() const {
     return marked_;
 }
 
-QWidget* MainWindow::changeMarkLayer() const {
-    return changeMarks_;
-}
-
 void MainWindow::showChangeMarks() {
     if (tearingDown_) return;
     marked_ = ChangedControls(form_);
@@ -947,9 +943,9 @@ void MainWindow::showChangeMarks() {
         QWidget* w = widget(name);
         if (w && w->isVisibleTo(central_)) unapplied.push_back(w->geometry());
     }
-    changeMarks_->setGeometry(central_->rect());
-    changeMarks_->setBars(std::move(bars));
-    changeMarks_->setUnapplied(std::move(unapplied));
+    marks_->setGeometry(central_->rect());
+    marks_->setBars(std::move(bars));
+    marks_->setUnapplied(std::move(unapplied));
     // the boxes may have moved with the layout
     markSelectedByte();
 }
@@ -957,14 +953,14 @@ void MainWindow::showChangeMarks() {
 // The selected byte keeps a frame while the focus is elsewhere; its digits
 // keep the colour the form gives them.
 void MainWindow::markSelectedByte() {
-    if (!changeMarks_) return;
+    if (!marks_) return;
     QRect box;
     const int selected = form_.SelectedByte;
     if (selected >= 1 && selected <= static_cast<int>(form_.E_Byte.size())) {
         QWidget* w = widget(form_.E_Byte[static_cast<std::size_t>(selected - 1)]->name());
         if (w && w->isVisibleTo(central_)) box = w->geometry();
     }
-    changeMarks_->setSelected(box);
+    marks_->setSelected(box);
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {
@@ -1061,7 +1057,7 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
-            if (watched == central_ && changeMarks_) changeMarks_->setGeometry(central_->rect());
+            if (watched == central_ && marks_) marks_->setGeometry(central_->rect());
             if (scroll_ && watched == scroll_->viewport()) placeReturnButton();
             return false;
         case QEvent::KeyPress:

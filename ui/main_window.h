@@ -23,7 +23,7 @@ namespace zelmor::ui {
 
 class QtPlatform;
 class CodingViews;
-class ChangeMarkLayer;
+class MarkLayer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,7 +55,6 @@ class MainWindow : public QMainWindow {
     void runUserEvent(const std::function<void()>& event);
     // The controls marked as differing from the received coding, by name.
     std::vector<std::string> changeMarks() const;
-    QWidget* changeMarkLayer() const;
 
     // The map, overview, review and sheet of the coding.
     CodingViews* views() const { return views_; }
@@ -127,7 +126,7 @@ class MainWindow : public QMainWindow {
     CodingViews* views_ = nullptr;
     QWidget* central_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    ChangeMarkLayer* changeMarks_ = nullptr;
+    MarkLayer* marks_ = nullptr;
     std::vector<std::string> marked_;
     QLabel* panels_[2] = {nullptr, nullptr};
     std::unordered_map<const Control*, Bound> bound_;

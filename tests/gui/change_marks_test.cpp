@@ -4,13 +4,12 @@
 #include "form/form_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "tests/gui/test_window.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -35,48 +34,39 @@ class ChangeMarksTest : public QObject {
     QPoint sideBar(const std::string& name) const;
     static bool isMark(const QColor& c) { return c.red() > 150 && c.green() > 60 && c.green() < 200 && c.blue() < 90; }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ui::QtPlatform> platform_;
-    std::unique_ptr<TFormZelmor> form_;
-    std::unique_ptr<ui::MainWindow> window_;
+    std::unique_ptr<test::TestWindow> test_;
+    TFormZelmor* form_ = nullptr;
+    ui::MainWindow* window_ = nullptr;
 };
 
 void ChangeMarksTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir(dir_->path()).mkdir("Labels"));
-    QFile labels(dir_->path() + "/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl");
-    QVERIFY(labels.open(QIODevice::WriteOnly));
-    labels.write("; test\r\nLC,00,0,Heater on\r\nLC,00,1,Rear window defrost\r\nLC,01,0,Mirror fold\r\n; end\r\n");
-    labels.close();
-    platform_ = std::make_unique<ui::QtPlatform>(std::filesystem::path(dir_->path().toStdString()));
-    platform_->setMessageSink([](const ui::ShownMessage&) {});
-    platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-    form_ = std::make_unique<TFormZelmor>(*platform_);
-    window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
-    platform_->setWindow(window_.get());
+    test_ = std::make_unique<test::TestWindow>(
+        "PN12345-CONTROLLER-UNIT-A-3Byte.xpl",
+        QByteArray("; test\r\nLC,00,0,Heater on\r\nLC,00,1,Rear window defrost\r\nLC,01,0,Mirror fold\r\n; end\r\n"));
+    QVERIFY(test_->valid());
+    form_ = test_->form.get();
+    window_ = test_->window.get();
 }
 
 void ChangeMarksTest::cleanup() {
-    window_.reset();
-    form_.reset();
-    platform_.reset();
-    dir_.reset();
+    window_ = nullptr;
+    form_ = nullptr;
+    test_.reset();
 }
 
 void ChangeMarksTest::startWindow() {
     window_->start({"0A1B2C", "PN12345", "CONTROLLER-UNIT-A"});
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 QPoint ChangeMarksTest::byteBar(const std::string& name) const {
     const QWidget* w = window_->widget(name);
-    return w->mapTo(window_.get(), QPoint(w->width() / 2, w->height() - 2));
+    return w->mapTo(window_, QPoint(w->width() / 2, w->height() - 2));
 }
 
 QPoint ChangeMarksTest::sideBar(const std::string& name) const {
     const QWidget* w = window_->widget(name);
-    return w->mapTo(window_.get(), QPoint(-5, w->height() / 2));
+    return w->mapTo(window_, QPoint(-5, w->height() / 2));
 }
 
 void ChangeMarksTest::changedByteAndBitAreMarkedUntilUndone() {
@@ -144,7 +134,7 @@ void ChangeMarksTest::refusedByteIsFramedRed() {
         const QWidget* w = window_->widget(name);
         int red = 0;
         for (int x = 0; x < w->width(); ++x) {
-            const QColor c = shot.pixelColor(w->mapTo(window_.get(), QPoint(x, 1)));
+            const QColor c = shot.pixelColor(w->mapTo(window_, QPoint(x, 1)));
             if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++red;
         }
         return red;

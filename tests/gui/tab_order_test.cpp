@@ -4,10 +4,9 @@
 #include "form/form_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "tests/gui/test_window.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -23,38 +22,29 @@ class TabOrderTest : public QObject {
     void tabVisitsWhatIsShownInReadingOrder();
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ui::QtPlatform> platform_;
-    std::unique_ptr<TFormZelmor> form_;
-    std::unique_ptr<ui::MainWindow> window_;
+    std::unique_ptr<test::TestWindow> test_;
+    TFormZelmor* form_ = nullptr;
+    ui::MainWindow* window_ = nullptr;
 };
 
 void TabOrderTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir(dir_->path()).mkdir("Labels"));
-    QFile labels(dir_->path() + "/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl");
-    QVERIFY(labels.open(QIODevice::WriteOnly));
-    labels.write("; test\r\nLC,00,0,Heater on\r\nLC,00,3,Mirror fold\r\nLC,01,0,Wiper\r\n; end\r\n");
-    labels.close();
-    platform_ = std::make_unique<ui::QtPlatform>(std::filesystem::path(dir_->path().toStdString()));
-    platform_->setMessageSink([](const ui::ShownMessage&) {});
-    platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-    form_ = std::make_unique<TFormZelmor>(*platform_);
-    window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
-    platform_->setWindow(window_.get());
+    test_ = std::make_unique<test::TestWindow>(
+        "PN12345-CONTROLLER-UNIT-A-3Byte.xpl",
+        QByteArray("; test\r\nLC,00,0,Heater on\r\nLC,00,3,Mirror fold\r\nLC,01,0,Wiper\r\n; end\r\n"));
+    QVERIFY(test_->valid());
+    form_ = test_->form.get();
+    window_ = test_->window.get();
 }
 
 void TabOrderTest::cleanup() {
-    window_.reset();
-    form_.reset();
-    platform_.reset();
-    dir_.reset();
+    window_ = nullptr;
+    form_ = nullptr;
+    test_.reset();
 }
 
 void TabOrderTest::tabVisitsWhatIsShownInReadingOrder() {
     window_->start({"0A1B2C", "PN12345", "CONTROLLER-UNIT-A"});
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     window_->widget("Edit2")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(form_->focused(), form_->Edit2);
 

@@ -4,13 +4,13 @@
 #include "form/form_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "tests/gui/test_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -53,34 +53,28 @@ class UndoKeysTest : public QObject {
         QTest::keyClick(window_->windowHandle(), key, modifiers);
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ui::QtPlatform> platform_;
-    std::unique_ptr<TFormZelmor> form_;
-    std::unique_ptr<ui::MainWindow> window_;
+    std::unique_ptr<test::TestWindow> test_;
+    TFormZelmor* form_ = nullptr;
+    ui::MainWindow* window_ = nullptr;
 };
 
 void UndoKeysTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    platform_ = std::make_unique<ui::QtPlatform>(std::filesystem::path(dir_->path().toStdString()));
-    platform_->setMessageSink([](const ui::ShownMessage&) {});
-    platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-    form_ = std::make_unique<TFormZelmor>(*platform_);
-    window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
-    platform_->setWindow(window_.get());
+    test_ = std::make_unique<test::TestWindow>();
+    QVERIFY(test_->valid());
+    form_ = test_->form.get();
+    window_ = test_->window.get();
 }
 
 void UndoKeysTest::cleanup() {
-    window_.reset();
-    form_.reset();
-    platform_.reset();
-    dir_.reset();
+    window_ = nullptr;
+    form_ = nullptr;
+    test_.reset();
 }
 
 // Without a host the coding box has the focus.
 void UndoKeysTest::startWindow() {
     window_->start({});
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     QCOMPARE(form_->focused(), form_->Edit2);
 }
 
