@@ -7,6 +7,7 @@
 #include "tests/gui/test_window.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -108,13 +109,24 @@ void ChangeMarksTest::marksReadOnADarkPalette() {
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
     dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    window_->setPalette(dark);
+    // as a dark desktop gives it: the application's palette before the window is made
+    const QPalette before = QApplication::palette();
+    struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{before};
+    cleanup();
+    QApplication::setPalette(dark);
+    init();
     startWindow();
     QTest::mouseClick(window_->widget("E_Byte0"), Qt::LeftButton);
     auto* bit0 = qobject_cast<QCheckBox*>(window_->widget("CB0"));
     QTest::mouseClick(bit0, Qt::LeftButton, {}, bit0->rect().center());
     QCOMPARE(window_->changeMarks(), (std::vector<std::string>{"E_Byte0", "CB0"}));
-    const QColor bar = shot().pixelColor(sideBar("CB0"));
+    const QImage darkShot = shot();
+    if (const QByteArray out = qgetenv("ZELMOR_MARKS_DARK_SHOT"); !out.isEmpty())
+        darkShot.save(QString::fromLocal8Bit(out));
+    const QColor bar = darkShot.pixelColor(sideBar("CB0"));
     QVERIFY2(ui::contrastRatio(bar, dark.color(QPalette::Window)) >= ui::kMinContrast, qPrintable(bar.name()));
 }
 
