@@ -5,7 +5,7 @@
 #include "form/form_model.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
-#include "describe/overview.h"
+#include "form/overview_edits.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
 #include "ui/main_window.h"

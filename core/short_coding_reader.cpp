@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/coding.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -22,10 +23,9 @@ bool ReadShortCodingList(LineSource& file, ShortLabelTable& labels,
     // a line without a blank keeps the weight of the line before
     std::int32_t weight = 0;
     while (!line.empty()) {
-        if (const auto blank = line.find(' '); blank != std::string::npos) {
-            // the first character is not part of the number, whatever it is
-            weight = DecimalToInt(blank > 1 ? line.substr(1, blank - 1) : std::string());
-        }
+        // the first character is not part of the number, whatever it is
+        if (const ShortListLine split = SplitShortListLine(line); split.hasBlank)
+            weight = DecimalToInt(split.weightDigits);
         if (line.find('+') == std::string::npos) {
             showStatus(noPlusText + remark);
             if (textsShortened && shortened) *textsShortened = true;

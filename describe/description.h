@@ -1,15 +1,19 @@
 #pragma once
 // A coding described against its label tables: every byte with its bits,
-// fields, options and numeric views, as the window shows them, taken from
-// what the window's refresh recorded (never from its captions' text). The
-// companion commands print it; anything that lists, marks or prints a coding
-// can walk it.
-#include "form/form_model.h"
+// fields, options and numeric views, as the window shows them. Pure functions
+// of the coding value and the tables; the window's refresh shows the same
+// reading of each byte (describe/byte_view.h). The companion commands print
+// it; the overview, map, marks, review and sheet walk it.
+#include "core/coding.h"
+#include "core/colors.h"
+#include "core/field_math.h"
+#include "core/label_tables.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,12 +106,31 @@ struct CodingDescription {
     std::optional<std::string> received;  // the coding compared against, when one is
 };
 
-// The selected byte as the window's last refresh recorded it.
-ByteDescription DescribeShownByte(const TFormZelmor& form);
+// The label tables a coding is read against.
+struct LabelSet {
+    const ByteLabelTable* bytes = nullptr;  // none: no byte has labels
+    bool labelFileFound = false;            // only labelled bits get a box then
+    const ShortLabelTable* shortList = nullptr;  // a short-coding list, when one is open
+};
 
-// Starts the window without a host, types the coding, opens the label file
-// by hand (in short-coding mode that reads a short-coding list) and selects
-// every byte in turn. Bad input throws DescriptionError.
+// Byte `byte` (from 0) of a valid long coding as the window shows it when
+// that byte is selected. A window that is no number throws ConversionError.
+ByteDescription InterpretByte(const Coding& coding, const LabelSet& labels, int byte);
+// A valid coding, every byte of it (a short coding: its bits and their lines).
+CodingDescription Interpret(const Coding& coding, const LabelSet& labels);
+
+// A label file opened by hand, as the window opens one: its name, then the
+// file, then the long-coding section or, for a short coding, the short-coding
+// list it holds. Bad input throws DescriptionError, beginning with context.
+struct LabelFileTables {
+    ByteLabelTable bytes{};
+    ShortLabelTable shortList{};
+};
+LabelFileTables ReadLabelsByHand(const std::filesystem::path& path, bool shortList, const std::string& context);
+
+// The coding read the way the companion commands take it (its kind by its
+// text alone), against the label file opened by hand: in short-coding mode
+// that reads a short-coding list. Bad input throws DescriptionError.
 CodingDescription DescribeCoding(const std::string& coding, const std::filesystem::path& labels);
 
 // Fills the received values and the changed marks of current from a

@@ -1,7 +1,6 @@
 #include "describe/overview.h"
 
-#include "form/form_model.h"
-#include "form/headless_platform.h"
+#include "describe/description.h"
 #include "core/binary.h"
 #include "core/text.h"
 
@@ -15,25 +14,9 @@ using namespace companion;
 
 namespace {
 
-constexpr int kShortBits = 24;
-constexpr std::uint32_t kShortMax = (1u << kShortBits) - 1;
-
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The two digits of byte i (from 0) of a long coding, "" beyond its end.
-std::string byteDigits(const std::string& coding, int i) {
-    const std::size_t at = static_cast<std::size_t>(i) * 2;
-    return at + 2 <= coding.size() ? UpperAscii(coding.substr(at, 2)) : std::string();
-}
-
-std::optional<std::uint8_t> byteValue(const std::string& digits) {
-    if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(digits[1])))
-        return std::nullopt;
-    return static_cast<std::uint8_t>(std::stoi(digits, nullptr, 16));
 }
 
 const FieldDescription* sameField(const ByteDescription* byte, int list) {
@@ -50,61 +33,10 @@ const NumberDescription* sameNumber(const ByteDescription* byte, int view) {
     return nullptr;
 }
 
-// "4-7" -> 4, 7
-std::optional<std::pair<int, int>> bitRange(const std::string& range) {
-    const auto dash = range.find('-', 1);
-    if (dash == std::string::npos) return std::nullopt;
-    try {
-        return std::make_pair(std::stoi(range.substr(0, dash)), std::stoi(range.substr(dash + 1)));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
-std::vector<ShortEntry> shortEntries(const ShortLabelTable& list) {
-    std::vector<ShortEntry> entries;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const std::string& line = list[i];
-        if (line.size() < 2 || line[0] != '+') continue;
-        const std::size_t blank = line.find(' ');
-        const std::string digits = line.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
-        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        entries.push_back({std::stoll(digits), blank == std::string::npos ? std::string() : line.substr(blank + 1)});
-    }
-    return entries;
-}
-
-std::optional<std::uint32_t> shortValue(const std::string& coding) {
-    const std::string digits = coding.rfind('+', 0) == 0 ? coding.substr(1) : coding;
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const long long value = std::stoll(digits);
-    if (value > static_cast<long long>(kShortMax)) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
-CodingDescription shortView(const std::string& coding, const ShortLabelTable* list) {
-    CodingDescription view;
-    view.coding = coding;
-    view.isShort = true;
-    const std::uint32_t value = shortValue(coding).value_or(0);
-    for (int bit = kShortBits - 1; bit >= 0; --bit) view.binary += (value >> bit) & 1u ? '1' : '0';
-    const std::vector<ShortEntry> entries = list ? shortEntries(*list) : std::vector<ShortEntry>();
-    for (int bit = 0; bit < kShortBits; ++bit) {
-        if (!((value >> bit) & 1u)) continue;
-        const std::int64_t weight = std::int64_t{1} << bit;
-        std::string text = "+" + std::to_string(weight);
-        for (const ShortEntry& e : entries)
-            if (e.weight == weight) {
-                text += " " + e.text;
-                break;
-            }
-        view.setBits.push_back({bit, text});
-    }
-    return view;
+std::string noCodingText(const std::string& why) {
+    return "No coding to describe: " + why;
 }
 
 Overview build(const CodingDescription& current, const CodingDescription* received) {
@@ -121,8 +53,13 @@ Overview build(const CodingDescription& current, const CodingDescription* receiv
         byte.kind = RowKind::Byte;
         byte.byte = byteIndex;
         byte.label = utf8(b.note);
-        byte.current = byteDigits(current.coding, byteIndex);
-        if (ov.hasReceived) byte.received = byteDigits(ov.received, byteIndex);
+        byte.current = UpperAscii(CodingWindow(current.coding, byteIndex + 1, 2));
+        if (byte.current.size() == 2) byte.value = static_cast<std::uint8_t>(HexToValue(byte.current));
+        if (ov.hasReceived) {
+            byte.received = UpperAscii(CodingWindow(ov.received, byteIndex + 1, 2));
+            byte.hasReceivedValue = byte.received.size() == 2;
+            if (byte.hasReceivedValue) byte.receivedValue = static_cast<std::uint8_t>(HexToValue(byte.received));
+        }
         byte.changed = ov.hasReceived && byte.current != byte.received;
         const int byteRow = static_cast<int>(ov.rows.size());
         ov.rows.push_back(byte);
@@ -161,6 +98,8 @@ Overview build(const CodingDescription& current, const CodingDescription* receiv
             Row field = child(RowKind::Field);
             field.field = f.list;
             field.bits = f.bitsText();
+            field.low = f.low;
+            field.high = f.high;
             field.current = optionValue(f);
             if (rf) {
                 field.received = optionValue(*rf);
@@ -191,6 +130,8 @@ Overview build(const CodingDescription& current, const CodingDescription* receiv
             Row row = child(RowKind::Number);
             row.field = n.view;
             row.bits = n.bitsText();
+            row.low = n.low;
+            row.high = n.high;
             row.label = utf8(n.name);
             row.current = numberValue(n);
             if (rn) {
@@ -203,32 +144,30 @@ Overview build(const CodingDescription& current, const CodingDescription* receiv
     return ov;
 }
 
-Overview buildShort(const std::string& coding, const std::string* received, const ShortLabelTable* list) {
+Overview buildShort(const Coding& coding, const Coding* received, const ShortLabelTable* list) {
     Overview ov;
     ov.isShort = true;
-    ov.coding = coding;
-    const std::optional<std::uint32_t> receivedValue = received ? shortValue(*received) : std::nullopt;
-    ov.hasReceived = receivedValue.has_value();
-    if (ov.hasReceived) ov.received = *received;
-    const std::uint32_t value = shortValue(coding).value_or(0);
-    const std::vector<ShortEntry> entries = list ? shortEntries(*list) : std::vector<ShortEntry>();
-    for (int bit = 0; bit < kShortBits; ++bit) {
+    ov.coding = coding.text();
+    if (!coding.valid()) ov.noCoding = coding.refusal();
+    const bool hasReceived = received && received->valid() && received->isShort();
+    ov.hasReceived = hasReceived;
+    if (hasReceived) ov.received = received->text();
+    for (int bit = 0; bit < kShortCodingBits; ++bit) {
         const std::int64_t weight = std::int64_t{1} << bit;
-        const bool set = (value >> bit) & 1u;
-        const bool wasSet = receivedValue && ((*receivedValue >> bit) & 1u);
-        const ShortEntry* entry = nullptr;
-        for (const ShortEntry& e : entries)
-            if (e.weight == weight) {
-                entry = &e;
-                break;
-            }
+        const bool set = coding.shortBit(bit);
+        const bool wasSet = hasReceived && received->shortBit(bit);
+        // the list's entry of this weight: "+4096 Trailer hitch"
+        const std::string* entry = nullptr;
+        for (std::size_t i = 1; list && i < list->size() && !entry; ++i)
+            if (SplitShortListLine((*list)[i]).weight() == weight) entry = &(*list)[i];
         // a set bit the list does not name still shows, by its weight
         if (!entry && !set && !wasSet) continue;
         Row row;
         row.kind = RowKind::ShortBit;
         row.bit = bit;
+        row.low = row.high = bit;
         row.bits = "+" + std::to_string(weight);
-        row.label = entry ? utf8(entry->text) : std::string();
+        row.label = entry ? utf8(SplitShortListLine(*entry).text) : std::string();
         row.checkable = true;
         row.checked = set;
         row.current = onOff(set);
@@ -244,9 +183,13 @@ Overview buildShort(const std::string& coding, const std::string* received, cons
 
 std::vector<MapByte> map(const Overview& ov) {
     std::vector<MapByte> bytes;
+    if (!ov.noCoding.empty()) return bytes;
     if (ov.isShort) {
-        const std::uint32_t value = shortValue(ov.coding).value_or(0);
-        const std::uint32_t received = shortValue(ov.received).value_or(0);
+        std::uint32_t value = 0, received = 0;
+        for (const Row& row : ov.rows) {
+            if (row.checked) value |= 1u << row.bit;
+            if (row.receivedChecked) received |= 1u << row.bit;
+        }
         for (int k = 0; k < 3; ++k) {
             MapByte m;
             m.byte = k;
@@ -265,11 +208,10 @@ std::vector<MapByte> map(const Overview& ov) {
         if (row.kind == RowKind::Byte) {
             MapByte m;
             m.byte = row.byte;
-            m.value = byteValue(row.current).value_or(0);
+            m.value = row.value;
             m.hasReceived = ov.hasReceived;
-            const std::optional<std::uint8_t> r = byteValue(row.received);
-            m.beyondReceived = ov.hasReceived && !r;
-            m.received = r.value_or(0);
+            m.beyondReceived = ov.hasReceived && !row.hasReceivedValue;
+            m.received = row.receivedValue;
             bytes.push_back(m);
             continue;
         }
@@ -280,9 +222,9 @@ std::vector<MapByte> map(const Overview& ov) {
             if (row.hasLabel()) m.labelled = static_cast<std::uint8_t>(m.labelled | mask);
             if (row.override) m.overrides = static_cast<std::uint8_t>(m.overrides | mask);
         } else if (row.kind == RowKind::Field || row.kind == RowKind::Number) {
-            if (const auto range = bitRange(row.bits)) {
-                const int low = std::max(0, std::min(range->first, range->second));
-                const int high = std::min(7, std::max(range->first, range->second));
+            if (row.low >= 0 || row.high >= 0) {
+                const int low = std::max(0, std::min(row.low, row.high));
+                const int high = std::min(7, std::max(row.low, row.high));
                 if (low <= high &&
                     std::find(m.fields.begin(), m.fields.end(), std::make_pair(low, high)) == m.fields.end())
                     m.fields.emplace_back(low, high);
@@ -358,147 +300,6 @@ std::string changesText(const CodingDescription& received, const CodingDescripti
     std::ostringstream out;
     diffViews(received, current, out);
     return out.str();
-}
-
-// ---- the window's coding
-
-namespace {
-
-// A directory that cannot exist: the copy of the window reads and writes nothing.
-const std::filesystem::path kNoDirectory = "/dev/null/zelmor-overview";
-
-}  // namespace
-
-namespace {
-
-// A window of its own with the form's label tables and the given coding:
-// describing a coding never touches the window the user works in.
-void startCopy(TFormZelmor& copy, const TFormZelmor& form, const std::string& coding) {
-    copy.start({});
-    copy.ByteLabels = form.ByteLabels;
-    copy.LabelFileFound = form.LabelFileFound;
-    copy.userPaste("Edit2", coding);
-}
-
-}  // namespace
-
-CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding) {
-    HeadlessPlatform platform(kNoDirectory);
-    TFormZelmor copy(platform);
-    startCopy(copy, form, coding);
-    CodingDescription view;
-    view.coding = copy.CodingText;
-    view.isShort = copy.ShortCodingMode;
-    if (view.isShort || copy.CodingText.size() < 2) return view;
-    for (int i = 0; i < copy.ByteCount && i < 40; ++i) {
-        copy.userClick("E_Byte" + std::to_string(i));
-        view.bytes.push_back(DescribeShownByte(copy));
-    }
-    // what the copy could not show, the window has shown already
-    platform.takeMessages();
-    return view;
-}
-
-std::optional<ByteDescription> byteOfWindow(const TFormZelmor& form, const std::string& coding, int byte) {
-    HeadlessPlatform platform(kNoDirectory);
-    TFormZelmor copy(platform);
-    startCopy(copy, form, coding);
-    if (copy.ShortCodingMode || byte < 0 || byte >= copy.ByteCount || byte >= 40) return std::nullopt;
-    copy.userClick("E_Byte" + std::to_string(byte));
-    platform.takeMessages();
-    if (copy.Recorded.byte != byte + 1) return std::nullopt;
-    return DescribeShownByte(copy);
-}
-
-namespace {
-
-std::string currentCoding(const TFormZelmor& form) {
-    // an empty coding box leaves "1" in the coding: there is nothing to show
-    return form.Edit2->text().empty() ? std::string() : form.CodingText;
-}
-
-}  // namespace
-
-Overview ofWindow(const TFormZelmor& form) {
-    const std::string coding = currentCoding(form);
-    if (form.ShortCodingMode) {
-        const ShortLabelTable* list = form.ShortLabelsLoaded ? &form.ShortLabels : nullptr;
-        return buildShort(coding, form.InitialCoding.empty() ? nullptr : &form.InitialCoding, list);
-    }
-    if (coding.empty()) return {};
-    const CodingDescription current = viewOfWindow(form, coding);
-    if (form.InitialCoding.empty()) return build(current, nullptr);
-    const CodingDescription received = viewOfWindow(form, form.InitialCoding);
-    return build(current, &received);
-}
-
-std::string changesOfWindow(const TFormZelmor& form) {
-    if (form.InitialCoding.empty()) return {};
-    const std::string coding = currentCoding(form);
-    if (form.ShortCodingMode) {
-        const ShortLabelTable* list = form.ShortLabelsLoaded ? &form.ShortLabels : nullptr;
-        if (shortValue(form.InitialCoding))
-            return changesText(shortView(form.InitialCoding, list), shortView(coding, list));
-    }
-    const CodingDescription received = viewOfWindow(form, form.InitialCoding);
-    const CodingDescription current = form.ShortCodingMode ? shortView(coding, nullptr) : viewOfWindow(form, coding);
-    return changesText(received, current);
-}
-
-// ---- edits, through the window's user events
-
-void activate(TFormZelmor& form, const Overview& ov, std::size_t index) {
-    if (index >= ov.rows.size() || ov.isShort) return;
-    const int byte = ov.rows[index].byte;
-    if (byte < 0 || byte >= 40) return;
-    form.userClick("E_Byte" + std::to_string(byte));
-}
-
-namespace {
-
-// A short coding as the coding box takes one: an odd number of decimal digits
-// (an even number reads as byte pairs), at least as many as it has now.
-std::string shortCodingText(std::uint32_t value, const std::string& now) {
-    std::string digits = std::to_string(value);
-    std::size_t width = std::max<std::size_t>({digits.size(), now.size(), 3});
-    if (width % 2 == 0) ++width;
-    return std::string(width - digits.size(), '0') + digits;
-}
-
-}  // namespace
-
-void setChecked(TFormZelmor& form, const Overview& ov, std::size_t index, bool on) {
-    if (index >= ov.rows.size()) return;
-    const Row& row = ov.rows[index];
-    switch (row.kind) {
-        case RowKind::Bit: {
-            activate(form, ov, index);
-            if (row.bit < 0 || row.bit > 7) return;
-            if (form.CB[static_cast<std::size_t>(row.bit)]->checked() != on)
-                form.userClick("CB" + std::to_string(row.bit));
-            return;
-        }
-        case RowKind::Option: {
-            // an option is cleared by choosing another one
-            if (!on || row.field < 1 || row.field > 3) return;
-            activate(form, ov, index);
-            const ComboBox* combo = row.field == 1 ? form.ComboBox1 : row.field == 2 ? form.ComboBox2 : form.ComboBox3;
-            if (row.option < combo->count() && combo->itemIndex() != row.option)
-                form.userChoose(combo->name(), row.option);
-            return;
-        }
-        case RowKind::ShortBit: {
-            if (!form.ShortCodingMode || row.bit < 0 || row.bit >= kShortBits) return;
-            const std::string now = currentCoding(form);
-            const std::uint32_t value = shortValue(now).value_or(0);
-            const std::uint32_t mask = 1u << row.bit;
-            const std::uint32_t next = on ? value | mask : value & ~mask;
-            if (next != value || now.empty()) form.userPaste("Edit2", shortCodingText(next, now));
-            return;
-        }
-        default:
-            return;
-    }
 }
 
 }  // namespace zelmor::overview

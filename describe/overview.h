@@ -2,19 +2,16 @@
 // The whole coding at a glance: one row per byte with its bits, fields and
 // notes beneath, each with its label text, current and received value and a
 // changed mark; a search over label and option texts (options not chosen
-// too); and the edits made from it, which go through the window's own user
-// events so that undo, marks and the return follow them.
+// too). Built from the interpretation of the coding (describe/description.h);
+// the edits made from the overview live with the window (form/overview_edits.h).
 #include "describe/companion_view.h"
+#include "core/coding.h"
 #include "core/label_tables.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace zelmor {
-class TFormZelmor;
-}
 
 namespace zelmor::overview {
 
@@ -36,6 +33,11 @@ struct Row {
     int option = -1;    // Option: its place in the field's list
     int parent = -1;    // the row this one belongs to, -1 for a byte or short bit
     std::string bits;   // a field's bits, "4-7"
+    int low = -1, high = -1;  // the same bits as numbers; -1: none named
+    // Byte rows: the byte's value now and as received
+    std::uint8_t value = 0;
+    std::uint8_t receivedValue = 0;
+    bool hasReceivedValue = false;
     std::string label;  // label text, UTF-8
     std::string current;
     std::string received;  // empty when no coding was received
@@ -48,6 +50,8 @@ struct Row {
 };
 
 struct Overview {
+    // Why the coding box holds no coding to describe; empty when it holds one.
+    std::string noCoding;
     bool isShort = false;
     bool hasReceived = false;
     std::string coding;
@@ -72,23 +76,14 @@ struct MapByte {
     }
 };
 
-// A short-coding list entry "+4096 Trailer hitch" -> weight 4096, text "Trailer hitch".
-struct ShortEntry {
-    std::int64_t weight = 0;
-    std::string text;
-};
-std::vector<ShortEntry> shortEntries(const ShortLabelTable& list);
-
-// The value of a short coding ("04112" -> 4112); nothing when it is not one.
-std::optional<std::uint32_t> shortValue(const std::string& coding);
-// A short coding as the window shows it: 24 digits and each set bit's text.
-CodingDescription shortView(const std::string& coding, const ShortLabelTable* list);
+// The text views show instead of an overview while the box holds no coding.
+std::string noCodingText(const std::string& why);
 
 // The rows of a long coding, compared with the received coding when given.
 Overview build(const CodingDescription& current, const CodingDescription* received);
 // The rows of a short coding: every entry of the list, and every set bit
 // the list does not name.
-Overview buildShort(const std::string& coding, const std::string* received, const ShortLabelTable* list);
+Overview buildShort(const Coding& coding, const Coding* received, const ShortLabelTable* list);
 
 // The map of a long coding (a short coding: its 24 bits as three bytes,
 // bit 23 first).
@@ -109,24 +104,5 @@ std::string describeRow(const Overview& overview, std::size_t row);
 // The changes from the received coding, one line each, as --diff prints
 // them; empty when nothing differs.
 std::string changesText(const CodingDescription& received, const CodingDescription& current);
-
-// ---- the window's coding, and edits through its user events
-
-// The coding the window shows now, byte by byte, as the window would show
-// each byte with the label tables it has; the window itself is not touched.
-CodingDescription viewOfWindow(const TFormZelmor& form, const std::string& coding);
-// One byte (from 0) of that view; nothing when the coding has no such byte.
-std::optional<ByteDescription> byteOfWindow(const TFormZelmor& form, const std::string& coding, int byte);
-// The overview of the window's coding, compared with the received coding.
-Overview ofWindow(const TFormZelmor& form);
-// The changes from the received coding ("" when none was received or nothing differs).
-std::string changesOfWindow(const TFormZelmor& form);
-
-// Selects the row's byte in the window, as a click on its byte box does.
-void activate(TFormZelmor& form, const Overview& overview, std::size_t row);
-// Ticks or clears a bit, an option or a short-coding option: the byte is
-// selected and its bit box clicked or its option chosen; a short coding is
-// entered whole in the coding box. Nothing happens when the row already is so.
-void setChecked(TFormZelmor& form, const Overview& overview, std::size_t row, bool on);
 
 }  // namespace zelmor::overview

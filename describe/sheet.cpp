@@ -1,7 +1,6 @@
 #include "describe/sheet.h"
 
-#include "core/line_source.h"
-#include "core/short_coding_reader.h"
+#include "describe/description.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -225,20 +224,28 @@ Command parseCommand(const std::vector<std::string>& args) {
 std::string pageFor(const Command& c, const std::string& date) {
     namespace fs = std::filesystem;
     const CodingDescription now = companion::describe(c.coding, c.labels);
+    const Coding coding = Coding::Read(c.coding, Coding::KindOf(c.coding));
     std::optional<CodingDescription> before;
-    if (c.received) before = companion::describe(*c.received, c.labels);
+    std::optional<Coding> received;
+    std::string changes;
+    if (c.received) {
+        received = Coding::Read(*c.received, Coding::KindOf(*c.received));
+        if (received->valid() && received->isShort() != coding.isShort()) {
+            // a short coding against byte pairs: said so, not compared bit by bit
+            changes = overview::changesText(Interpret(*received, LabelSet{}), now);
+            received.reset();
+        } else {
+            before = companion::describe(*c.received, c.labels);
+            changes = overview::changesText(*before, now);
+        }
+    }
     overview::Overview ov;
     if (now.isShort) {
-        // the list as the window reads it in short coding
-        ShortLabelTable list{};
-        LineSource file = LineSource::fromFile(c.labels);
-        ReadShortCodingList(
-            file, list, [](const std::string&) {}, "");
-        ov = overview::buildShort(now.coding, before ? &before->coding : nullptr, &list);
+        const ShortLabelTable list = ReadLabelsByHand(c.labels, true, c.labels).shortList;
+        ov = overview::buildShort(coding, received ? &*received : nullptr, &list);
     } else {
         ov = overview::build(now, before ? &*before : nullptr);
     }
-    const std::string changes = before ? overview::changesText(*before, now) : std::string();
     return html({c.module, fs::absolute(c.labels).lexically_normal().string(), date}, ov, changes);
 }
 

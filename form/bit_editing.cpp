@@ -1,5 +1,5 @@
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/field_math.h"
 #include "core/text.h"

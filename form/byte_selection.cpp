@@ -1,6 +1,6 @@
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/text.h"
 

@@ -1,11 +1,12 @@
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace zelmor {
 
@@ -24,6 +25,16 @@ std::int32_t hexToInt32(const std::string& digits) {
 }  // namespace
 
 void TFormZelmor::EditZelmorChange() {
+    // however the change ends, the box says whether it holds a coding
+    // (a failure says it in its own message box)
+    struct MarkWhenDone {
+        TFormZelmor& f;
+        int failing = std::uncaught_exceptions();
+        ~MarkWhenDone() {
+            if (std::uncaught_exceptions() == failing) f.MarkCodingBox();
+        }
+    } markWhenDone{*this};
+
     // A coding copied from a mail or a text file brings blanks and a line
     // end: they are no part of it. Any other character no coding has is
     // refused, and the box gets back what it held.
@@ -69,46 +80,28 @@ void TFormZelmor::EditZelmorChange() {
         StatusBar1->setPanelText(0, texts::InvalidShortCoding);
         StatusBar1->setPanelText(1, "");
     };
-    if (L() >= 10) {
-        LongCode();
-    } else if (HostMode) {
-        // the host's own short coding is taken as one only when it comes back unchanged
-        auto shortIfHosts = [this] {
-            if (CodingText == HostCoding) {
-                ShortCode();
-                ByteCount = 24;
-            }
-        };
-        switch (L()) {
-            case 2:
-            case 4:
-            case 6:
-            case 8:
-                LongCode();
-                break;
-            case 5:
-                if (HasHexLetters(CodingText)) return invalidShortCoding();
-                shortIfHosts();
-                break;
-            case 7:
-                if (!HasHexLetters(CodingText)) {
-                    shortIfHosts();
-                    break;
-                }
-                if (L() == HostCoding.size()) return invalidShortCoding();
-                if (CodingText.back() == 'd') {
-                    CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
-                    Edit2->setText(CodingText);
-                }
-                return;
-            case 9:
-                if (HasHexLetters(CodingText)) return invalidShortCoding();
-                ShortCode();
-                ByteCount = 24;
-                break;
-            default:
-                break;
+    if (HostMode) {
+        // The host's module has one kind of coding and keeps it: a short
+        // module's texts are short codings (a byte-pair prefix typed on the
+        // way included), a long module's are byte pairs whatever their length.
+        if (L() == 7 && HasHexLetters(CodingText) && L() != HostCoding.size() && CodingText.back() == 'd') {
+            CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
+            Edit2->setText(CodingText);
+            return;
         }
+        if (ModuleKind() == CodingKind::Short) {
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
+            const Coding typed = Coding::Read(CodingText, CodingKind::Short);
+            if (typed.plus() == Coding::Plus::Front)
+                CodingText.erase(0, 1);
+            else if (typed.plus() == Coding::Plus::Back)
+                CodingText.pop_back();
+            ShortCode();
+        } else {
+            LongCode();
+        }
+    } else if (L() >= kShortestLongOnlyText) {
+        LongCode();
     } else {
         const char last = CodingText.back();
         if (last == '+') {
@@ -122,7 +115,7 @@ void TFormZelmor::EditZelmorChange() {
                 throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), 'd'));
             if (!IsHexDigits(CodingText)) throw ConversionError(CodingText);
             const std::int64_t value = StrToInt64("$" + CodingText);
-            if (value > 16777215) {
+            if (value > static_cast<std::int64_t>(kShortCodingMax)) {
                 // a number the short coding cannot hold is no conversion
                 StatusBar1->setPanelText(0, texts::InvalidShortCoding);
                 platform_.showError(TextForMessage(Edit2->text()) + texts::ConversionTooLarge);
@@ -204,9 +197,28 @@ void TFormZelmor::EditZelmorChange() {
     }
 }
 
+void TFormZelmor::MarkCodingBox() {
+    // a typing failure has marked the box already, with its own message
+    if (markedBox_ == Edit2) return;
+    const Coding now = CodingNow();
+    const bool noCoding = !Edit2->text().empty() && !now.valid();
+    Edit2->setFontColor(noCoding ? colors::OverrideRed : colors::WindowText);
+    const std::string& status = StatusBar1->panelText(0);
+    if (noCoding) {
+        // the short coding's own complaints say it already
+        if (status != texts::InvalidShortCoding && status != texts::ShortCodingOutOfRange)
+            StatusBar1->setPanelText(0, texts::NoCodingBecause(now.refusal()));
+    } else if (status.starts_with(texts::NoCodingPrefix)) {
+        StatusBar1->setPanelText(0, SameCoding(Edit2->text(), InitialCoding) || InitialCoding.empty()
+                                        ? std::string()
+                                        : std::string(texts::CodingChanged));
+    }
+}
+
 void TFormZelmor::ShortCode() {
     setCaption(VersionPrefix + texts::ShortCodingCaption);
     ShortCodingMode = true;
+    if (shortListByHand_) ShortLabelsLoaded = true;
     for (Label* label : RowCaption) label->setVisible(false);
     for (Label* label : BitCaption) label->setVisible(false);
     for (Control* c : std::initializer_list<Control*>{Label19, Label22, Label26}) c->setVisible(false);

@@ -1,10 +1,10 @@
 // The one door through which new digits enter the coding, and the write-back
 // of a short coding's digit boxes.
 #include "core/binary.h"
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "core/text.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 
 #include <algorithm>
 
@@ -53,44 +53,19 @@ void TFormZelmor::ReplaceCodingDigits(std::size_t start, const std::string& digi
 }
 
 void TFormZelmor::WriteShortDigits() {
-    // The coding as the box shows it: "+" before or after the digits, or none.
-    const std::string shown = Edit2->text();
-    std::string digits = shown;
-    std::string before, after;
-    if (!digits.empty() && digits.front() == '+') {
-        before = "+";
-        digits.erase(0, 1);
-    } else if (!digits.empty() && digits.back() == '+') {
-        after = "+";
-        digits.pop_back();
-    }
     // a coding the view could not show has no digit boxes to join
-    if (!CodingRefusal(shown, true).empty()) return;
+    const Coding now = CodingNow();
+    if (!now.valid()) return;
 
     const std::string joined = JoinByteBoxes();
     if (joined.size() != 24 || joined.find_first_not_of("01") != std::string::npos) {
         EditChange();
         throw std::runtime_error(texts::ShortDigitsOnly);
     }
-    const auto value = static_cast<unsigned long>(BinToInt(joined));
+    const auto value = static_cast<std::uint32_t>(BinToInt(joined));
     // moving between the digits changes nothing
-    if (value == std::stoul(digits)) return;
-
-    std::string number = std::to_string(value);
-    std::size_t width = digits.size();
-    if (number.size() > width) {
-        width = number.size();
-        // without a leading "+" only an odd number of digits is a short coding
-        if (before.empty() && width % 2 == 0) ++width;
-    }
-    // ten characters or more are byte pairs: then nine digits without "+"
-    if (before.size() + width + after.size() >= 10) {
-        before.clear();
-        after.clear();
-        width = 9;
-    }
-    number.insert(0, width - number.size(), '0');
-    Edit2->setText(before + number + after);
+    if (value == now.shortValue()) return;
+    Edit2->setText(now.withShortValue(value).text());
 }
 
 }  // namespace zelmor

@@ -4,6 +4,8 @@
 // here, once: a changed edit text runs the change handler before the setter
 // returns, and a changed check state runs the click handler. Setting the same
 // value runs nothing.
+#include "core/colors.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,16 +62,6 @@ enum class Prop {
     SelectAll
 };
 
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-namespace colors {
-constexpr Rgb Black = 0x000000;
-constexpr Rgb Blue = 0x0000FF;
-constexpr Rgb Lime = 0x00FF00;
-constexpr Rgb Yellow = 0xFFFF00;
-constexpr Rgb OverrideRed = 0xE31A0F;  // red 227, green 26, blue 15
-constexpr Rgb WindowText = 0x000000;
-}  // namespace colors
 
 using Handler = std::function<void()>;
 

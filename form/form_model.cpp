@@ -1,6 +1,6 @@
 #include "form/form_model.h"
 
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "core/line_source.h"
 
@@ -461,14 +461,14 @@ EditBox* TFormZelmor::boxForTyping(const std::string& name) {
 // Typing, a paste and a keystroke share their way into a box: leaving the box
 // before may apply what was typed there (a step of its own); then the box
 // takes the text as one step (the coding box joins its typing into one).
-void TFormZelmor::intoBox(const std::string& name, const std::function<void(EditBox*)>& write) {
+void TFormZelmor::intoBox(const std::string& name, const std::function<void(EditBox*)>& write, bool typing) {
     EditBox* box = nullptr;
     {
         UserStep leave(*this);
         box = boxForTyping(name);
     }
     if (!box) return;
-    UserStep step(*this, box == Edit2);
+    UserStep step(*this, typing && box == Edit2);
     typedInto_ = box;
     write(box);
 }
@@ -521,14 +521,27 @@ void TFormZelmor::typeText(EditBox* box, const std::string& text) {
     if (markedBox_ == box) {
         markedBox_ = nullptr;
         box->setFontColor(markedColor_);
+        // the coding box's colour says whether it holds a coding
+        if (box == Edit2) MarkCodingBox();
         if (StatusBar1->panelText(0) == typingError_) StatusBar1->setPanelText(0, "");
     }
 }
 
-// The window sends each keystroke into a box as a paste of its whole text, so
-// a paste into the coding box joins the typing there as well.
+// A paste is a step of its own, never joined to the typing before or after
+// it: a coding pasted in between can be got back.
 void TFormZelmor::userPaste(const std::string& name, const std::string& text) {
-    intoBox(name, [&](EditBox* box) { guarded([&] { box->setText(clipped(box, text)); }); });
+    History.closeTyping();
+    intoBox(
+        name, [&](EditBox* box) { guarded([&] { box->setText(clipped(box, text)); }); }, false);
+}
+
+void TFormZelmor::PutCoding(const Coding& next) {
+    if (closed_) return;
+    // never joined to a typing run before or after it
+    History.closeTyping();
+    UserStep step(*this);
+    guarded([&] { SetCodingText(next.text()); });
+    History.closeTyping();
 }
 
 void TFormZelmor::userKeystroke(const std::string& name, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "form/keys.h"
 #include "form/layout.h"
 #include "form/platform.h"
+#include "core/coding.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
 #include "core/version.h"
@@ -147,6 +148,22 @@ class TFormZelmor {
     void timerTick();
     // Runs f and shows what fails in it; false when it failed.
     bool guarded(const std::function<void()>& f);
+
+    // ---- the coding as a value
+    // What the coding box holds, read as the kind the window shows. Its
+    // validity says whether the host could take it, and why not.
+    Coding CodingNow() const;
+    // The coding the host passed, read as the kind the module has; invalid
+    // (empty) when no coding was received.
+    Coding Received() const;
+    // The kind of coding the module has: the host's coding decides it, and a
+    // module does not change kind while the editor runs.
+    CodingKind ModuleKind() const { return Coding::KindOf(InitialCoding); }
+    // Puts a coding into the coding box as one user step of its own, as a
+    // paste does: the overview, map and history put codings there so.
+    void PutCoding(const Coding& next);
+    // The coding box red, and the status bar saying why, while it holds no coding.
+    void MarkCodingBox();
 
     // ---- editor state
     std::string CodingText;
@@ -383,6 +400,7 @@ class TFormZelmor {
     void BeginUserStep(bool typed);
     void EndUserStep();
     void PutCodingBack(const std::string& text);
+    void SetCodingText(const std::string& text);
     bool DropPendingEdit();
     void ShowHistoryState();
 
@@ -390,7 +408,7 @@ class TFormZelmor {
     T* add(const std::string& name, Extra... extra);
     void createControls();
     EditBox* boxForTyping(const std::string& name);
-    void intoBox(const std::string& name, const std::function<void(EditBox*)>& write);
+    void intoBox(const std::string& name, const std::function<void(EditBox*)>& write, bool typing = true);
     void wireHandlers();
 
     Platform& platform_;
@@ -438,6 +456,9 @@ class TFormZelmor {
     // What the coding box held when it last took a text: a text no coding
     // has is refused and this comes back.
     std::string acceptedCoding_;
+    // A short-coding list opened by hand stays open while the coding is
+    // short, also when typing passes through texts of byte pairs.
+    bool shortListByHand_ = false;
 };
 
 }  // namespace zelmor

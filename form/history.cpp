@@ -1,6 +1,6 @@
 #include "form/history.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/text.h"
 
@@ -103,6 +103,16 @@ void TFormZelmor::PutCodingBack(const std::string& text) {
             f.ShowHistoryState();
         }
     } settled{*this};
+    SetCodingText(text);
+    if (!InitialCoding.empty() && Edit2->text() == InitialCoding) {
+        Backtostandard1->setVisible(false);
+        const std::string& status = StatusBar1->panelText(0);
+        if (status == texts::CodingChanged || status.empty()) StatusBar1->setPanelText(0, texts::CodingRestored);
+    }
+}
+
+// The coding box takes a whole coding from outside the box itself.
+void TFormZelmor::SetCodingText(const std::string& text) {
     // what was typed into a box has been dropped or is shown over by the refresh
     typedInto_ = nullptr;
     // While the first value box has the focus the coding box leaves the byte
@@ -113,10 +123,6 @@ void TFormZelmor::PutCodingBack(const std::string& text) {
             if (!E_Byte[static_cast<std::size_t>(i)]->text().empty())
                 E_Byte[static_cast<std::size_t>(i)]->setText(CodingWindow(text, i + 1, 2));
     Edit2->setText(text);
-    if (!InitialCoding.empty() && Edit2->text() == InitialCoding) {
-        Backtostandard1->setVisible(false);
-        if (StatusBar1->panelText(0) == texts::CodingChanged) StatusBar1->setPanelText(0, texts::CodingRestored);
-    }
 }
 
 void TFormZelmor::Undo1Click() {

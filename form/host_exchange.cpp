@@ -1,7 +1,7 @@
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "core/file_io.h"
 #include "core/text.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "form/form_model.h"
 #include "core/settings.h"
 
@@ -9,19 +9,28 @@ namespace zelmor {
 
 void TFormZelmor::Button1Click() {
     // the host gets a coding it can take, or nothing at all
-    const std::string why = CodingRefusal(Edit2->text(), ShortCodingMode);
-    if (!why.empty()) throw std::runtime_error(texts::NotReturned(TextForMessage(Edit2->text()), why));
+    const Coding coding = CodingNow();
+    const std::string& why = coding.refusal();
+    if (!coding.valid()) throw std::runtime_error(texts::NotReturned(TextForMessage(Edit2->text()), why));
     // selected, so the user sees what went to the clipboard
     Edit2->selectAll();
     // in one letter case, as the byte boxes show it
-    const std::string coding = UpperAscii(Edit2->text());
-    platform_.setClipboard(coding);
-    HostCoding = coding;
+    const std::string text = UpperAscii(coding.text());
+    platform_.setClipboard(text);
+    HostCoding = text;
     // the host reads three lines: the coding and the module's identification
     WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
                     HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
     if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
     StatusBar1->setPanelText(0, texts::CodingReturned);
+}
+
+Coding TFormZelmor::CodingNow() const {
+    return Coding::Read(Edit2->text(), ShortCodingMode ? CodingKind::Short : CodingKind::Long);
+}
+
+Coding TFormZelmor::Received() const {
+    return Coding::Read(InitialCoding, ModuleKind());
 }
 
 // The number itself, not the box's text without its last character: that
@@ -48,8 +57,9 @@ bool TFormZelmor::FormClose() {
     }
     // letter case alone is no change to return
     if (InitialCoding.empty() || SameCoding(Edit2->text(), InitialCoding)) return true;
-    const std::string why = CodingRefusal(Edit2->text(), ShortCodingMode);
-    if (why.empty()) {
+    const Coding coding = CodingNow();
+    const std::string& why = coding.refusal();
+    if (coding.valid()) {
         Button1Click();
         return true;
     }

@@ -1,7 +1,7 @@
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "core/file_io.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "core/label_paths.h"
 #include "core/long_coding_reader.h"
@@ -87,6 +87,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     // the host's temporary label file is used once
     if (auto temp = labels ? ResolveUnder(*labels, "temp.xpl") : std::nullopt) DeleteFileQuietly(*temp);
     ShortLabelsLoaded = false;
+    shortListByHand_ = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 

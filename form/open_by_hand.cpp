@@ -1,6 +1,6 @@
 #include "form/form_model.h"
 #include "core/settings.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "core/line_source.h"
 #include "core/native_file.h"
@@ -68,6 +68,7 @@ void TFormZelmor::Button2Click() {
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
+        shortListByHand_ = false;
         EditChange();
         // after the refresh, which may set the status bar itself; said of a file
         // opened before, it no longer holds
@@ -84,6 +85,7 @@ void TFormZelmor::Button2Click() {
         LabelFile.reset();
         if (complete) {
             ShortLabelsLoaded = true;
+            shortListByHand_ = true;
             LabelFileName = chosen.string();
             EditChange();
             // a list that stopped early keeps that said instead

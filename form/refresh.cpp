@@ -1,6 +1,7 @@
-#include "core/coding_check.h"
+#include "core/coding.h"
+#include "describe/byte_view.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/field_math.h"
 #include "core/numbers.h"
@@ -65,13 +66,17 @@ void TFormZelmor::EditChange() {
                     StatusBar1->setPanelText(0, texts::InvalidShortCoding);
                     return;
                 }
-                const std::int64_t value = DecimalToInt64(CodingText);
-                // 24 option bits: anything else has no digits to show
-                if (value < 0 || value > 16777215) {
-                    StatusBar1->setPanelText(0, texts::ShortCodingOutOfRange);
+                const Coding shortCoding = Coding::Read(CodingText, CodingKind::Short);
+                if (!shortCoding.valid()) {
+                    // no number: the platform's conversion failure; a number
+                    // past 24 option bits, or of ten digits, has no digits to show
+                    const std::int64_t value = DecimalToInt64(CodingText);
+                    const bool outOfRange = value < 0 || value > static_cast<std::int64_t>(kShortCodingMax);
+                    StatusBar1->setPanelText(0, outOfRange ? std::string(texts::ShortCodingOutOfRange)
+                                                           : texts::NoCodingBecause(shortCoding.refusal()));
                     return;
                 }
-                const std::string bits = Int24ToBin(static_cast<std::uint32_t>(value));
+                const std::string bits = Int24ToBin(shortCoding.shortValue());
                 for (int i = 0; i < 24; ++i) E_Byte[i]->setText(bits.substr(static_cast<std::size_t>(i), 1));
                 for (int bit = 0; bit < 24; ++bit) {
                     if (bits[static_cast<std::size_t>(23 - bit)] != '1') continue;
@@ -81,7 +86,7 @@ void TFormZelmor::EditChange() {
                     ShortBitFlags[static_cast<std::size_t>(slot)] = true;
                     ShowShortCodeBitLabel(static_cast<std::uint8_t>(slot), "+" + std::to_string(1u << bit));
                 }
-                shortBitTextsCurrent_ = value != 0;
+                shortBitTextsCurrent_ = shortCoding.shortValue() != 0;
             } else {
                 BitLabelOff();
                 ComboBoxOff(lists::All);
@@ -89,60 +94,26 @@ void TFormZelmor::EditChange() {
             }
         } else {
             const ByteLabelRecord& record = SelectedRecord();
-            const FieldEntry& first = record.Entry[kFirstFieldSlot];
+            BitLabelOn(bitrows::ShowAll);
             // digits that are no byte pair: a short coding too long to be one
             // is said as the user wrote it, not by the two characters in hand
-            const auto hexOf = [this](const std::string& window) {
-                try {
-                    return HexToValue(window);
-                } catch (const ConversionError&) {
-                    if (IsOverlongShortCoding(Edit2->text()))
-                        throw std::runtime_error(texts::ShortCodingTooLong(TextForMessage(Edit2->text())));
-                    throw;
-                }
-            };
-            std::string selectedBits;
-            int fieldWidth = 1;
-
-            BitLabelOn(bitrows::ShowAll);
-            if (first.Field1High <= 7) {
-                const std::string window = CodingWindow(CodingText, SelectedByte, 2);
-                SelectedHex = "$" + window;
-                if (SelectedByte > 6) StatusBar1->setPanelText(0, " ");
-                selectedBits = ByteToBin(static_cast<std::uint64_t>(hexOf(window)));
-                Shown = {window.size() == 2, 2 * static_cast<std::size_t>(SelectedByte - 1), 2, 0, SelectedByte};
-            } else {
-                MultiByteField = true;
-                fieldWidth = first.Field1High + 1;
-                std::string window;
-                bool read = true;
-                int windowByte = SelectedByte;
-                if (fieldWidth <= 16) {
-                    windowByte = first.Field1Low >= 1 ? SelectedByte - 1 : SelectedByte;
-                    window = CodingWindow(CodingText, windowByte, 4);
-                    selectedBits = WordToBin(static_cast<std::uint64_t>(hexOf(window)));
-                } else if (fieldWidth <= 24) {
-                    window = CodingWindow(CodingText, SelectedByte, 6);
-                    selectedBits = Int24ToBin(static_cast<std::uint32_t>(hexOf(window)));
-                } else if (fieldWidth >= 32 && fieldWidth <= 40) {
-                    window = CodingWindow(CodingText, SelectedByte, 8);
-                    selectedBits = DwordToBin(hexOf(window));
-                } else {
-                    // no view of its digits: marked so, unlike a refresh that failed
-                    read = false;
-                    Shown.byte = SelectedByte;
-                }
-                if (read) {
-                    SelectedHex = "$" + window;
-                    const std::size_t from = static_cast<std::size_t>(std::max(first.Field1Low + 1, 1) - 1);
-                    const std::size_t digits = selectedBits.size() / 4;
-                    Shown = {window.size() == digits, 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1), digits,
-                             from, SelectedByte};
-                    selectedBits = from < selectedBits.size()
-                                       ? selectedBits.substr(from, static_cast<std::size_t>(first.Field1High + 1))
-                                       : std::string();
-                }
+            ByteWindow window;
+            try {
+                window = ReadByteWindow(CodingText, SelectedByte, record);
+            } catch (const ConversionError&) {
+                if (IsOverlongShortCoding(Edit2->text()))
+                    throw std::runtime_error(texts::ShortCodingTooLong(TextForMessage(Edit2->text())));
+                throw;
             }
+            const std::string& selectedBits = window.bits;
+            const int fieldWidth = window.fieldWidth;
+            MultiByteField = window.multiByte;
+            if (window.read) SelectedHex = "$" + window.hex;
+            if (!window.multiByte && SelectedByte > 6) StatusBar1->setPanelText(0, " ");
+            // no view of its digits: marked so, unlike a refresh that failed
+            Shown = {window.read && window.whole, window.start, window.digits, window.cutFrom, SelectedByte};
+            if (!window.read) Shown = {};
+            Shown.byte = SelectedByte;
             Edit3->setText(selectedBits);
             Recorded.binary = selectedBits;
 
@@ -170,7 +141,7 @@ void TFormZelmor::EditChange() {
                 SettingBitBoxes = false;
             }
 
-            Recorded.span = FieldByteSpan(SelectedByte - 1, fieldWidth, first.Field1Low, first.Field1High);
+            Recorded.span = window.span;
             Label35->setText(byteRange(Recorded.span));
             FieldView();
 

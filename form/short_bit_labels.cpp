@@ -1,4 +1,5 @@
 #include "form/form_model.h"
+#include "core/coding.h"
 #include "core/numbers.h"
 
 namespace zelmor {
@@ -6,9 +7,10 @@ namespace zelmor {
 namespace {
 
 // A list line looks like this: "+4096 Mirror heating"; its number is 4096.
+// One without a blank has no number: it fails as a conversion of nothing.
 std::int64_t entryNumber(const std::string& entry) {
-    const auto blank = entry.find(' ');
-    return DecimalToInt64(blank == std::string::npos || blank < 1 ? std::string() : entry.substr(1, blank - 1));
+    const ShortListLine line = SplitShortListLine(entry);
+    return DecimalToInt64(line.hasBlank ? line.weightDigits : std::string());
 }
 
 }  // namespace

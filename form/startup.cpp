@@ -1,7 +1,7 @@
 #include "core/file_io.h"
 #include "form/form_model.h"
 #include "core/settings.h"
-#include "form/texts.h"
+#include "core/texts.h"
 
 namespace zelmor {
 
@@ -124,6 +124,7 @@ void TFormZelmor::ClearCodingState() {
     ShortBitFlags.fill(false);
     ShortCodingMode = false;
     ShortLabelsLoaded = false;
+    shortListByHand_ = false;
     Edit3->setVisible(false);
     for (Label* line : L_SCode) line->setVisible(false);
     Label20->setVisible(false);

@@ -1,6 +1,6 @@
 #include "core/file_io.h"
 #include "form/form_model.h"
-#include "form/texts.h"
+#include "core/texts.h"
 #include "core/binary.h"
 #include "core/field_math.h"
 #include "core/numbers.h"

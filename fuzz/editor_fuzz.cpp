@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/coding_check.h"
+#include "core/coding.h"
 #include "core/file_io.h"
 #include "core/text.h"
 #include "form/form_model.h"
@@ -284,7 +284,7 @@ class Session {
         const auto end = bytes.find("\r\n");
         FUZZ_CHECK(end != std::string::npos, "returned without a line end: " + fuzz::shown(bytes));
         const std::string coding = bytes.substr(0, end);
-        FUZZ_CHECK(CodingRefusal(coding, true).empty() || CodingRefusal(coding, false).empty(),
+        FUZZ_CHECK(Coding::Read(coding, CodingKind::Short).valid() || Coding::Read(coding, CodingKind::Long).valid(),
                    "returned no coding: " + fuzz::shown(bytes));
         FUZZ_CHECK(coding == UpperAscii(form_->Edit2->text()),
                    "returned " + fuzz::shown(coding) + " while the window shows " + fuzz::shown(form_->Edit2->text()));
@@ -324,7 +324,7 @@ class Session {
             // (a coding the host cannot take is never returned)
             const std::string& closingCoding = f.Edit2->text();
             if (startedWithCoding_ && !SameCoding(closingCoding, f.InitialCoding) &&
-                CodingRefusal(closingCoding, f.ShortCodingMode).empty()) {
+                f.CodingNow().valid()) {
                 std::string bytes;
                 FUZZ_CHECK(ReadWholeFile(dir_ / "from-rpk.txt", bytes), "closed with a changed coding, returned none");
                 FUZZ_CHECK(bytes.rfind(UpperAscii(closingCoding) + "\r\n", 0) == 0,

@@ -67,6 +67,22 @@ for t in "${targets[@]}"; do
   echo "$(date -u +%FT%TZ) $t ${seconds}s ${execs:-?} executions, $found findings" >>"$build/fuzz-history.txt"
 done
 
+# the short-coding undo property with seeds of its own, beside the fixed ones of make test
+if [ ${#targets[@]} -eq 5 ] || printf '%s\n' "${targets[@]}" | grep -qx editor; then
+  if flock "$build/.build-lock" cmake --build "$build" -j"$jobs" --target zelmor_unit_form >/dev/null; then
+    for run in 1 2 3; do
+      seed=$(( (RANDOM << 15) | RANDOM ))
+      if ZELMOR_PROPERTY_SEED=$seed "$build/tests/zelmor_unit_form" --gtest_filter='ShortCodingUndo.HoldsForTheSeedGiven' \
+        >"$build/property-$seed.log" 2>&1; then
+        summary+=("$(printf '%-20s seed %-10s 500 cases held' short_coding_undo "$seed")")
+      else
+        summary+=("$(printf '%-20s seed %-10s broke: see %s' short_coding_undo "$seed" "$build/property-$seed.log")")
+        status=1
+      fi
+    done
+  fi
+fi
+
 echo
 printf '%s\n' "${summary[@]}"
 exit $status

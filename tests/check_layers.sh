@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The floors point one way: core <- form <- describe <- ui. A file may include
+# The floors point one way: core <- describe <- form <- ui. A file may include
 # its own floor and the floors below it; only ui/ (and the Qt tests) may
 # include a Qt header. Prints every include that breaks this and fails.
 set -u
@@ -8,7 +8,7 @@ cd "$root" || exit 2
 status=0
 floor_rank() {
   case $1 in
-    core) echo 0 ;; form) echo 1 ;; describe) echo 2 ;; ui) echo 3 ;; *) echo -1 ;;
+    core) echo 0 ;; describe) echo 1 ;; form) echo 2 ;; ui) echo 3 ;; *) echo -1 ;;
   esac
 }
 for floor in core form describe; do

@@ -1,6 +1,6 @@
 #include "tools/scenario.h"
-#include "describe/change_marks.h"
-#include "describe/overview.h"
+#include "form/change_marks.h"
+#include "form/overview_edits.h"
 
 #include "core/text.h"
 #include "form/form_model.h"

@@ -1,6 +1,7 @@
 #include "ui/coding_views.h"
 
 #include "describe/sheet.h"
+#include "form/overview_edits.h"
 #include "form/form_model.h"
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
@@ -33,21 +34,6 @@ namespace {
 
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-bool sameEntry(const FieldEntry& a, const FieldEntry& b) {
-    return a.Field1Low == b.Field1Low && a.Field1High == b.Field1High && a.Field2Low == b.Field2Low &&
-           a.Field2High == b.Field2High && a.Value == b.Value && a.Field3Low == b.Field3Low &&
-           a.Field3High == b.Field3High && a.OverrideBit == b.OverrideBit;
-}
-
-bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].Text != b[i].Text) return false;
-        for (std::size_t s = 0; s < a[i].Entry.size(); ++s)
-            if (!sameEntry(a[i].Entry[s], b[i].Entry[s])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -94,27 +80,9 @@ int CodingViews::selectedByte() const {
     return form_.SelectedByte >= 1 ? form_.SelectedByte - 1 : -1;
 }
 
-bool CodingViews::same(const Key& k) const {
-    return haveOverview_ && k.coding == key_.coding && k.received == key_.received && k.isShort == key_.isShort &&
-           k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
-           sameTables(k.byteLabels, key_.byteLabels) && (!k.isShort || k.shortLabels == key_.shortLabels);
-}
-
 const overview::Overview& CodingViews::current() {
-    Key k;
-    k.coding = form_.Edit2->text().empty() ? std::string() : form_.CodingText;
-    k.received = form_.InitialCoding;
-    k.labelFile = form_.LabelFileName;
-    k.isShort = form_.ShortCodingMode;
-    k.shortLoaded = form_.ShortLabelsLoaded;
-    k.labelsFound = form_.LabelFileFound;
-    k.byteLabels = form_.ByteLabels;
-    if (k.isShort) k.shortLabels = form_.ShortLabels;
-    if (!same(k)) {
-        overview_data_ = overview::ofWindow(form_);
-        key_ = std::move(k);
-        haveOverview_ = true;
-    }
+    // the coding's interpretation is cheap: read again after every event
+    overview_data_ = overview::ofWindow(form_);
     return overview_data_;
 }
 
@@ -122,11 +90,23 @@ void CodingViews::refresh() {
     if (form_.closed()) return;
     if (mapWindow_ && mapWindow_->isVisible()) refreshMap();
     if (overview_ && overview_->isVisible()) refreshOverview();
+    if (review_ && review_->isVisible()) refreshReview();
+}
+
+void CodingViews::refreshReview() {
+    reviewText_->setPlainText(changesText());
+    reviewShows_ = form_.Edit2->text();
+    // returning is offered where the window offers it, for a coding the host can take
+    reviewReturn_->setVisible(form_.Return1->visible());
+    reviewReturn_->setEnabled(form_.CodingNow().valid());
 }
 
 void CodingViews::refreshMap() {
     const overview::Overview& ov = current();
     map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
+    mapWindow_->setWindowTitle(ov.noCoding.empty()
+                                   ? tr("Coding map")
+                                   : tr("Coding map - %1").arg(fromUtf8(overview::noCodingText(ov.noCoding))));
 }
 
 void CodingViews::refreshOverview() {
@@ -180,6 +160,9 @@ void CodingViews::showOverview() {
 QString CodingViews::changesText() const {
     if (form_.InitialCoding.empty()) return tr("No coding was received: there is nothing to compare with.");
     const std::string changes = overview::changesOfWindow(form_);
+    if (!form_.CodingNow().valid())
+        return tr("Received: %1\nNow:      %2\n\n").arg(fromUtf8(form_.InitialCoding), fromUtf8(form_.Edit2->text())) +
+               fromUtf8(changes);
     if (changes.empty())
         return tr("No changes: the coding is the one received (%1).").arg(fromUtf8(form_.InitialCoding));
     return tr("Received: %1\nNow:      %2\n\n").arg(fromUtf8(form_.InitialCoding), fromUtf8(form_.Edit2->text())) +
@@ -201,15 +184,18 @@ void CodingViews::reviewChanges() {
         buttons->addButton(QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, review_, &QDialog::reject);
         connect(reviewReturn_, &QPushButton::clicked, this, [this] {
+            // only the coding the review shows: one changed meanwhile is shown first
+            if (form_.Edit2->text() != reviewShows_) {
+                refreshReview();
+                return;
+            }
             review_->accept();
             window_.runUserEvent([&] { form_.userClick("Return1"); });
         });
         layout->addWidget(buttons);
         review_->resize(640, 320);
     }
-    reviewText_->setPlainText(changesText());
-    // returning is offered where the window offers it
-    reviewReturn_->setVisible(form_.Return1->visible());
+    refreshReview();
     review_->show();
     review_->raise();
     review_->activateWindow();

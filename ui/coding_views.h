@@ -61,7 +61,8 @@ class CodingViews : public QObject {
     void addMenus();
     void refreshMap();
     void refreshOverview();
-    // the model's overview, made again only when what it depends on changed
+    void refreshReview();
+    // the model's overview of its coding now
     const overview::Overview& current();
     int selectedByte() const;
 
@@ -76,16 +77,9 @@ class CodingViews : public QObject {
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
 
-    struct Key {
-        std::string coding, received, labelFile;
-        bool isShort = false, shortLoaded = false, labelsFound = false;
-        ByteLabelTable byteLabels;
-        ShortLabelTable shortLabels;
-    };
-    bool same(const Key& key) const;
-    Key key_;
-    bool haveOverview_ = false;
     overview::Overview overview_data_;
+    // the coding box's text the review shows the changes of
+    std::string reviewShows_;
 };
 
 }  // namespace zelmor::ui

@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "describe/change_marks.h"
+#include "form/change_marks.h"
 #include "form/placement.h"
 #include "ui/coding_views.h"
 #include "ui/qt_platform.h"

@@ -209,6 +209,9 @@ void OverviewWindow::applyFilter() {
     tree_->setUpdatesEnabled(true);
     --updating_;
     found_->setText(searching ? tr("%n found", nullptr, static_cast<int>(f.hits)) : QString());
+    // a text that is no coding has no rows: say why instead
+    if (!ov_.noCoding.empty())
+        found_->setText(QString::fromUtf8(overview::noCodingText(ov_.noCoding).c_str()));
 }
 
 }  // namespace zelmor::ui

@@ -1,6 +1,6 @@
-# A short coding in a tool the host started with a coding: the bit rows and
-# fields are switched off, as for any short coding; one above 24 bits shows
-# no digits and no labels.
+# A short coding in a tool the host started with a short coding: the bit rows
+# and fields are switched off, as for any short coding; one above 24 bits
+# shows no digits and no labels. A long module's texts stay byte pairs.
 file Labels/PN1-MOD.xpl <<END
 ; module PN1
 LC,00,0,Fan
@@ -8,8 +8,7 @@ LC,00,2~3,00,Off
 LC,00,2~3,04,On
 ; end of section
 END
-start 0A1B PN1 MOD
-expect ComboBox1.visible = "true"
+start 01234 PN1 MOD
 paste Edit2 "123456789"
 expect state.ShortCodingMode = "true"
 expect CB0.visible = "false"

@@ -1,6 +1,6 @@
-# What is typed into the coding box while it keeps the focus is one step,
-# pasted text included; leaving the box closes the step, and the next typing
-# is a step of its own.
+# What is typed into the coding box while it keeps the focus is one step;
+# a paste is a step of its own, and leaving the box closes the step, so the
+# next typing is a step of its own.
 start
 type Edit2 "0A1B"
 paste Edit2 "0A1B2C"
@@ -13,8 +13,12 @@ expect Edit2.text = "0A1B2C"
 expect state.ByteCount = "3"
 expect E_Byte2.text = "2C"
 key 90 ctrl
+expect Edit2.text = "0A1B"
+key 90 ctrl
 expect Edit2.text = ""
 expect Undo1.enabled = "false"
+key 89 ctrl
+expect Edit2.text = "0A1B"
 key 89 ctrl
 expect Edit2.text = "0A1B2C"
 expect focus = "Edit2"
@@ -22,4 +26,4 @@ expect focus = "Edit2"
 type Edit2 "0A"
 type Edit2 "0A1B2C"
 key 90 ctrl
-expect Edit2.text = ""
+expect Edit2.text = "0A1B"

@@ -1,8 +1,7 @@
 #include "describe/overview.h"
 #include "describe/sheet.h"
 
-#include "form/form_model.h"
-#include "form/headless_platform.h"
+#include "core/coding.h"
 
 #include <gtest/gtest.h>
 
@@ -162,9 +161,9 @@ TEST(ShortOverview, EveryListOptionAndEveryUnnamedSetBit) {
     list[1] = "+1 Cruise control";
     list[5] = "+16 Heated seats";
     list[13] = "+4096 Trailer hitch";
-    const std::string received = "04112";
+    const Coding received = Coding::Read("04112", CodingKind::Short);
     // 4096 + 16 + 2 + 1: bit 1 has no line in the list
-    const Overview ov = overview::buildShort("04115", &received, &list);
+    const Overview ov = overview::buildShort(Coding::Read("04115", CodingKind::Short), &received, &list);
     std::vector<std::string> got;
     for (const overview::Row& row : ov.rows)
         got.push_back(row.bits + " " + row.label + ": " + row.current + (row.changed ? " changed" : ""));
@@ -183,12 +182,14 @@ struct ShortValueCase {
 class ShortValue : public testing::TestWithParam<ShortValueCase> {};
 
 TEST_P(ShortValue, ReadsDecimalDigitsOnly) {
-    EXPECT_EQ(overview::shortValue(GetParam().coding), GetParam().value);
+    const Coding coding = Coding::Read(GetParam().coding, CodingKind::Short);
+    EXPECT_EQ(coding.valid() ? std::optional<std::uint32_t>(coding.shortValue()) : std::nullopt, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codings, ShortValue,
                          testing::Values(ShortValueCase{"leading_zeros", "04112", 4112u},
                                          ShortValueCase{"leading_plus", "+7", 7u},
+                                         ShortValueCase{"trailing_plus", "04115+", 4115u},
                                          ShortValueCase{"largest", "016777215", 16777215u},
                                          ShortValueCase{"past_24_bits", "016777216", std::nullopt},
                                          ShortValueCase{"hex_letters", "0A1", std::nullopt},
@@ -208,84 +209,6 @@ TEST(OverviewMap, BitsLabelsFieldsOverridesAndChanges) {
     EXPECT_EQ(map[1].fields, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {4, 7}}));
     EXPECT_EQ(map[4].fields, (std::vector<std::pair<int, int>>{{0, 7}}));
     EXPECT_EQ(map[5].changedBits(), 0x80);
-}
-
-// ---- edits go through the window's user events
-
-class WindowEdits : public testing::Test {
-  protected:
-    HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
-    TFormZelmor form{platform};
-    void SetUp() override {
-        form.start({});
-        form.userPaste("Edit2", kCoding);
-        platform.queueDialogAnswer(kUnit);
-        form.userClick("Button2");
-        ASSERT_TRUE(form.LabelFileFound);
-    }
-    std::size_t rowOf(const Overview& ov, const std::string& query) {
-        const overview::Filtered f = overview::filter(ov, query);
-        for (std::size_t i = 0; i < f.hit.size(); ++i)
-            if (f.hit[i]) return i;
-        ADD_FAILURE() << "no row for " << query;
-        return 0;
-    }
-};
-
-TEST_F(WindowEdits, SearchThenActivateSelectsTheByte) {
-    const Overview ov = overview::ofWindow(form);
-    overview::activate(form, ov, rowOf(ov, "Region Asia"));
-    EXPECT_EQ(form.SelectedByte, 2);  // byte 1, counted from 1
-    EXPECT_EQ(form.ComboBox3->itemIndex(), 1);
-    EXPECT_EQ(form.CodingText, kCoding);
-}
-
-TEST_F(WindowEdits, ChoosingAnOptionWritesItsBitsOnly) {
-    const Overview ov = overview::ofWindow(form);
-    overview::setChecked(form, ov, rowOf(ov, "Region Asia"), true);
-    EXPECT_EQ(form.Edit2->text(), "032005210580");
-    EXPECT_EQ(overview::ofWindow(form).rows.size(), ov.rows.size());
-}
-
-TEST_F(WindowEdits, ABitIsClickedOnlyWhenItDiffers) {
-    Overview ov = overview::ofWindow(form);
-    overview::setChecked(form, ov, rowOf(ov, "Heater on"), true);
-    EXPECT_EQ(form.Edit2->text(), kCoding);
-    overview::setChecked(form, ov, rowOf(ov, "Heater on"), false);
-    EXPECT_EQ(form.Edit2->text(), "021005210580");
-}
-
-TEST_F(WindowEdits, TheWindowCopyLeavesTheWindowAlone) {
-    form.userClick("E_Byte3");
-    const std::string caption = form.Label35->text();
-    const Overview ov = overview::ofWindow(form);
-    EXPECT_FALSE(ov.rows.empty());
-    EXPECT_EQ(form.SelectedByte, 4);
-    EXPECT_EQ(form.Label35->text(), caption);
-    EXPECT_TRUE(platform.takeMessages().empty());
-}
-
-TEST(ShortWindowEdits, TickingAnOptionEntersTheWholeCoding) {
-    HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
-    TFormZelmor form{platform};
-    form.start({});
-    form.userPaste("Edit2", "00017");
-    ASSERT_TRUE(form.ShortCodingMode);
-    platform.queueDialogAnswer(kSamples + "SHORT-CODING-OPTIONS.lbl");
-    form.userClick("Button2");
-    ASSERT_TRUE(form.ShortLabelsLoaded);
-    Overview ov = overview::ofWindow(form);
-    std::size_t hitch = ov.rows.size();
-    for (std::size_t i = 0; i < ov.rows.size(); ++i)
-        if (ov.rows[i].label == "Trailer hitch") hitch = i;
-    ASSERT_LT(hitch, ov.rows.size());
-    overview::setChecked(form, ov, hitch, true);
-    EXPECT_EQ(form.Edit2->text(), "04113");
-    EXPECT_TRUE(form.ShortCodingMode);
-    EXPECT_TRUE(form.ShortLabelsLoaded);
-    ov = overview::ofWindow(form);
-    overview::setChecked(form, ov, 0, false);  // +1 Cruise control
-    EXPECT_EQ(form.Edit2->text(), "04112");
 }
 
 // ---- the sheet

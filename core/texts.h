@@ -13,6 +13,10 @@ inline constexpr const char* StartWithoutModule = "Type a coding, or open a labe
 inline constexpr const char* EmptyCoding = "No coding: type hexadecimal byte pairs or a decimal short coding";
 inline constexpr const char* InvalidShortCoding = "A short coding holds decimal digits only (no A-F)";
 inline constexpr const char* ShortCodingOutOfRange = "A short coding lies between 0 and 16777215";
+inline constexpr const char* NoCodingPrefix = "No coding yet: ";
+inline std::string NoCodingBecause(const std::string& why) {
+    return NoCodingPrefix + why;
+}
 inline constexpr const char* CodingChanged = "Coding changed from the one received";
 inline constexpr const char* CodingRestored = "Coding restored to the one received";
 inline constexpr const char* CodingReturned = "Coding returned";

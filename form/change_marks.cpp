@@ -1,7 +1,6 @@
-#include "describe/change_marks.h"
+#include "form/change_marks.h"
 
-#include "describe/description.h"
-#include "describe/overview.h"
+#include "form/overview_edits.h"
 #include "core/binary.h"
 #include "core/text.h"
 
@@ -10,27 +9,29 @@ namespace zelmor {
 namespace {
 
 void markShort(const TFormZelmor& form, std::vector<std::string>& out) {
-    const auto now = overview::shortValue(form.CodingText);
-    const auto was = overview::shortValue(form.InitialCoding);
-    if (!now || !was) return;
+    const Coding now = form.CodingNow();
+    const Coding was = form.Received();
+    if (!now.valid() || !was.valid() || !now.isShort() || !was.isShort()) return;
+    const std::uint32_t changed = now.shortValue() ^ was.shortValue();
     // digit box i shows bit 23 - i
     for (std::size_t i = 0; i < 24; ++i) {
         const EditBox* box = form.E_Byte[i];
-        if (box->visible() && (((*now ^ *was) >> (23 - i)) & 1u)) out.push_back(box->name());
+        if (box->visible() && ((changed >> (23 - i)) & 1u)) out.push_back(box->name());
     }
 }
 
 // The selected byte's bit boxes, lists and value boxes against the same byte received.
-void markSelectedByte(const TFormZelmor& form, const std::string& received, std::vector<std::string>& out) {
+void markSelectedByte(const TFormZelmor& form, const Coding& coding, const Coding& received,
+                      std::vector<std::string>& out) {
     const int byte = form.SelectedByte - 1;
     // a view the last refresh left for another byte or coding shows nothing to compare
-    if (form.Recorded.byte != form.SelectedByte || byte < 0 || byte >= form.ByteCount) return;
+    if (form.Recorded.byte != form.SelectedByte || byte < 0 || byte >= coding.byteCount()) return;
     const std::string digits = form.CodingText.substr(static_cast<std::size_t>(byte) * 2, 2);
     if (form.Recorded.hex.size() == 2 && UpperAscii(form.Recorded.hex) != UpperAscii(digits)) return;
-    const auto was = overview::byteOfWindow(form, received, byte);
-    if (!was) return;
-    ByteDescription now = DescribeShownByte(form);
-    MarkByteChanges(now, *was);
+    if (byte >= received.byteCount()) return;
+    const LabelSet labels = LabelsOf(form);
+    ByteDescription now = InterpretByte(coding, labels, byte);
+    MarkByteChanges(now, InterpretByte(received, labels, byte));
     for (std::size_t b = 0; b < 8; ++b)
         if (now.bits[b].changed && form.CB[b]->visible()) out.push_back(form.CB[b]->name());
     const ComboBox* lists[] = {form.ComboBox1, form.ComboBox2, form.ComboBox3};
@@ -54,19 +55,17 @@ std::vector<std::string> ChangedControls(const TFormZelmor& form) {
         markShort(form, out);
         return out;
     }
-    const std::string& received = form.InitialCoding;
-    if (overview::shortValue(received) || !IsHexDigits(received) || received.size() % 2 != 0) return out;
-    const std::string& coding = form.CodingText;
-    for (int i = 0; i < form.ByteCount && i < 40; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i) * 2;
-        if (at + 2 > coding.size()) break;
+    const Coding received = form.Received();
+    const Coding coding = form.CodingNow();
+    // no marks against a short coding, and none on a text that is no coding
+    if (!received.valid() || received.isShort() || !coding.valid()) return out;
+    for (int i = 0; i < coding.byteCount() && i < 40; ++i) {
         const EditBox* box = form.E_Byte[static_cast<std::size_t>(i)];
         // a byte beyond the received coding is new, and so changed
-        const bool changed =
-            at + 2 > received.size() || UpperAscii(coding.substr(at, 2)) != UpperAscii(received.substr(at, 2));
+        const bool changed = coding.byte(i) != received.byte(i);
         if (changed && box->visible()) out.push_back(box->name());
     }
-    markSelectedByte(form, received, out);
+    markSelectedByte(form, coding, received, out);
     return out;
 }
 

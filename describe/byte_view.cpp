@@ -1,0 +1,145 @@
+#include "describe/byte_view.h"
+
+#include "core/binary.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+ByteWindow ReadByteWindow(const std::string& codingText, int selectedByte, const ByteLabelRecord& record) {
+    const FieldEntry& first = record.Entry[kFirstFieldSlot];
+    ByteWindow w;
+    w.selectedByte = selectedByte;
+    if (first.Field1High <= 7) {
+        w.hex = CodingWindow(codingText, selectedByte, 2);
+        w.bits = ByteToBin(static_cast<std::uint64_t>(HexToValue(w.hex)));
+        w.read = true;
+        w.whole = w.hex.size() == 2;
+        w.start = 2 * static_cast<std::size_t>(std::max(selectedByte, 1) - 1);
+        w.digits = 2;
+    } else {
+        w.multiByte = true;
+        w.fieldWidth = first.Field1High + 1;
+        int windowByte = selectedByte;
+        if (w.fieldWidth <= 16) {
+            // a field from bit 1 or higher starts at the byte before
+            windowByte = first.Field1Low >= 1 ? selectedByte - 1 : selectedByte;
+            w.hex = CodingWindow(codingText, windowByte, 4);
+            w.bits = WordToBin(static_cast<std::uint64_t>(HexToValue(w.hex)));
+        } else if (w.fieldWidth <= 24) {
+            w.hex = CodingWindow(codingText, selectedByte, 6);
+            w.bits = Int24ToBin(static_cast<std::uint32_t>(HexToValue(w.hex)));
+        } else if (w.fieldWidth >= 32 && w.fieldWidth <= 40) {
+            w.hex = CodingWindow(codingText, selectedByte, 8);
+            w.bits = DwordToBin(HexToValue(w.hex));
+        }
+        if (!w.bits.empty()) {
+            w.read = true;
+            w.digits = w.bits.size() / 4;
+            w.whole = w.hex.size() == w.digits;
+            w.start = 2 * static_cast<std::size_t>(std::max(windowByte, 1) - 1);
+            w.cutFrom = static_cast<std::size_t>(std::max(first.Field1Low + 1, 1) - 1);
+            w.bits = w.cutFrom < w.bits.size()
+                         ? w.bits.substr(w.cutFrom, static_cast<std::size_t>(first.Field1High + 1))
+                         : std::string();
+        }
+    }
+    w.span = FieldByteSpan(selectedByte - 1, w.fieldWidth, first.Field1Low, first.Field1High);
+    return w;
+}
+
+namespace {
+
+// An option text looks like this: "01,Heater on" (code, comma, description).
+void splitOption(FieldStep& step) {
+    const auto comma = step.text.find(',');
+    if (comma == std::string::npos) {
+        step.description = step.text;
+        return;
+    }
+    step.code = step.text.substr(0, comma);
+    step.description = step.text.substr(comma + 1);
+}
+
+}  // namespace
+
+std::vector<FieldStep> ScanFields(const ByteLabelRecord& record, const std::string& bits) {
+    std::vector<FieldStep> steps;
+    const std::int64_t v = BinToInt(bits);
+    int i = kFirstFieldSlot;
+    auto entry = [&]() -> const FieldEntry* {
+        return i < kSlots ? &record.Entry[static_cast<std::size_t>(i)] : nullptr;
+    };
+    auto step = [&](FieldStepKind kind, int low, int high) {
+        FieldStep s;
+        s.kind = kind;
+        s.slot = i;
+        s.low = low;
+        s.high = high;
+        s.text = record.Text[static_cast<std::size_t>(i)];
+        return s;
+    };
+    while (i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty()) {
+        const int passStart = i;
+        const FieldEntry* e = entry();
+        if (e && e->Field1Low >= 0 && e->Value == -1) {
+            FieldStep s = step(FieldStepKind::List1, e->Field1Low, e->Field1High);
+            splitOption(s);
+            s.value = ListValue(v, ListBits(1, e->Field1Low, e->Field1High, bits.size()));
+            steps.push_back(std::move(s));
+            ++i;
+        }
+        e = entry();
+        if (e && e->Field2Low >= 0 && e->Value == -1) {
+            FieldStep s = step(FieldStepKind::List2, e->Field2Low, e->Field2High);
+            splitOption(s);
+            s.value = ListValue(v, ListBits(2, e->Field2Low, e->Field2High, bits.size()));
+            steps.push_back(std::move(s));
+            ++i;
+        }
+        e = entry();
+        if (e && e->Field3Low >= 0) {
+            FieldStep s = step(FieldStepKind::List3, e->Field3Low, e->Field3High);
+            splitOption(s);
+            s.value = ListValue(v, ListBits(3, e->Field3Low, e->Field3High, bits.size()));
+            steps.push_back(std::move(s));
+            ++i;
+        }
+        e = entry();
+        if (e && e->Value >= 0) {
+            // the first view names field 1's bits, the second field 2's
+            const bool second = i == kSecondNumberSlot;
+            FieldStep s = step(FieldStepKind::Number, second ? e->Field2Low : e->Field1Low,
+                               second ? e->Field2High : e->Field1High);
+            s.factor = e->Value;
+            if (i == kFirstNumberSlot) s.value = FirstViewValue(v, e->Field1Low, e->Field1High);
+            if (second) s.value = SecondViewValue(bits, e->Field2Low, e->Field2High);
+            steps.push_back(std::move(s));
+            ++i;
+        }
+        e = entry();
+        if (e && e->OverrideBit >= 0) {
+            FieldStep s = step(FieldStepKind::Override, -1, -1);
+            s.overrideBit = e->OverrideBit;
+            // a text looks like this: "Locked[[not to be changed by the user]]"
+            const auto open = s.text.find("[[");
+            if (open != std::string::npos && open >= 1) {
+                const auto close = s.text.find("]]");
+                s.overrideNote = close != std::string::npos && close > open
+                                     ? s.text.substr(open + 2, close - open - 2)
+                                     : std::string();
+                s.overrideLabel = s.text.substr(0, open);
+            } else {
+                s.overrideLabel = s.text;
+            }
+            steps.push_back(std::move(s));
+            ++i;
+        }
+        // an entry no kind takes (a value written as 128 or more, a byte
+        // note in a field slot) is passed over, so the scan always ends
+        if (i == passStart) ++i;
+    }
+    return steps;
+}
+
+}  // namespace zelmor

@@ -1,0 +1,37 @@
+#pragma once
+// The window's coding as the overview, map, review and changes list show it:
+// the coding box's value read against the window's label tables, and the
+// edits made from those views, which go through the window's own user events
+// so that undo, marks and the return follow them.
+#include "describe/description.h"
+#include "describe/overview.h"
+#include "form/form_model.h"
+
+#include <string>
+
+namespace zelmor {
+
+// The label tables the window reads its coding against.
+LabelSet LabelsOf(const TFormZelmor& form);
+
+}  // namespace zelmor
+
+namespace zelmor::overview {
+
+// The overview of the window's coding, compared with the received coding;
+// while the coding box holds no coding, `noCoding` says why.
+Overview ofWindow(const TFormZelmor& form);
+// The changes from the received coding ("" when none was received or nothing
+// differs); while the box holds no coding, why there is none to compare.
+std::string changesOfWindow(const TFormZelmor& form);
+
+// Selects the row's byte in the window, as a click on its byte box does, and
+// puts the focus on the row's own control (its bit box, list or value box).
+void activate(TFormZelmor& form, const Overview& overview, std::size_t row);
+// Ticks or clears a bit, an option or a short-coding option: the byte is
+// selected and its bit box clicked or its option chosen; a short coding takes
+// the bit in the form it is written, as one step of its own. Nothing happens
+// when the row already is so.
+void setChecked(TFormZelmor& form, const Overview& overview, std::size_t row, bool on);
+
+}  // namespace zelmor::overview
