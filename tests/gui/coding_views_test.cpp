@@ -3,6 +3,7 @@
 // byte, ticking an option edits the coding through the model, the map's click
 // selects a byte, the review shows the changes and the sheet is written.
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
 #include "ui/main_window.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -40,6 +42,7 @@ class CodingViewsTest : public QObject {
     void tickingAnOptionEditsThroughTheModel();
     void mapClickSelectsTheByte();
     void reviewShowsTheChanges();
+    void reviewFollowsUndoAndReturnsWhatItShows();
     void sheetIsWrittenAsHtmlAndPdf();
     void overviewRowsReadOnADarkPalette();
 
@@ -181,6 +184,31 @@ void CodingViewsTest::reviewShowsTheChanges() {
     window_->views()->reviewChanges();
     QVERIFY2(text->toPlainText().contains(QStringLiteral("byte 0 bit 0 \"Heater on\": off -> on")),
              qPrintable(text->toPlainText()));
+}
+
+// Open while the coding changes, the review follows every change, and its
+// button returns the coding it shows.
+void CodingViewsTest::reviewFollowsUndoAndReturnsWhatItShows() {
+    window_->runUserEvent([&] { form_->userClick("E_Byte0"); });
+    window_->runUserEvent([&] { form_->userClick("CB0"); });
+    window_->runUserEvent([&] { form_->userClick("CB1"); });
+    window_->views()->reviewChanges();
+    auto* text = window_->views()->reviewDialog()->findChild<QPlainTextEdit*>();
+    QVERIFY2(text->toPlainText().contains(QStringLiteral("bit 1")), qPrintable(text->toPlainText()));
+    window_->runUserEvent([&] { form_->userKey(keys::Z, true); });
+    window_->runUserEvent([&] { form_->userKey(keys::Z, true); });
+    window_->runUserEvent([&] { form_->userKey(keys::Y, true); });
+    const QString now = QString::fromStdString(form_->Edit2->text());
+    QVERIFY2(text->toPlainText().contains(QStringLiteral("Now:      ") + now), qPrintable(text->toPlainText()));
+    QVERIFY2(!text->toPlainText().contains(QStringLiteral("bit 1")), qPrintable(text->toPlainText()));
+    auto* returnButton = window_->views()->reviewDialog()->findChild<QPushButton*>();
+    QVERIFY(returnButton);
+    for (QPushButton* b : window_->views()->reviewDialog()->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Return the coding")) returnButton = b;
+    returnButton->click();
+    QFile returned(dir_->filePath(QStringLiteral("from-rpk.txt")));
+    QVERIFY(returned.open(QIODevice::ReadOnly));
+    QCOMPARE(returned.readLine().trimmed(), now.toUtf8());
 }
 
 void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {

@@ -48,17 +48,20 @@ class ShortCodingUndo : public testing::Test {
         TFormZelmor form{platform};
         std::ostringstream log;
         const std::string first = randomShortCoding(rng);
+        // typed: the empty box it was typed into is the start
+        std::vector<Step> steps;
         if (rng() % 2) {
             form.start({first, "PN1", "UNIT"});
             log << "host " << first;
         } else {
             form.start({});
+            steps.push_back({"", form.ShortCodingMode});
             form.userType("Edit2", first);
             form.userKey(keys::Tab, false);
             log << "typed " << first;
         }
         platform.takeMessages();
-        std::vector<Step> steps{{form.Edit2->text(), form.ShortCodingMode}};
+        steps.push_back({form.Edit2->text(), form.ShortCodingMode});
         if (!form.ShortCodingMode) return log.str() + ": not a short coding at the start";
 
         const int edits = 1 + static_cast<int>(rng() % 12);
@@ -101,7 +104,9 @@ class ShortCodingUndo : public testing::Test {
         for (std::size_t k = steps.size() - 1; k > 0; --k) {
             form.userKey(keys::Z, true);
             const Step& want = steps[k - 1];
-            if (form.Edit2->text() != want.text || form.ShortCodingMode != want.shortMode)
+            // an empty box is no coding of either kind: its mode says nothing
+            const bool modeOk = want.text.empty() || form.ShortCodingMode == want.shortMode;
+            if (form.Edit2->text() != want.text || !modeOk)
                 return log.str() + ": undo gave " + form.Edit2->text() + " instead of " + want.text;
         }
         if (form.Undo1->enabled()) return log.str() + ": undo goes past the start";
