@@ -116,6 +116,8 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
 
 void TFormZelmor::FormShow() {
     EditChange();
+    // a host coding that is no coding is said so at once, over the start's texts
+    if (!StartupGuard) MarkCodingBox();
     if (StaleStopFile) StatusBar1->setPanelText(0, texts::StopFileNotDeleted);
     if (ShowIntro) Help1Click();
 }
