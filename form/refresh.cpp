@@ -69,11 +69,11 @@ void TFormZelmor::EditChange() {
                 const Coding shortCoding = Coding::Read(CodingText, CodingKind::Short);
                 if (!shortCoding.valid()) {
                     // no number: the platform's conversion failure; a number
-                    // past 24 option bits, or of ten digits, has no digits to show
-                    const std::int64_t value = DecimalToInt64(CodingText);
-                    const bool outOfRange = value < 0 || value > static_cast<std::int64_t>(kShortCodingMax);
-                    StatusBar1->setPanelText(0, outOfRange ? std::string(texts::ShortCodingOutOfRange)
-                                                           : texts::NoCodingBecause(shortCoding.refusal()));
+                    // past 24 option bits, or below 0, has no digits to show
+                    const std::size_t sign = !CodingText.empty() && CodingText[0] == '-' ? 1 : 0;
+                    if (CodingText.size() == sign || CodingText.find_first_not_of("0123456789", sign) != std::string::npos)
+                        throw ConversionError(CodingText);
+                    StatusBar1->setPanelText(0, texts::ShortCodingOutOfRange);
                     return;
                 }
                 const std::string bits = Int24ToBin(shortCoding.shortValue());
