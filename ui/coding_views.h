@@ -4,6 +4,7 @@
 // are built when first shown, follow every user event while shown, and
 // change the coding only through the window's user events.
 #include "describe/overview.h"
+#include "describe/sheet.h"
 
 #include <QObject>
 #include <QString>
@@ -42,8 +43,12 @@ class CodingViews : public QObject {
     // Writes the sheet of the window's coding; the reason when it cannot.
     QString exportSheetTo(const QString& path);
 
-    // The page of the sheet for the window's coding.
+    // The sheet of the window's coding, and its HTML page.
+    sheet::Contents sheetContents() const;
     std::string sheetHtml() const;
+    // What the export dialog proposes: MODULE-DATE.pdf in the folder a sheet
+    // was last written to in this run (at first the documents folder).
+    QString proposedSheetPath() const;
     // What the review shows.
     QString changesText() const;
 
@@ -85,6 +90,7 @@ class CodingViews : public QObject {
     bool same(const Key& key) const;
     Key key_;
     bool haveOverview_ = false;
+    QString sheetDir_;
     overview::Overview overview_data_;
 };
 

@@ -191,9 +191,9 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QFile page(html);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray text = page.readAll();
-    QVERIFY(text.contains("<td><b>Module</b></td><td>PN12345 CONTROLLER-UNIT-A</td>"));
+    QVERIFY(text.contains("<th>Module</th><td>PN12345 CONTROLLER-UNIT-A</td>"));
     QVERIFY(text.contains("PN12345-CONTROLLER-UNIT-A-6Byte.xpl"));
-    QVERIFY(text.contains("<tt>001005210000</tt>"));
+    QVERIFY(text.contains("<code>001005210000</code>"));
     QFile doc(pdf);
     QVERIFY(doc.open(QIODevice::ReadOnly));
     QVERIFY(doc.read(5) == "%PDF-");
