@@ -50,7 +50,14 @@ bool TFormZelmor::FormClose() {
     if (InitialCoding.empty() || SameCoding(Edit2->text(), InitialCoding)) return true;
     const std::string why = CodingRefusal(Edit2->text(), ShortCodingMode);
     if (why.empty()) {
-        Button1Click();
+        try {
+            Button1Click();
+        } catch (const std::runtime_error& e) {
+            // the folder takes no file (read-only, full): asked as for a
+            // coding the host cannot take, else every close would fail alike
+            if (closingForHost_) throw;
+            return !platform_.askGoBack(texts::CannotReturnThere(TextForMessage(Edit2->text()), e.what()));
+        }
         return true;
     }
     // never a coding the host cannot take; the host's stop file closes
