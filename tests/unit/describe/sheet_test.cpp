@@ -4,7 +4,7 @@
 
 #include "core/native_file.h"
 #include "describe/companion_view.h"
-#include "../scratch_dir.h"
+#include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
