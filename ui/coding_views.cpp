@@ -252,7 +252,12 @@ bool letterPaper() {
 QString CodingViews::exportSheetTo(const QString& path) {
     const std::filesystem::path labelFile =
         form_.LabelFileFound && !form_.LabelFileName.empty() ? PathFromText(form_.LabelFileName) : std::filesystem::path();
-    return fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
+    const QString failure = fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
+    if (!failure.isEmpty()) return failure;
+    sheetDir_ = QFileInfo(path).absolutePath();
+    // the status bar says where the record went
+    form_.StatusBar1->setPanelText(0, (tr("Sheet written: ") + QDir::toNativeSeparators(path)).toStdString());
+    return {};
 }
 
 QString CodingViews::proposedSheetPath() const {
@@ -274,13 +279,7 @@ void CodingViews::exportSheet() {
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
         path += selected.startsWith(QStringLiteral("HTML")) ? QStringLiteral(".html") : QStringLiteral(".pdf");
     const QString failure = exportSheetTo(path);
-    if (!failure.isEmpty()) {
-        QMessageBox::critical(&window_, tr("Export sheet"), failure);
-        return;
-    }
-    sheetDir_ = QFileInfo(path).absolutePath();
-    // the status bar says where the record went
-    form_.StatusBar1->setPanelText(0, (tr("Sheet written: ") + QDir::toNativeSeparators(path)).toStdString());
+    if (!failure.isEmpty()) QMessageBox::critical(&window_, tr("Export sheet"), failure);
 }
 
 void CodingViews::printSheet() {

@@ -40,7 +40,9 @@ class CodingViews : public QObject {
     void reviewChanges();
     void exportSheet();
     void printSheet();
-    // Writes the sheet of the window's coding; the reason when it cannot.
+    // Writes the sheet of the window's coding (PDF by a .pdf name, else
+    // HTML) and says so in the status bar; the reason when it cannot, and
+    // then the old file is as it was.
     QString exportSheetTo(const QString& path);
 
     // The sheet of the window's coding, and its HTML page.

@@ -11,7 +11,9 @@
 #include "ui/theme.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -197,8 +199,24 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QFile doc(pdf);
     QVERIFY(doc.open(QIODevice::ReadOnly));
     QVERIFY(doc.read(5) == "%PDF-");
+    // the status bar says where it went, and the next export proposes that folder
+    QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
+             QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(pdf));
+    const QString proposed = window_->views()->proposedSheetPath();
+    QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(pdf).absolutePath());
+    QVERIFY2(QFileInfo(proposed).fileName().startsWith(QStringLiteral("PN12345-CONTROLLER-UNIT-A-20")) &&
+                 proposed.endsWith(QStringLiteral(".pdf")),
+             qPrintable(proposed));
     // a folder that does not exist: the reason, and no file
     QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
+    // the label file itself (or a link to it): refused, and the file is kept
+    const QString labels = QString::fromStdString(form_->LabelFileName);
+    QFile::link(labels, dir_->filePath(QStringLiteral("to-labels.pdf")));
+    const QString refused = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
+    QVERIFY2(refused.contains(QStringLiteral("it leads to the label file")), qPrintable(refused));
+    QFile kept(labels);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("; Sample label file"));
 }
 
 // A changed row's tint and an override's red follow the palette: on a dark
