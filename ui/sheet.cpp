@@ -351,7 +351,8 @@ class SheetPainter {
                          x += widths[i];
                      }
                  },
-                 head, table, head});
+                 // a byte's line stays with its first bit
+                 shaded, table, head});
         };
         rowBlock(c_.columns, bold_, true, true);
         for (const sheet::TableRow& row : c_.rows) rowBlock(row.cells, row.byte ? bold_ : body_, row.byte, false);
