@@ -10,13 +10,17 @@
 #include "ui/qt_platform.h"
 #include "ui/theme.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -43,6 +47,7 @@ class CodingViewsTest : public QObject {
     void mapClickSelectsTheByte();
     void reviewShowsTheChanges();
     void sheetIsWrittenAsHtmlAndPdf();
+    void exportDialogProposesModuleAndDate();
     void overviewRowsReadOnADarkPalette();
 
   private:
@@ -217,6 +222,38 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QFile kept(labels);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("; Sample label file"));
+}
+
+// File > Export sheet opens its dialog on MODULE-DATE.pdf in the folder a
+// sheet was last written to; cancelled, nothing is written and the status
+// bar is left alone. ZELMOR_SHEET_DIALOG_SHOT=FILE.png keeps the dialog as
+// shown, and the window after an export as FILE-window.png.
+void CodingViewsTest::exportDialogProposesModuleAndDate() {
+    const QString first = dir_->filePath(QStringLiteral("first.pdf"));
+    QCOMPARE(window_->views()->exportSheetTo(first), QString());
+    const QString shot = qEnvironmentVariable("ZELMOR_SHEET_DIALOG_SHOT");
+    if (!shot.isEmpty()) {
+        QString windowShot = shot;
+        if (windowShot.endsWith(QStringLiteral(".png"))) windowShot.chop(4);
+        QVERIFY(window_->grab().save(windowShot + QStringLiteral("-window.png")));
+    }
+    QStringList proposed;
+    QTimer::singleShot(300, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        proposed = dialog->selectedFiles();
+        if (!shot.isEmpty()) dialog->grab().save(shot);
+        dialog->reject();
+    });
+    window_->views()->exportSheet();
+    QCOMPARE(proposed.size(), 1);
+    QCOMPARE(QFileInfo(proposed.first()).absolutePath(), QFileInfo(first).absolutePath());
+    QCOMPARE(QFileInfo(proposed.first()).fileName(),
+             QStringLiteral("PN12345-CONTROLLER-UNIT-A-") + QDate::currentDate().toString(Qt::ISODate) +
+                 QStringLiteral(".pdf"));
+    QVERIFY(!QFileInfo::exists(proposed.first()));
+    QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
+             QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(first));
 }
 
 // A changed row's tint and an override's red follow the palette: on a dark
