@@ -100,7 +100,10 @@ std::vector<MapRow> mapRows(const Overview& ov) {
             cell.set = m.value & mask;
             cell.named = (m.labelled | inField) & mask;
             cell.override = m.overrides & mask;
-            cell.fill = changed & mask ? Fill::Changed : cell.set ? Fill::Set : cell.named ? Fill::Clear : Fill::Unlabelled;
+            cell.fill = changed & mask ? Fill::Changed
+                        : cell.set     ? Fill::Set
+                        : cell.named   ? Fill::Clear
+                                       : Fill::Unlabelled;
         }
         rows.push_back(row);
     }
@@ -206,8 +209,8 @@ std::string html(const Contents& c) {
            "</style>\n</head>\n<body>\n"
         << "<h1>Coding sheet</h1>\n<table class=\"heading\">\n";
     auto line = [&out](const std::string& name, const std::string& value, bool mono) {
-        out << "<tr><th>" << name << "</th><td>" << (mono ? "<code>" : "") << escaped(value)
-            << (mono ? "</code>" : "") << "</td></tr>\n";
+        out << "<tr><th>" << name << "</th><td>" << (mono ? "<code>" : "") << escaped(value) << (mono ? "</code>" : "")
+            << "</td></tr>\n";
     };
     line("Module", c.heading.module.empty() ? "not given" : c.heading.module, false);
     line("Label file", c.heading.labelFile.empty() ? "none" : c.heading.labelFile, false);
@@ -250,8 +253,7 @@ std::string html(const Contents& c) {
             out << (row.byte ? "<tr class=\"byte\">" : "<tr>");
             for (std::size_t i = 0; i < row.cells.size(); ++i) {
                 const bool mono = row.byte && i >= firstValue && i < firstValue + 2 && !row.cells[i].empty();
-                out << "<td>" << (mono ? "<code>" : "") << escaped(row.cells[i]) << (mono ? "</code>" : "")
-                    << "</td>";
+                out << "<td>" << (mono ? "<code>" : "") << escaped(row.cells[i]) << (mono ? "</code>" : "") << "</td>";
             }
             out << "</tr>\n";
         }
@@ -287,9 +289,10 @@ void writeFile(const fs::path& output, const std::string& bytes, const fs::path&
     std::error_code ec;
     // a link (or a second name) of the label file would put the sheet in its place
     if (!labelFile.empty() && fs::exists(output, ec) && fs::equivalent(output, labelFile, ec))
-        throw std::runtime_error("Cannot write " + output.string() + ": " +
-                                 (fs::is_symlink(output, ec) ? "it leads to the label file " : "it is the label file ") +
-                                 labelFile.string());
+        throw std::runtime_error(
+            "Cannot write " + output.string() + ": " +
+            (fs::is_symlink(output, ec) ? "it leads to the label file " : "it is the label file ") +
+            labelFile.string());
     WriteFileAtomic(output, bytes);
 }
 

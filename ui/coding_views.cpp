@@ -250,8 +250,9 @@ bool letterPaper() {
 }  // namespace
 
 QString CodingViews::exportSheetTo(const QString& path) {
-    const std::filesystem::path labelFile =
-        form_.LabelFileFound && !form_.LabelFileName.empty() ? PathFromText(form_.LabelFileName) : std::filesystem::path();
+    const std::filesystem::path labelFile = form_.LabelFileFound && !form_.LabelFileName.empty()
+                                                ? PathFromText(form_.LabelFileName)
+                                                : std::filesystem::path();
     const QString failure = fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
     if (!failure.isEmpty()) return failure;
     sheetDir_ = QFileInfo(path).absolutePath();

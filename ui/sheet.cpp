@@ -81,7 +81,7 @@ class SheetPainter {
         double height = 0;
         Draw draw;
         bool keepWithNext = false;
-        int table = -1;  // the table this block is a row of
+        int table = -1;     // the table this block is a row of
         bool head = false;  // the table's column heads
     };
 
@@ -158,8 +158,7 @@ class SheetPainter {
         if (c_.hasReceived) paragraph(QStringLiteral("Received coding: ") + qs(c_.received), body_, 0, 2 * pt_);
         if (c_.hasReceived) {
             title(QStringLiteral("Changes from the received coding"));
-            if (c_.changes.empty())
-                paragraph(QStringLiteral("None: the coding is the one received."), body_);
+            if (c_.changes.empty()) paragraph(QStringLiteral("None: the coding is the one received."), body_);
             for (const std::string& change : c_.changes) paragraph(qs(change), mono_, 2 * textWidth(mono_, "x"), pt_);
         }
         title(QStringLiteral("Map"));
@@ -214,8 +213,8 @@ class SheetPainter {
         double first = textWidth(bold_, qs(c_.mapFirstColumn));
         for (const sheet::MapRow& row : c_.map) first = std::max(first, textWidth(body_, qs(row.name)));
         first += 2 * pad_;
-        const double hex = std::max(textWidth(bold_, QStringLiteral("Hex")), textWidth(mono_, QStringLiteral("FF"))) +
-                           2 * pad_;
+        const double hex =
+            std::max(textWidth(bold_, QStringLiteral("Hex")), textWidth(mono_, QStringLiteral("FF"))) + 2 * pad_;
         const double gap = pt_;
         const QFont body = body_, bold = bold_, mono = mono_;
         const double asc = ascent(body_);
@@ -294,8 +293,7 @@ class SheetPainter {
             // the label column takes what is left
             widths = wanted;
             const auto label = std::find(c_.columns.begin(), c_.columns.end(), "Label") - c_.columns.begin();
-            widths[static_cast<std::size_t>(label) < n ? static_cast<std::size_t>(label) : n - 1] +=
-                width_ - sumWanted;
+            widths[static_cast<std::size_t>(label) < n ? static_cast<std::size_t>(label) : n - 1] += width_ - sumWanted;
             return widths;
         }
         // the short columns (byte, bits, changed) whole where they fit, the

@@ -248,9 +248,9 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
     window_->views()->exportSheet();
     QCOMPARE(proposed.size(), 1);
     QCOMPARE(QFileInfo(proposed.first()).absolutePath(), QFileInfo(first).absolutePath());
-    QCOMPARE(QFileInfo(proposed.first()).fileName(),
-             QStringLiteral("PN12345-CONTROLLER-UNIT-A-") + QDate::currentDate().toString(Qt::ISODate) +
-                 QStringLiteral(".pdf"));
+    QCOMPARE(QFileInfo(proposed.first()).fileName(), QStringLiteral("PN12345-CONTROLLER-UNIT-A-") +
+                                                         QDate::currentDate().toString(Qt::ISODate) +
+                                                         QStringLiteral(".pdf"));
     QVERIFY(!QFileInfo::exists(proposed.first()));
     QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
              QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(first));

@@ -49,9 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sheet, Printable,
     testing::Values(PrintableCase{"plain", "Heater on", "Heater on"},
                     PrintableCase{"escape", "PN\x1b[31m red", "PN?[31m red"},
-                    PrintableCase{"bell_and_delete", "a\ab\x7f", "a?b?"},
-                    PrintableCase{"line_end", "a\r\nb", "a??b"}, PrintableCase{"tab_kept", "a\tb", "a\tb"},
-                    PrintableCase{"nul", std::string("a\0b", 3), "a?b"},
+                    PrintableCase{"bell_and_delete", "a\ab\x7f", "a?b?"}, PrintableCase{"line_end", "a\r\nb", "a??b"},
+                    PrintableCase{"tab_kept", "a\tb", "a\tb"}, PrintableCase{"nul", std::string("a\0b", 3), "a?b"},
                     // label bytes that are no UTF-8 read as the window reads them
                     PrintableCase{"windows_1252", "Gr\xfc\xdf", "Gr\xc3\xbc\xc3\x9f"},
                     PrintableCase{"utf8_kept", "Gr\xc3\xbc\xc3\x9f", "Gr\xc3\xbc\xc3\x9f"},
@@ -107,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NameCase{"module", "PN12345 CONTROLLER-UNIT-A", "PN12345-CONTROLLER-UNIT-A-2026-12-16.pdf"},
                     NameCase{"none", "", "coding-2026-12-16.pdf"}, NameCase{"blanks", "  ", "coding-2026-12-16.pdf"},
                     NameCase{"separators", "A/B\\C:D*E?F\"G<H>I|J", "A-B-C-D-E-F-G-H-I-J-2026-12-16.pdf"},
-                    NameCase{"control", "PN\x1b", "PN-2026-12-16.pdf"},
-                    NameCase{"dots", "..PN.", "PN-2026-12-16.pdf"}),
+                    NameCase{"control", "PN\x1b", "PN-2026-12-16.pdf"}, NameCase{"dots", "..PN.", "PN-2026-12-16.pdf"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 // ---- the file
