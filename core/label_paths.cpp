@@ -49,13 +49,11 @@ std::optional<std::vector<std::string>> components(const std::string& relative) 
 // Whether `at` holds an entry spelled exactly `part`. Windows' file system
 // finds a name in any spelling, which would hide how it is spelled on the disk.
 bool holdsAsSpelled(const fs::path& at, const std::string& part) {
-    std::error_code ec;
 #ifdef _WIN32
-    const fs::path wanted = PathFromText(part);
-    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().native() == wanted.native()) return true;
-    return false;
+    const std::vector<std::string> names = native::FolderNames(at);
+    return std::find(names.begin(), names.end(), part) != names.end();
 #else
+    std::error_code ec;
     return fs::exists(fs::symlink_status(at / part, ec));
 #endif
 }
@@ -84,13 +82,15 @@ class Walk {
         std::error_code ec;
         const fs::path resolved = fs::weakly_canonical(at, ec);
         if (ec || !liesInside(resolved, root_)) return std::nullopt;
+        // past 260 characters Windows finds nothing without the long form
+        const fs::path longer = native::LongPath(resolved);
         if (next == parts_.size()) {
-            const bool fits = wantFolder_ ? fs::is_directory(resolved, ec) : fs::is_regular_file(resolved, ec);
+            const bool fits = wantFolder_ ? fs::is_directory(longer, ec) : fs::is_regular_file(longer, ec);
             if (fits) return at;
             return std::nullopt;
         }
         if (!tried_.insert({resolved.string(), next}).second) return std::nullopt;
-        if (!fs::is_directory(resolved, ec)) return std::nullopt;
+        if (!fs::is_directory(longer, ec)) return std::nullopt;
 
         const std::string& part = parts_[next];
         const fs::path exact = at / PathFromText(part);
@@ -99,10 +99,8 @@ class Walk {
 
         const std::string wanted = LowerAscii(part);
         std::vector<fs::path> others;
-        for (fs::directory_iterator it(resolved, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
+        for (const std::string& name : native::FolderNames(resolved))
             if (name != part && LowerAscii(name) == wanted) others.push_back(at / PathFromText(name));
-        }
         std::sort(others.begin(), others.end());
         for (const fs::path& other : others)
             if (auto found = from(other, next + 1)) return found;
@@ -120,6 +118,9 @@ std::optional<fs::path> resolve(const fs::path& base, const std::string& relativ
     if (isAbsolute(relative)) return std::nullopt;
     auto parts = components(relative);
     if (!parts || parts->empty() || parts->size() > kMaxParts) return std::nullopt;
+    // a device's name is no file in any folder (on Windows it would open the device)
+    for (const std::string& part : *parts)
+        if (!WindowsDeviceName(part).empty()) return std::nullopt;
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(base, ec);
     if (ec) return std::nullopt;

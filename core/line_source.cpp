@@ -1,5 +1,6 @@
 #include "core/line_source.h"
 
+#include "core/native_file.h"
 #include "core/text.h"
 
 #include <cstring>
@@ -35,13 +36,16 @@ LineSource LineSource::fromFile(const std::filesystem::path& path) {
     // Only a regular file has an end: a pipe would wait for a writer for
     // ever, a device like /dev/zero never ends. An ifstream also opens a
     // directory without complaint, then fails to read it.
+    // by its name, before anything is opened: on Windows it is a device
+    if (const std::string device = DeviceNameRefusal(path.filename().string()); !device.empty())
+        throw LabelFileRefused("Cannot open label file " + path.string() + ": " + device);
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(native::LongPath(path), ec);
     if (std::filesystem::is_directory(status))
         throw std::runtime_error("Cannot open label file " + path.string() + ": it is a directory");
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw LabelFileRefused("Cannot open label file " + path.string() + ": it is not a regular file");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(native::LongPath(path), std::ios::binary);
     if (!in) throw std::runtime_error("Cannot open label file " + path.string());
     const auto tooLarge = [&] {
         return LabelFileRefused("Cannot open label file " + path.string() + ": it is larger than " +

@@ -93,6 +93,13 @@ inline std::string CloseWithoutReturning(const std::string& shown, const std::st
     return "The coding '" + shown + "' cannot be returned: " + why +
            ".\n\nGo back to correct it, or close without returning a coding?";
 }
+inline std::string DeviceLabelFile(const std::string& name, const std::string& reason) {
+    return name + " was not read: " + reason + ".";
+}
+inline std::string CannotReturnThere(const std::string& shown, const std::string& failure) {
+    return "The coding '" + shown + "' cannot be returned: " + failure +
+           ". The clipboard holds it.\n\nGo back to the window, or close without returning a coding?";
+}
 inline std::string OverrideBitKept(int byte, int bit, const std::string& name) {
     return "Bit " + std::to_string(bit) + " of byte " + std::to_string(byte) + " (\"" + name +
            "\") is not to be changed here: the label file marks it so. The coding stays as it was.";

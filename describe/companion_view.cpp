@@ -1,5 +1,6 @@
 #include "describe/companion_view.h"
 
+#include "core/native_file.h"
 #include "core/text.h"
 
 namespace zelmor::companion {
@@ -21,6 +22,9 @@ std::string trimmed(const std::string& s) {
 }
 
 CodingDescription describe(const std::string& coding, const fs::path& labels) {
+    // by the name as given: made absolute, Windows turns it into the device's own
+    if (const std::string device = DeviceNameRefusal(labels.filename().string()); !device.empty())
+        throw InputError("Cannot open label file " + labels.string() + ": " + device);
     try {
         return DescribeCoding(coding, labels);
     } catch (const DescriptionError& e) {

@@ -307,6 +307,11 @@ void readLabelFile(const fs::path& path, bool shortList, const std::string& cont
         if (!complete) fail(status);
     } catch (const DescriptionError&) {
         throw;
+    } catch (const LabelReadError& e) {
+        // by its line, as --lint names it
+        fail("line " + std::to_string(e.lineNumber) + ": " + e.what());
+    } catch (const ConversionError& e) {
+        fail("line " + std::to_string(file->lineNumber()) + ": " + e.what());
     } catch (const std::exception& e) {
         fail(e.what());
     }

@@ -1,6 +1,8 @@
 #include "describe/sheet.h"
 
 #include "describe/description.h"
+#include "core/file_io.h"
+#include "core/native_file.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <sstream>
 
 namespace zelmor::sheet {
+
+namespace fs = std::filesystem;
 
 using overview::Overview;
 using overview::Row;
@@ -38,49 +42,26 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-namespace {
-
-// The map's cells: the colours the window's map uses, with the digit in the
-// cell so a black-and-white print and the text layer still read.
-constexpr const char* kSet = "#2b5797";
-constexpr const char* kClear = "#ffffff";
-constexpr const char* kUnlabelled = "#e6e6e6";
-constexpr const char* kChanged = "#f0a30a";
-
-void mapTable(std::ostream& out, const Overview& ov) {
-    const std::vector<overview::MapByte> bytes = overview::map(ov);
-    out << "<table class=\"map\" cellspacing=\"1\" cellpadding=\"3\" border=\"0\">\n<tr><th>"
-        << (ov.isShort ? "Bits" : "Byte") << "</th><th>Hex</th>";
-    for (int bit = 7; bit >= 0; --bit) out << "<th>" << bit << "</th>";
-    out << "</tr>\n";
-    for (const overview::MapByte& m : bytes) {
-        const std::uint8_t changed = m.changedBits();
-        std::uint8_t inField = 0;
-        for (const auto& [low, high] : m.fields)
-            for (int b = low; b <= high; ++b) inField = static_cast<std::uint8_t>(inField | (1u << b));
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", m.value);
-        out << "<tr><td>";
-        if (ov.isShort)
-            out << 23 - 8 * m.byte << "-" << 16 - 8 * m.byte;
-        else
-            out << m.byte;
-        out << "</td><td><tt>" << hex << "</tt></td>";
-        for (int bit = 7; bit >= 0; --bit) {
-            const auto mask = static_cast<std::uint8_t>(1u << bit);
-            const bool set = m.value & mask;
-            const bool named = (m.labelled | inField) & mask;
-            const char* colour = changed & mask ? kChanged : set ? kSet : named ? kClear : kUnlabelled;
-            const char* ink = set && !(changed & mask) ? "#ffffff" : m.overrides & mask ? "#e31a0f" : "#000000";
-            out << "<td align=\"center\" bgcolor=\"" << colour << "\"><font color=\"" << ink << "\">"
-                << (named ? "<b>" : "") << (set ? '1' : '0') << (named ? "</b>" : "") << "</font></td>";
+std::string printable(const std::string& text) {
+    const std::string utf8 = LabelBytesToUtf8(text);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        // C1 controls (U+0080..U+009F) are control characters too
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+            out += '?';
+            ++i;
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            out += '?';
+        } else {
+            out += static_cast<char>(c);
         }
-        out << "</tr>\n";
     }
-    out << "</table>\n<p class=\"legend\">Blue: set. White: clear, labelled. Grey: clear, no label. Orange: differs "
-           "from the received coding. Bold digits carry a label or belong to a field; red digits are "
-           "overrides.</p>\n";
+    return out;
 }
+
+namespace {
 
 std::string rowName(const Row& row) {
     switch (row.kind) {
@@ -98,72 +79,219 @@ std::string rowName(const Row& row) {
     }
 }
 
-void rowTable(std::ostream& out, const Overview& ov) {
-    out << "<table class=\"rows\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n<tr>"
-        << (ov.isShort ? "" : "<th width=\"6%\">Byte</th>") << "<th width=\"12%\">Bits</th><th>Label</th>"
-        << "<th width=\"22%\">Value</th>"
-        << (ov.hasReceived ? "<th width=\"22%\">Received</th><th width=\"9%\">Changed</th>" : "") << "</tr>\n";
-    for (const Row& row : ov.rows) {
-        // a field lists its chosen option in its own value; the others are left out
-        if (row.kind == RowKind::Option) continue;
-        if (row.kind == RowKind::Byte) {
-            out << "<tr class=\"byte\"><td><b>" << row.byte << "</b></td><td></td><td>" << escaped(row.label)
-                << "</td><td><tt>" << escaped(row.current) << "</tt></td>";
-            if (ov.hasReceived)
-                out << "<td><tt>" << escaped(row.received) << "</tt></td><td>" << (row.changed ? "changed" : "")
-                    << "</td>";
-            out << "</tr>\n";
-            continue;
+std::vector<MapRow> mapRows(const Overview& ov) {
+    std::vector<MapRow> rows;
+    for (const overview::MapByte& m : overview::map(ov)) {
+        const std::uint8_t changed = m.changedBits();
+        std::uint8_t inField = 0;
+        for (const auto& [low, high] : m.fields)
+            for (int b = low; b <= high; ++b) inField = static_cast<std::uint8_t>(inField | (1u << b));
+        MapRow row;
+        row.name = ov.isShort ? std::to_string(23 - 8 * m.byte) + "-" + std::to_string(16 - 8 * m.byte)
+                              : std::to_string(m.byte);
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", m.value);
+        row.hex = hex;
+        for (int bit = 7; bit >= 0; --bit) {
+            const auto mask = static_cast<std::uint8_t>(1u << bit);
+            MapCell& cell = row.bits[7 - bit];
+            cell.set = m.value & mask;
+            cell.named = (m.labelled | inField) & mask;
+            cell.override = m.overrides & mask;
+            cell.fill = changed & mask ? Fill::Changed
+                        : cell.set     ? Fill::Set
+                        : cell.named   ? Fill::Clear
+                                       : Fill::Unlabelled;
         }
-        std::string label = row.label;
-        if (row.kind == RowKind::Field) label = "";
-        out << "<tr>" << (ov.isShort ? "" : "<td></td>") << "<td>" << escaped(rowName(row)) << "</td><td>"
-            << escaped(label) << "</td><td>" << escaped(row.current) << "</td>";
-        if (ov.hasReceived)
-            out << "<td>" << escaped(row.received) << "</td><td>" << (row.changed ? "changed" : "") << "</td>";
-        out << "</tr>\n";
+        rows.push_back(row);
     }
-    out << "</table>\n";
+    return rows;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
 }
 
 }  // namespace
 
-std::string html(const Heading& heading, const Overview& ov, const std::string& changes) {
-    std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Coding sheet "
-        << escaped(heading.module.empty() ? ov.coding : heading.module) << "</title>\n"
-        << "<style>\nbody { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }\n"
-           "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
-           "table.rows { border-collapse: collapse; } th { text-align: left; }\n"
-           "tt, pre { font-family: 'DejaVu Sans Mono', monospace; }\n"
-           "p.legend { font-size: 8pt; }\n</style></head>\n<body>\n"
-        << "<h1>Coding sheet</h1>\n<table class=\"heading\" cellpadding=\"2\">\n";
-    auto line = [&out](const std::string& name, const std::string& value, bool mono) {
-        out << "<tr><td><b>" << name << "</b></td><td>" << (mono ? "<tt>" : "") << escaped(value)
-            << (mono ? "</tt>" : "") << "</td></tr>\n";
-    };
-    line("Module", heading.module.empty() ? "not given" : heading.module, false);
-    line("Label file", heading.labelFile.empty() ? "none" : heading.labelFile, false);
-    line("Date", heading.date, false);
-    line(ov.isShort ? "Short coding" : "Coding", ov.coding, true);
-    if (ov.hasReceived) line("Received coding", ov.received, true);
-    out << "</table>\n";
+Contents contents(const Heading& heading, const Overview& ov, const std::string& changes) {
+    Contents c;
+    c.heading = {printable(heading.module), printable(heading.labelFile), printable(heading.date)};
+    c.isShort = ov.isShort;
+    c.codingName = ov.isShort ? "Short coding" : "Coding";
+    c.coding = printable(ov.coding);
+    c.hasReceived = ov.hasReceived;
+    c.received = printable(ov.received);
+    for (const std::string& line : lines(changes)) c.changes.push_back(printable(line));
+    c.mapFirstColumn = ov.isShort ? "Bits" : "Byte";
+    c.map = mapRows(ov);
+    c.legend =
+        "Blue: set. White: clear, labelled. Grey: clear, no label. Orange: differs from the received coding. "
+        "Bold digits carry a label or belong to a field. A red frame marks an override bit.";
+    c.rowsTitle = ov.isShort ? "Options" : "Bits and fields";
+    if (ov.rows.empty()) return c;
+    if (!ov.isShort) c.columns.push_back("Byte");
+    for (const char* name : {"Bits", "Label", "Value"}) c.columns.push_back(name);
     if (ov.hasReceived) {
-        out << "<h2>Changes from the received coding</h2>\n";
-        if (changes.empty())
-            out << "<p>None: the coding is the one received.</p>\n";
-        else
-            out << "<pre>" << escaped(changes) << "</pre>\n";
+        c.columns.push_back("Received");
+        c.columns.push_back("Changed");
     }
-    out << "<h2>Map</h2>\n";
-    mapTable(out, ov);
-    out << "<h2>" << (ov.isShort ? "Options" : "Bits and fields") << "</h2>\n";
-    if (ov.rows.empty())
+    for (const Row& row : ov.rows) {
+        // a field lists its chosen option in its own value; the others are left out
+        if (row.kind == RowKind::Option) continue;
+        TableRow line;
+        line.byte = row.kind == RowKind::Byte;
+        if (!ov.isShort) line.cells.push_back(line.byte ? std::to_string(row.byte) : std::string());
+        line.cells.push_back(printable(rowName(row)));
+        line.cells.push_back(row.kind == RowKind::Field ? std::string() : printable(row.label));
+        line.cells.push_back(printable(row.current));
+        if (ov.hasReceived) {
+            line.cells.push_back(printable(row.received));
+            line.cells.push_back(row.changed ? "changed" : "");
+        }
+        c.rows.push_back(std::move(line));
+    }
+    return c;
+}
+
+namespace {
+
+const char* fillClass(Fill fill) {
+    switch (fill) {
+        case Fill::Set:
+            return "set";
+        case Fill::Changed:
+            return "changed";
+        case Fill::Unlabelled:
+            return "unlabelled";
+        default:
+            return "clear";
+    }
+}
+
+}  // namespace
+
+std::string html(const Contents& c) {
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Coding sheet "
+        << escaped(c.heading.module.empty() ? c.coding : c.heading.module) << "</title>\n"
+        << "<style>\n"
+           "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }\n"
+           "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
+           "th { text-align: left; }\n"
+           "code, pre { font-family: 'DejaVu Sans Mono', monospace; }\n"
+           "pre { white-space: pre-wrap; }\n"
+           "table.rows { border-collapse: collapse; width: 100%; }\n"
+           "table.rows th, table.rows td { border: 1px solid #808080; padding: 3px; vertical-align: top; }\n"
+           "table.rows tr.byte td { font-weight: bold; background: #eeeeee; }\n"
+           "table.map { border-spacing: 1px; }\n"
+           "table.map td { padding: 3px 6px; text-align: center; border: 2px solid transparent; }\n"
+           "table.map td.set { background: #2b5797; color: #ffffff; }\n"
+           "table.map td.clear { background: #ffffff; }\n"
+           "table.map td.unlabelled { background: #e6e6e6; }\n"
+           "table.map td.changed { background: #f0a30a; }\n"
+           "table.map td.named { font-weight: bold; }\n"
+           "table.map td.override { border-color: #e31a0f; }\n"
+           "p.legend { font-size: 8pt; }\n"
+           "</style>\n</head>\n<body>\n"
+        << "<h1>Coding sheet</h1>\n<table class=\"heading\">\n";
+    auto line = [&out](const std::string& name, const std::string& value, bool mono) {
+        out << "<tr><th>" << name << "</th><td>" << (mono ? "<code>" : "") << escaped(value) << (mono ? "</code>" : "")
+            << "</td></tr>\n";
+    };
+    line("Module", c.heading.module.empty() ? "not given" : c.heading.module, false);
+    line("Label file", c.heading.labelFile.empty() ? "none" : c.heading.labelFile, false);
+    line("Date", c.heading.date, false);
+    line(c.codingName, c.coding, true);
+    if (c.hasReceived) line("Received coding", c.received, true);
+    out << "</table>\n";
+    if (c.hasReceived) {
+        out << "<h2>Changes from the received coding</h2>\n";
+        if (c.changes.empty()) {
+            out << "<p>None: the coding is the one received.</p>\n";
+        } else {
+            out << "<pre>";
+            for (const std::string& change : c.changes) out << escaped(change) << "\n";
+            out << "</pre>\n";
+        }
+    }
+    out << "<h2>Map</h2>\n<table class=\"map\">\n<tr><th>" << c.mapFirstColumn << "</th><th>Hex</th>";
+    for (int bit = 7; bit >= 0; --bit) out << "<th>" << bit << "</th>";
+    out << "</tr>\n";
+    for (const MapRow& row : c.map) {
+        out << "<tr><td>" << row.name << "</td><td><code>" << row.hex << "</code></td>";
+        for (const MapCell& cell : row.bits) {
+            out << "<td class=\"" << fillClass(cell.fill) << (cell.named ? " named" : "")
+                << (cell.override ? " override" : "") << "\">" << (cell.set ? '1' : '0') << "</td>";
+        }
+        out << "</tr>\n";
+    }
+    out << "</table>\n<p class=\"legend\">" << escaped(c.legend) << "</p>\n";
+    out << "<h2>" << c.rowsTitle << "</h2>\n";
+    if (c.columns.empty()) {
         out << "<p>No coding to show.</p>\n";
-    else
-        rowTable(out, ov);
-    out << "</body></html>\n";
+    } else {
+        out << "<table class=\"rows\">\n<tr>";
+        for (const std::string& column : c.columns) out << "<th>" << column << "</th>";
+        out << "</tr>\n";
+        // the byte's own value columns hold hexadecimal digits
+        const std::size_t firstValue = c.isShort ? 2 : 3;
+        for (const TableRow& row : c.rows) {
+            out << (row.byte ? "<tr class=\"byte\">" : "<tr>");
+            for (std::size_t i = 0; i < row.cells.size(); ++i) {
+                const bool mono = row.byte && i >= firstValue && i < firstValue + 2 && !row.cells[i].empty();
+                out << "<td>" << (mono ? "<code>" : "") << escaped(row.cells[i]) << (mono ? "</code>" : "") << "</td>";
+            }
+            out << "</tr>\n";
+        }
+        out << "</table>\n";
+    }
+    out << "</body>\n</html>\n";
     return out.str();
+}
+
+std::string html(const Heading& heading, const Overview& ov, const std::string& changes) {
+    return html(contents(heading, ov, changes));
+}
+
+std::string proposedName(const std::string& module, const std::string& day) {
+    std::string name;
+    for (char c : printable(module)) {
+        const auto u = static_cast<unsigned char>(c);
+        // what Windows and the shells make trouble of, and blanks
+        const bool bad = u <= 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+        if (bad) {
+            if (!name.empty() && name.back() != '-') name += '-';
+        } else {
+            name += c;
+        }
+    }
+    while (!name.empty() && (name.back() == '-' || name.back() == '.')) name.pop_back();
+    while (!name.empty() && name.front() == '.') name.erase(0, 1);
+    if (name.empty()) name = "coding";
+    return name + "-" + day + ".pdf";
+}
+
+void writeFile(const fs::path& output, const std::string& bytes, const fs::path& labelFile) {
+    std::error_code ec;
+    // a link (or a second name) of the label file would put the sheet in its place
+    if (!labelFile.empty() && fs::exists(output, ec) && fs::equivalent(output, labelFile, ec))
+        throw std::runtime_error(
+            "Cannot write " + output.string() + ": " +
+            (fs::is_symlink(output, ec) ? "it leads to the label file " : "it is the label file ") +
+            labelFile.string());
+    WriteFileAtomic(output, bytes);
 }
 
 }  // namespace zelmor::sheet
@@ -199,6 +327,10 @@ Command parseCommand(const std::vector<std::string>& args) {
             c.received = value();
         } else if (arg == "--module") {
             c.module = value();
+        } else if (arg == "--paper") {
+            const std::string paper = UpperAscii(value());
+            if (paper != "A4" && paper != "LETTER") throw UsageError("--paper is a4 or letter, not " + paper);
+            c.letter = paper == "LETTER";
         } else if (arg == "-o" || arg == "--output") {
             c.output = value();
             output = true;
@@ -221,8 +353,7 @@ Command parseCommand(const std::vector<std::string>& args) {
     return c;
 }
 
-std::string pageFor(const Command& c, const std::string& date) {
-    namespace fs = std::filesystem;
+Contents contentsFor(const Command& c, const std::string& date) {
     const CodingDescription now = companion::describe(c.coding, c.labels);
     const Coding coding = Coding::Read(c.coding, Coding::KindOf(c.coding));
     std::optional<CodingDescription> before;
@@ -241,23 +372,31 @@ std::string pageFor(const Command& c, const std::string& date) {
     }
     overview::Overview ov;
     if (now.isShort) {
-        const ShortLabelTable list = ReadLabelsByHand(c.labels, true, c.labels).shortList;
+        const ShortLabelTable list = ReadLabelsByHand(PathFromText(c.labels), true, c.labels).shortList;
         ov = overview::buildShort(coding, received ? &*received : nullptr, &list);
     } else {
         ov = overview::build(now, before ? &*before : nullptr);
     }
-    return html({c.module, fs::absolute(c.labels).lexically_normal().string(), date}, ov, changes);
+    std::error_code ec;
+    const fs::path labels = fs::absolute(PathFromText(c.labels), ec);
+    return contents({c.module, (ec ? PathFromText(c.labels) : labels.lexically_normal()).string(), date}, ov, changes);
+}
+
+std::string pageFor(const Command& c, const std::string& date) {
+    return html(contentsFor(c, date));
 }
 
 std::string HelpText() {
     return "Writing a file:\n"
            "  zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT]\n"
-           "         -o OUT.pdf|OUT.html\n"
+           "         [--paper a4|letter] -o OUT.pdf|OUT.html\n"
            "      The coding sheet for the workshop record: module, label file, date, the\n"
            "      coding (with --received, that coding and every change from it), the map\n"
            "      of its bits and every labelled bit and field with its value, as PDF or\n"
-           "      HTML by the name of OUT. Exit status 0 when written, 2 for bad input or\n"
-           "      a file that cannot be written.\n";
+           "      HTML by the name of OUT, on A4 pages or with --paper letter on Letter.\n"
+           "      The file is written whole or not at all; an OUT that is no regular file\n"
+           "      or is the label file is refused. Exit status 0 when written, 2 for bad\n"
+           "      input or a file that cannot be written.\n";
 }
 
 }  // namespace zelmor::sheet

@@ -60,7 +60,14 @@ bool TFormZelmor::FormClose() {
     const Coding coding = CodingNow();
     const std::string& why = coding.refusal();
     if (coding.valid()) {
-        Button1Click();
+        try {
+            Button1Click();
+        } catch (const std::runtime_error& e) {
+            // the folder takes no file (read-only, full): asked as for a
+            // coding the host cannot take, else every close would fail alike
+            if (closingForHost_) throw;
+            return !platform_.askGoBack(texts::CannotReturnThere(TextForMessage(Edit2->text()), e.what()));
+        }
         return true;
     }
     // never a coding the host cannot take; the host's stop file closes

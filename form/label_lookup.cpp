@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "core/text.h"
 #include "core/label_paths.h"
+#include "core/native_file.h"
 #include "core/long_coding_reader.h"
 #include "core/short_coding_reader.h"
 
@@ -43,10 +44,16 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
 
     LabelFile.reset();
     const auto labels = ResolveFolderUnder(P, "Labels");
-    // a UTF-16 file is passed over like an unreadable one, but not silently
+    // a UTF-16 file or a device's name is passed over like an unreadable
+    // file, but not silently
     std::string notSingleByte;
     for (const std::string& candidate : candidates) {
         if (!labels) break;
+        // by its name, before the folder is searched: on Windows it is a device
+        if (const std::string device = DeviceNameRefusal(candidate); !device.empty()) {
+            if (notSingleByte.empty()) notSingleByte = texts::DeviceLabelFile(TextForMessage(candidate), device);
+            continue;
+        }
         auto path = ResolveUnder(*labels, candidate);
         if (!path) continue;
         try {

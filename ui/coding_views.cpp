@@ -1,5 +1,6 @@
 #include "ui/coding_views.h"
 
+#include "core/native_file.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
 #include "form/form_model.h"
@@ -11,19 +12,25 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,7 +208,7 @@ void CodingViews::reviewChanges() {
     review_->activateWindow();
 }
 
-std::string CodingViews::sheetHtml() const {
+sheet::Contents CodingViews::sheetContents() const {
     auto trimmed = [](std::string s) {
         while (!s.empty() && s.back() == ' ') s.pop_back();
         while (!s.empty() && s.front() == ' ') s.erase(0, 1);
@@ -212,32 +219,64 @@ std::string CodingViews::sheetHtml() const {
     heading.labelFile = form_.LabelFileFound ? form_.LabelFileName : std::string();
     heading.date = sheetDate();
     const overview::Overview ov = overview::ofWindow(form_);
-    return sheet::html(heading, ov, overview::changesOfWindow(form_));
+    return sheet::contents(heading, ov, overview::changesOfWindow(form_));
 }
 
+std::string CodingViews::sheetHtml() const {
+    return sheet::html(sheetContents());
+}
+
+namespace {
+
+// Letter where the desktop counts in inches as the US does, else A4.
+bool letterPaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+}
+
+}  // namespace
+
 QString CodingViews::exportSheetTo(const QString& path) {
-    return writeSheet(sheetHtml(), path);
+    const std::filesystem::path labelFile = form_.LabelFileFound && !form_.LabelFileName.empty()
+                                                ? PathFromText(form_.LabelFileName)
+                                                : std::filesystem::path();
+    const QString failure = fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
+    if (!failure.isEmpty()) return failure;
+    sheetDir_ = QFileInfo(path).absolutePath();
+    // the status bar says where the record went
+    form_.StatusBar1->setPanelText(0, (tr("Sheet written: ") + QDir::toNativeSeparators(path)).toStdString());
+    return {};
+}
+
+QString CodingViews::proposedSheetPath() const {
+    const std::string module = form_.HostArg2 + " " + form_.HostArg3;
+    QString folder = sheetDir_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(fromUtf8(sheet::proposedName(module, sheetDay())));
 }
 
 void CodingViews::exportSheet() {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), QString(),
+    QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), proposedSheetPath(),
                                                 tr("PDF (*.pdf);;HTML (*.html)"), &selected);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
         path += selected.startsWith(QStringLiteral("HTML")) ? QStringLiteral(".html") : QStringLiteral(".pdf");
     const QString failure = exportSheetTo(path);
-    if (!failure.isEmpty())
-        QMessageBox::critical(&window_, tr("Export sheet"), tr("Cannot write %1: %2").arg(path, failure));
+    if (!failure.isEmpty()) QMessageBox::critical(&window_, tr("Export sheet"), failure);
 }
 
 void CodingViews::printSheet() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(letterPaper() ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, &window_);
     dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted) return;
-    renderSheet(sheetHtml(), printer);
+    paintSheet(sheetContents(), printer);
 }
 
 }  // namespace zelmor::ui

@@ -4,6 +4,7 @@
 // are built when first shown, follow every user event while shown, and
 // change the coding only through the window's user events.
 #include "describe/overview.h"
+#include "describe/sheet.h"
 
 #include <QObject>
 #include <QString>
@@ -39,11 +40,17 @@ class CodingViews : public QObject {
     void reviewChanges();
     void exportSheet();
     void printSheet();
-    // Writes the sheet of the window's coding; the reason when it cannot.
+    // Writes the sheet of the window's coding (PDF by a .pdf name, else
+    // HTML) and says so in the status bar; the reason when it cannot, and
+    // then the old file is as it was.
     QString exportSheetTo(const QString& path);
 
-    // The page of the sheet for the window's coding.
+    // The sheet of the window's coding, and its HTML page.
+    sheet::Contents sheetContents() const;
     std::string sheetHtml() const;
+    // What the export dialog proposes: MODULE-DATE.pdf in the folder a sheet
+    // was last written to in this run (at first the documents folder).
+    QString proposedSheetPath() const;
     // What the review shows.
     QString changesText() const;
 
@@ -77,6 +84,8 @@ class CodingViews : public QObject {
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
 
+    // the folder the sheet was last written to, where the next export starts
+    QString sheetDir_;
     overview::Overview overview_data_;
     // the coding box's text the review shows the changes of
     std::string reviewShows_;

@@ -1,27 +1,41 @@
 #pragma once
-// The coding sheet on paper: the page describe/ builds, laid out by Qt's
-// rich-text engine into a PDF or onto a printer, or written as HTML.
+// The coding sheet on paper: the contents describe/ lays out, drawn page by
+// page (a header on every page, rows kept whole, text wrapped at blanks)
+// into a PDF or onto a printer, or written as HTML.
+#include "describe/sheet.h"
+
 #include <QString>
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace zelmor::ui {
 
-// Lays the page out on A4 pages of the device.
-void renderSheet(const std::string& html, QPagedPaintDevice& device);
-// Writes the page to a .pdf or .html file by its name; the reason when it
-// cannot, an empty text when written.
-QString writeSheet(const std::string& html, const QString& path);
+// Draws the sheet on the pages of the device as they are set up (size,
+// margins); returns the number of pages.
+int paintSheet(const sheet::Contents& contents, QPagedPaintDevice& device);
+
+// The sheet as the bytes of a PDF file on A4 or Letter pages.
+std::string sheetPdf(const sheet::Contents& contents, bool letter);
+
+// Writes the sheet to a .pdf (else HTML) file by its name, whole or not at
+// all (sheet::writeFile); the message when it cannot, an empty text when
+// written.
+std::string writeSheet(const sheet::Contents& contents, const std::filesystem::path& path,
+                       const std::filesystem::path& labelFile, bool letter);
 
 // zelmor --sheet ...: needs a QGuiApplication; returns the exit status.
 int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The date the sheet is printed on.
+// The date the sheet is printed on, and the day alone ("2026-12-16").
 std::string sheetDate();
+std::string sheetDay();
+
+// A path from a name Qt gives, as the file system spells it.
+std::filesystem::path pathFromQt(const QString& name);
 
 }  // namespace zelmor::ui

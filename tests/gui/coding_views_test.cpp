@@ -11,12 +11,18 @@
 #include "ui/qt_platform.h"
 #include "ui/theme.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -44,6 +50,7 @@ class CodingViewsTest : public QObject {
     void reviewShowsTheChanges();
     void reviewFollowsUndoAndReturnsWhatItShows();
     void sheetIsWrittenAsHtmlAndPdf();
+    void exportDialogProposesModuleAndDate();
     void overviewRowsReadOnADarkPalette();
 
   private:
@@ -219,14 +226,62 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QFile page(html);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray text = page.readAll();
-    QVERIFY(text.contains("<td><b>Module</b></td><td>PN12345 CONTROLLER-UNIT-A</td>"));
+    QVERIFY(text.contains("<th>Module</th><td>PN12345 CONTROLLER-UNIT-A</td>"));
     QVERIFY(text.contains("PN12345-CONTROLLER-UNIT-A-6Byte.xpl"));
-    QVERIFY(text.contains("<tt>001005210000</tt>"));
+    QVERIFY(text.contains("<code>001005210000</code>"));
     QFile doc(pdf);
     QVERIFY(doc.open(QIODevice::ReadOnly));
     QVERIFY(doc.read(5) == "%PDF-");
+    // the status bar says where it went, and the next export proposes that folder
+    QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
+             QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(pdf));
+    const QString proposed = window_->views()->proposedSheetPath();
+    QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(pdf).absolutePath());
+    QVERIFY2(QFileInfo(proposed).fileName().startsWith(QStringLiteral("PN12345-CONTROLLER-UNIT-A-20")) &&
+                 proposed.endsWith(QStringLiteral(".pdf")),
+             qPrintable(proposed));
     // a folder that does not exist: the reason, and no file
     QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
+    // the label file itself (or a link to it): refused, and the file is kept
+    const QString labels = QString::fromStdString(form_->LabelFileName);
+    QFile::link(labels, dir_->filePath(QStringLiteral("to-labels.pdf")));
+    const QString refused = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
+    QVERIFY2(refused.contains(QStringLiteral("it leads to the label file")), qPrintable(refused));
+    QFile kept(labels);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("; Sample label file"));
+}
+
+// File > Export sheet opens its dialog on MODULE-DATE.pdf in the folder a
+// sheet was last written to; cancelled, nothing is written and the status
+// bar is left alone. ZELMOR_SHEET_DIALOG_SHOT=FILE.png keeps the dialog as
+// shown, and the window after an export as FILE-window.png.
+void CodingViewsTest::exportDialogProposesModuleAndDate() {
+    const QString first = dir_->filePath(QStringLiteral("first.pdf"));
+    QCOMPARE(window_->views()->exportSheetTo(first), QString());
+    const QString shot = qEnvironmentVariable("ZELMOR_SHEET_DIALOG_SHOT");
+    if (!shot.isEmpty()) {
+        QString windowShot = shot;
+        if (windowShot.endsWith(QStringLiteral(".png"))) windowShot.chop(4);
+        QVERIFY(window_->grab().save(windowShot + QStringLiteral("-window.png")));
+    }
+    QStringList proposed;
+    QTimer::singleShot(300, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        proposed = dialog->selectedFiles();
+        if (!shot.isEmpty()) dialog->grab().save(shot);
+        dialog->reject();
+    });
+    window_->views()->exportSheet();
+    QCOMPARE(proposed.size(), 1);
+    QCOMPARE(QFileInfo(proposed.first()).absolutePath(), QFileInfo(first).absolutePath());
+    QCOMPARE(QFileInfo(proposed.first()).fileName(), QStringLiteral("PN12345-CONTROLLER-UNIT-A-") +
+                                                         QDate::currentDate().toString(Qt::ISODate) +
+                                                         QStringLiteral(".pdf"));
+    QVERIFY(!QFileInfo::exists(proposed.first()));
+    QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
+             QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(first));
 }
 
 // A changed row's tint and an override's red follow the palette: on a dark

@@ -1,8 +1,8 @@
 # Neither the settings file nor the exchange file can be written (each path
-# is taken by a folder, which even root cannot write over). Returning the
-# coding says why; the clipboard holds the coding; the window stays open
-# with the coding as edited, so nothing is lost; once the path is free the
-# close returns it.
+# is taken by a folder, which even root cannot write over). Closing asks
+# whether to go back or close without returning, and says why; the clipboard
+# holds the coding; going back keeps the window open with the coding as
+# edited, so nothing is lost; once the path is free the close returns it.
 file Zelmor.ini/kept.txt <<END
 kept
 END
@@ -21,8 +21,9 @@ focus CB0
 click CB0
 expect Edit2.text = "0B1B"
 close
-expect messages ^ "Cannot write "
+expect messages ^ "The coding '0B1B' cannot be returned: Cannot write "
 expect messages = ""
+expect window.closed = "false"
 expect clipboard = "0B1B"
 expect Edit2.text = "0B1B"
 expect file.from-rpk.txt/kept.txt = "kept\r\n"

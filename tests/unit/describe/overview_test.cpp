@@ -219,13 +219,13 @@ TEST(Sheet, HoldsHeadingCodingChangesMapAndRows) {
     const std::string page =
         sheet::html({"PN12345 CONTROLLER-UNIT-A", "Labels/PN12345.xpl", "2026-12-16"}, ov, changes);
     for (const std::string& part :
-         {std::string("<td><b>Module</b></td><td>PN12345 CONTROLLER-UNIT-A</td>"),
-          std::string("<td><b>Label file</b></td><td>Labels/PN12345.xpl</td>"),
-          std::string("<td><b>Coding</b></td><td><tt>031005210580</tt></td>"),
-          std::string("<td><b>Received coding</b></td><td><tt>001005210000</tt></td>"),
+         {std::string("<th>Module</th><td>PN12345 CONTROLLER-UNIT-A</td>"),
+          std::string("<th>Label file</th><td>Labels/PN12345.xpl</td>"),
+          std::string("<th>Coding</th><td><code>031005210580</code></td>"),
+          std::string("<th>Received coding</th><td><code>001005210000</code></td>"),
           std::string("<pre>byte 0 bit 0 &quot;Heater on&quot;: off -&gt; on\n</pre>"), std::string("<h2>Map</h2>"),
-          std::string("<td>bit 0</td><td>Heater on</td><td>on</td><td>off</td><td>changed</td>"),
-          std::string("<td>bits 4-7</td><td></td><td>10 &quot;Region America&quot;</td>")})
+          std::string("<td></td><td>bit 0</td><td>Heater on</td><td>on</td><td>off</td><td>changed</td>"),
+          std::string("<td></td><td>bits 4-7</td><td></td><td>10 &quot;Region America&quot;</td>")})
         EXPECT_NE(page.find(part), std::string::npos) << part;
     // options not chosen stay off the sheet
     EXPECT_EQ(page.find("Region Asia"), std::string::npos);
@@ -235,7 +235,7 @@ TEST(Sheet, WithoutReceivedCodingNoChangesSection) {
     const Overview ov = sampleOverview(kCoding, nullptr);
     const std::string page = sheet::html({"", "", "today"}, ov, "");
     EXPECT_EQ(page.find("Received"), std::string::npos);
-    EXPECT_NE(page.find("<td><b>Module</b></td><td>not given</td>"), std::string::npos);
+    EXPECT_NE(page.find("<th>Module</th><td>not given</td>"), std::string::npos);
 }
 
 }  // namespace
