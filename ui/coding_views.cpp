@@ -97,7 +97,7 @@ int CodingViews::selectedByte() const {
 bool CodingViews::same(const Key& k) const {
     return haveOverview_ && k.coding == key_.coding && k.received == key_.received && k.isShort == key_.isShort &&
            k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
-           sameTables(k.byteLabels, key_.byteLabels) && (!k.isShort || k.shortLabels == key_.shortLabels);
+           sameTables(form_.ByteLabels, key_.byteLabels) && (!k.isShort || form_.ShortLabels == key_.shortLabels);
 }
 
 const overview::Overview& CodingViews::current() {
@@ -108,9 +108,10 @@ const overview::Overview& CodingViews::current() {
     k.isShort = form_.ShortCodingMode;
     k.shortLoaded = form_.ShortLabelsLoaded;
     k.labelsFound = form_.LabelFileFound;
-    k.byteLabels = form_.ByteLabels;
-    if (k.isShort) k.shortLabels = form_.ShortLabels;
+    // the label tables are compared where they are and copied only when they changed
     if (!same(k)) {
+        k.byteLabels = form_.ByteLabels;
+        if (k.isShort) k.shortLabels = form_.ShortLabels;
         overview_data_ = overview::ofWindow(form_);
         key_ = std::move(k);
         haveOverview_ = true;
@@ -159,12 +160,14 @@ void CodingViews::showMap() {
 void CodingViews::showOverview() {
     if (!overview_) {
         overview_ = new OverviewWindow(&window_);
+        // The rows are read by reference: the views follow the model only
+        // after the event has run (MainWindow::settled).
         connect(overview_, &OverviewWindow::rowActivated, this, [this](int row) {
-            const overview::Overview ov = overview_->shown();
+            const overview::Overview& ov = overview_->shown();
             window_.runUserEvent([&] { overview::activate(form_, ov, static_cast<std::size_t>(row)); });
         });
         connect(overview_, &OverviewWindow::rowChecked, this, [this](int row, bool on) {
-            const overview::Overview ov = overview_->shown();
+            const overview::Overview& ov = overview_->shown();
             window_.runUserEvent([&] { overview::setChecked(form_, ov, static_cast<std::size_t>(row), on); });
             // a refused edit puts the check back as the model has it
             refresh();
