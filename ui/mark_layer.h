@@ -23,21 +23,16 @@ class MarkLayer : public QWidget {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
-    void setBars(std::vector<QRect> bars) {
-        if (bars == bars_) return;
-        bars_ = std::move(bars);
-        update();
-    }
-    void setSelected(const QRect& box) {
-        if (box == selected_) return;
-        selected_ = box;
-        update();
-    }
-    void setUnapplied(std::vector<QRect> boxes) {
-        if (boxes == unapplied_) return;
-        unapplied_ = std::move(boxes);
-        update();
-    }
+    // Each setter repaints only the rectangles of marks that went or came:
+    // the layer covers every control, and a repaint of all of it would
+    // repaint every control beneath.
+    void setBars(std::vector<QRect> bars);
+    void setSelected(const QRect& box);
+    void setUnapplied(std::vector<QRect> boxes);
+
+    const std::vector<QRect>& bars() const { return bars_; }
+    QRect selected() const { return selected_; }
+    const std::vector<QRect>& unapplied() const { return unapplied_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
