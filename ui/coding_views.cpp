@@ -115,6 +115,7 @@ const overview::Overview& CodingViews::current() {
         overview_data_ = overview::ofWindow(form_);
         key_ = std::move(k);
         haveOverview_ = true;
+        ++generation_;
     }
     return overview_data_;
 }
@@ -131,7 +132,11 @@ void CodingViews::refreshMap() {
 }
 
 void CodingViews::refreshOverview() {
-    overview_->setOverview(current());
+    const overview::Overview& ov = current();
+    // rows it already shows are not copied and compared again (a byte selection changes none)
+    if (overviewShows_ == generation_) return;
+    overview_->setOverview(ov);
+    overviewShows_ = generation_;
 }
 
 void CodingViews::showMap() {

@@ -86,6 +86,9 @@ class CodingViews : public QObject {
     Key key_;
     bool haveOverview_ = false;
     overview::Overview overview_data_;
+    // Made anew each time the rows are; what the overview window was last given.
+    unsigned generation_ = 0;
+    unsigned overviewShows_ = 0;
 };
 
 }  // namespace zelmor::ui
