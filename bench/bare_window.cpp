@@ -41,6 +41,11 @@ W* make(QWidget* parent, int left, int top, int width, int height, bool visible,
 void build(QMainWindow& window, int width, int height) {
     const QFont mono(QStringLiteral("DejaVu Sans Mono"), 9);
     auto* central = new QWidget(&window);
+    // the controls in the design's narrow sans serif, as the editor draws them
+    QFont sans;
+    sans.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    sans.setPointSize(9);
+    central->setFont(sans);
     window.setCentralWidget(central);
     window.menuBar()->setNativeMenuBar(false);
     for (const char* item : {"Exit", "Back to standard", "Copy", "Return", "About", "Help"}) {
