@@ -338,13 +338,17 @@ Window* gFullWindow = nullptr;
 void measureViews(benchmark::State& state, const std::function<void(std::size_t)>& action) {
     Window::settle();
     std::size_t i = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBegin = threadCpu();
         const auto begin = Clock::now();
         action(i++);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        cpu += threadCpu() - cpuBegin;
     }
+    state.counters["cpu_us"] = cpu / static_cast<double>(state.iterations()) * 1e6;
     if (!gFullWindow->messages.empty()) state.SkipWithError(("message box: " + gFullWindow->messages.back()).c_str());
 }
 
@@ -748,8 +752,9 @@ int main(int argc, char** argv) {
         if (!collector.has(name)) continue;
         const double ns = collector.ns(name);
         const double floor = *floorName ? collector.ns(floorName) : -1;
-        rows.row("Views", text, zb::Duration(ns), floor >= 0 ? zb::Duration(floor) : "", ratio(ns, floor), goal,
-                 zb::Verdict(ns >= 0 && ns < limit));
+        const double cpu = collector.counter(name, "cpu_us");
+        rows.row("Views", text, zb::Duration(ns) + (cpu >= 0 ? " (processor " + zb::Duration(cpu * 1e3) + ")" : ""),
+                 floor >= 0 ? zb::Duration(floor) : "", ratio(ns, floor), goal, zb::Verdict(ns >= 0 && ns < limit));
     }
     rows.note("Floors of the actions: the same event to a plain Qt widget of the same kind with nothing behind it "
               "(a check box, a list, a line edit typed into or set, a tree of 40 x 53 checks, a widget drawn in rows).");
