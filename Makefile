@@ -5,18 +5,24 @@ JOBS ?= 2
 WERROR ?= OFF
 SAMPLE_ARGS ?= 0A1B2C3D0580 PN12345 CONTROLLER-UNIT-A
 
-.PHONY: deps build run test sanitize clean test-windows dist
+.PHONY: deps configure build run test sanitize clean test-windows dist
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
+
+# everything: the program, zelmor-drive, zelmor-describe and every test program
+build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Opens the editor on the bundled sample labels as a host would start it.
 # Without a display it runs offscreen and writes a screenshot instead.
-run: build
+# Builds only the program (and copies the labels beside it): the test
+# programs are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target zelmor
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/zelmor $(SAMPLE_ARGS); \
 	else \

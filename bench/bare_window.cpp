@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -37,9 +38,14 @@ W* make(QWidget* parent, int left, int top, int width, int height, bool visible,
     return w;
 }
 
-void build(QMainWindow& window) {
+void build(QMainWindow& window, int width, int height) {
     const QFont mono(QStringLiteral("DejaVu Sans Mono"), 9);
     auto* central = new QWidget(&window);
+    // the controls in the design's narrow sans serif, as the editor draws them
+    QFont sans;
+    sans.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    sans.setPointSize(9);
+    central->setFont(sans);
     window.setCentralWidget(central);
     window.menuBar()->setNativeMenuBar(false);
     for (const char* item : {"Exit", "Back to standard", "Copy", "Return", "About", "Help"}) {
@@ -100,29 +106,47 @@ void build(QMainWindow& window) {
     help->setFocusPolicy(Qt::NoFocus);
     central->setMinimumHeight(262);
     window.setWindowTitle(QStringLiteral("Coding editor floor"));
-    window.resize(940, window.menuBar()->sizeHint().height() + 262 + window.statusBar()->sizeHint().height());
+    // the editor's own size when given, so that both paint as many pixels
+    if (width > 0 && height > 0)
+        window.resize(width, height);
+    else
+        window.resize(940, window.menuBar()->sizeHint().height() + 262 + window.statusBar()->sizeHint().height());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* shot = nullptr;
+    int width = 0, height = 0;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+            std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "bench_bare_window: --size WIDTHxHEIGHT\n");
+            return 2;
+        }
         if (std::strcmp(argv[i], "--qt-version") == 0) {
             std::printf("%s\n", qVersion());
             return 0;
         }
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) shot = argv[++i];
+        // the floor of a command that needs Qt's fonts but no window (the sheet):
+        // a Qt program that starts offscreen and ends
+        if (std::strcmp(argv[i], "--gui-only") == 0) {
+            int qtArgc = 1;
+            QGuiApplication app(qtArgc, argv);
+            std::printf("%s\n", qPrintable(QGuiApplication::platformName()));
+            return 0;
+        }
     }
     if (!shot) {
-        std::fprintf(stderr, "usage: bench_bare_window --screenshot FILE | --qt-version\n");
+        std::fprintf(stderr, "usage: bench_bare_window --screenshot FILE [--size WIDTHxHEIGHT] | --gui-only | --qt-version\n");
         return 2;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QMainWindow window;
-    build(window);
+    build(window, width, height);
     window.show();
     window.activateWindow();
     // as the editor's --screenshot: let the window settle, then render it

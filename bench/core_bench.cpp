@@ -338,11 +338,13 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
         const double mb = static_cast<double>(f.bytes) / 1e6;
         const double ratio = reader / floor;
         const bool small = f.name == "1MB";
-        const bool met = reader > 0 && floor > 0 && ratio <= 3.0 && (!small || reader < 10e6);
+        // the product's goal for a 1 MB file: within 2x of getline; larger files within 3x
+        const double limit = small ? 2.0 : 3.0;
+        const bool met = reader > 0 && floor > 0 && ratio <= limit && (!small || reader < 10e6);
         rows.row("Label parsing", f.name + " through the start-up reader",
                  zb::Duration(reader) + ", " + zb::Fixed(mb / (reader / 1e9), 0) + " MB/s",
                  zb::Duration(floor) + ", " + zb::Fixed(mb / (floor / 1e9), 0) + " MB/s", zb::Fixed(ratio, 2) + "x",
-                 small ? "< 10 ms, <= 3x floor" : "<= 3x floor", zb::Verdict(met));
+                 small ? "< 10 ms, <= 2x floor" : "<= 3x floor", zb::Verdict(met));
         const double load = m.ns("parse/load_only/" + f.name);
         const double split = m.ns("parse/load_and_split/" + f.name);
         rows.row("Label parsing", f.name + ": of which file load / load + line split",
@@ -393,7 +395,11 @@ void writeRows(const zb::MedianCollector& m, zb::Rows& rows, const std::vector<L
     rows.row("Label parsing", "--lint of a million-line file (both readers, every line)", zb::Duration(lint),
              zb::Duration(lintRead), zb::Fixed(lint / lintRead, 2) + "x", "(no target)", "-");
 
-    for (const std::string& failure : m.failures()) rows.note("benchmark failed: " + failure);
+    for (const std::string& failure : m.failures()) {
+        rows.note("benchmark failed: " + failure);
+        rows.row("Action, headless model", "benchmark " + failure.substr(0, failure.find(':')), "failed", "", "", "-",
+                 "MISSED");
+    }
 }
 
 }  // namespace
@@ -547,5 +553,6 @@ int main(int argc, char** argv) {
     zb::Rows rows(rowsPath);
     writeRows(collector, rows, files);
     benchmark::Shutdown();
-    return collector.failures().empty() ? 0 : 1;
+    // a failed benchmark is a missed row; the exit status is the run's, not the rows'
+    return 0;
 }

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # `make bench`: builds the benchmarks (Release, in build-bench), runs them,
 # prints the results table and writes it to bench/RESULTS.md with the
-# machine, the date and bench/NOTES.md. Benchmarks only: nothing here is a test.
+# machine, the date, the load average and bench/NOTES.md. Benchmarks only:
+# nothing here is a test. Exits 1 when a row misses its target (a benchmark
+# program that fails is such a row), 0 otherwise.
+#
+# A new benchmark: a program in bench/CMakeLists.txt (added to
+# ZELMOR_BENCH_TARGETS) that writes rows (bench/results.h) to the file given
+# to it, and one `step` line below.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +27,11 @@ cmake --build "$build" -j"$jobs" --target bench_programs || exit 1
 out=$build/bench/out
 rm -rf "$out"
 mkdir -p "$out"
-failed=0
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
+# step NAME COMMAND...: runs one benchmark program, its output in NAME.log;
+# its rows go to $out/NAME.tsv (the program is given that path). A program
+# that fails adds a missed row of its own.
 step() {
   local name=$1
   shift
@@ -30,7 +39,8 @@ step() {
   if ! "$@" >"$out/$name.log" 2>&1; then
     echo "bench: $name failed; its output is in $out/$name.log" >&2
     tail -n 20 "$out/$name.log" >&2
-    failed=1
+    printf 'row\tRun\t%s\tfailed (exit status; see %s)\t\t\t\t-\tMISSED\n' "$name" "${out#"$root"/}/$name.log" \
+      >>"$out/$name-failed.tsv"
   fi
 }
 
@@ -53,8 +63,8 @@ if command -v valgrind >/dev/null; then
   floor=$(count floor)
   if [ -n "$reader" ] && [ -n "$floor" ]; then
     awk -v r="$reader" -v f="$floor" 'BEGIN {
-      printf "row\tLabel parsing\t1MB instructions (callgrind, repeatable)\t%.1f M\t%.1f M\t%.2fx\t<= 3x floor\t%s\n",
-        r / 1e6, f / 1e6, r / f, (r / f <= 3 ? "met" : "MISSED")
+      printf "row\tLabel parsing\t1MB instructions (callgrind, repeatable)\t%.1f M\t%.1f M\t%.2fx\t<= 2x floor\t%s\n",
+        r / 1e6, f / 1e6, r / f, (r / f <= 2 ? "met" : "MISSED")
     }' >"$out/parse-count.tsv"
   fi
 fi
@@ -63,15 +73,17 @@ if [ -x "$build/bench/bench_widgets" ]; then
 fi
 
 cat "$out"/*.tsv 2>/dev/null >"$out/all.tsv"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+missed=$(awk -F'\t' '$1 == "row" && $8 ~ /^MISSED/ { n++ } END { print n + 0 }' "$out/all.tsv")
 
 # a markdown table, columns padded so that it reads in a terminal too
 table() {
   awk -F'\t' '
-    BEGIN { split("Start-up|Action, headless model|Action, real widgets|Label parsing|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
+    BEGIN { split("Run|Start-up|Action, headless model|Action, real widgets|Views|Label parsing|Sheet|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
     $1 == "row" {
       n++
       for (i = 2; i <= 8; i++) { cell[n, i] = $i; if (length($i) > w[i]) w[i] = length($i) }
-      r = ($2 in rank) ? rank[$2] : 9
+      r = ($2 in rank) ? rank[$2] : 19
       byRank[r] = byRank[r] " " n
     }
     END {
@@ -84,7 +96,7 @@ table() {
         rule = rule " " bar " |"
       }
       print line; print rule
-      for (k = 1; k <= 9; k++) {
+      for (k = 1; k <= 19; k++) {
         m = split(byRank[k], rows, " ")
         for (j = 1; j <= m; j++) {
           line = "|"
@@ -118,6 +130,7 @@ benchmark=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo u
   echo
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- Machine: ${cpu:-unknown CPU}, $(nproc) cores, $memory, $(uname -sr)"
+  echo "- Load average (1, 5, 15 min): $load_before at the start of the run, $load_after at its end"
   echo "- Toolchain: $(g++ --version | head -n 1), Qt $qt, Google Benchmark $benchmark, CMake Release build"
   echo "- Method: medians over repetitions (Google Benchmark, $([ -n "${ZELMOR_BENCH_QUICK:-}" ] && echo 'quick mode: 3' || echo 11) repetitions; the measure and its floor interleaved);"
   echo "  start-up: editor and floor as fresh processes in turn (A/B/A/B), $runs runs each after 2 warm-up runs, offscreen."
@@ -144,5 +157,9 @@ benchmark=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo u
 echo
 table
 echo
-echo "bench: written to ${results#"$root"/}"
-exit $failed
+echo "bench: written to ${results#"$root"/} (load average $load_before at the start, $load_after at the end)"
+if [ "$missed" -gt 0 ]; then
+  echo "bench: $missed row(s) missed their target" >&2
+  exit 1
+fi
+exit 0

@@ -34,6 +34,11 @@ struct Failed {
 };
 
 // Runs argv to its end with the offscreen platform; output goes to log.
+// The offscreen platform, on a screen large enough for the editor's own size
+// when a screen file is given (the default screen is 800 pixels wide, less
+// than the editor's layout).
+std::string gPlatform = "offscreen";
+
 Sample run(const std::vector<std::string>& argv, const fs::path& log) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -43,7 +48,7 @@ Sample run(const std::vector<std::string>& argv, const fs::path& log) {
     const pid_t pid = fork();
     if (pid < 0) throw Failed{"fork failed"};
     if (pid == 0) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", gPlatform.c_str(), 1);
         const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
@@ -115,6 +120,56 @@ std::pair<int, int> pngSize(const fs::path& path) {
     return {be(16), be(20)};
 }
 
+// The coding sheet written by the program's --sheet command: wall time
+// (median) and peak memory (the largest of the runs) against a Qt program
+// that only starts and ends.
+void sheetRows(zb::Rows& rows, const fs::path& dir, const fs::path& program, const fs::path& floor, int runs) {
+    const fs::path log = dir / "sheet.log";
+    const fs::path samples = program.parent_path() / "Labels" / "PN12345-CONTROLLER-UNIT-A-6Byte.xpl";
+    const fs::path forty = zb::PlainLabelPath(dir);
+    if (!fs::exists(samples)) throw Failed{"no sample label file at " + samples.string()};
+    std::vector<double> floorMs;
+    long floorKb = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Sample s = run({floor.string(), "--gui-only"}, log);
+        floorMs.push_back(s.ms);
+        floorKb = std::max(floorKb, s.rssKb);
+    }
+    const double base = median(floorMs);
+    struct Case {
+        std::string what, coding;
+        fs::path labels;
+        std::string out;
+        double limitMs;
+    };
+    const std::vector<Case> cases = {
+        {"sheet as HTML, 6-byte sample", "0A1B2C3D0580", samples, "sheet.html", 200},
+        {"sheet as PDF, 6-byte sample", "0A1B2C3D0580", samples, "sheet.pdf", 500},
+        {"sheet as PDF, 40 bytes", zb::Coding(40, 1), forty, "sheet40.pdf", 1000},
+    };
+    long peakKb = 0;
+    for (const Case& c : cases) {
+        const std::vector<std::string> argv = {program.string(), "--sheet",      c.coding, "--labels",
+                                               c.labels.string(), "--received", c.coding,  "--module",
+                                               "PN12345 CONTROLLER-UNIT-A", "-o",  (dir / c.out).string()};
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            const Sample s = run(argv, log);
+            ms.push_back(s.ms);
+            peakKb = std::max(peakKb, s.rssKb);
+        }
+        if (!fs::exists(dir / c.out) || fs::file_size(dir / c.out) == 0) throw Failed{c.what + ": no file written"};
+        const double t = median(ms);
+        std::printf("%-32s %8.1f ms   floor %7.1f ms\n", c.what.c_str(), t, base);
+        rows.row("Sheet", c.what + ", whole command (median of " + std::to_string(runs) + ")", zb::Fixed(t, 1) + " ms",
+                 zb::Fixed(base, 1) + " ms", zb::Fixed(t / base, 2) + "x",
+                 "<= " + zb::Fixed(c.limitMs / 1000, 1) + " s", zb::Verdict(t <= c.limitMs));
+    }
+    rows.row("Sheet", "peak resident memory of those commands (largest run)", zb::Fixed(peakKb / 1024.0, 1) + " MB",
+             zb::Fixed(floorKb / 1024.0, 1) + " MB", zb::Fixed(static_cast<double>(peakKb) / floorKb, 2) + "x",
+             "<= 40 MB", zb::Verdict(peakKb <= 40 * 1024));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +196,13 @@ int main(int argc, char** argv) {
             fs::copy(program.parent_path() / "Labels", dir.path() / "Labels", fs::copy_options::recursive);
         zb::WriteControllerLabels(dir.path());
 
+        // one screen for both, larger than either window
+        const fs::path screen = dir.path() / "screen.json";
+        zb::WriteFile(screen,
+                      "{ \"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1600, "
+                      "\"height\": 1200, \"logicalDpiX\": 96, \"logicalDpiY\": 96 } ] }\n");
+        gPlatform = "offscreen:configfile=" + screen.string();
+
         const fs::path shotA = dir.path() / "editor.png";
         const fs::path shotB = dir.path() / "floor.png";
         const std::vector<std::string> editor = [&] {
@@ -148,19 +210,25 @@ int main(int argc, char** argv) {
             for (const std::string& arg : zb::HostArgs(zb::Coding(40, 1))) v.push_back(arg);
             return v;
         }();
-        const std::vector<std::string> bare = {b.string(), "--screenshot", shotB.string()};
+        std::vector<std::string> bare = {b.string(), "--screenshot", shotB.string()};
         const fs::path logA = dir.path() / "editor.log";
         const fs::path logB = dir.path() / "floor.log";
 
-        // caches (font configuration, shared libraries) warm for both
+        // caches (font configuration, shared libraries) warm for both; the
+        // floor then takes the editor's size, so that both paint as much
+        run(editor, logA);
+        const auto [wa, ha] = pngSize(shotA);
+        if (wa == 0) throw Failed{"the editor wrote no screenshot"};
+        bare.push_back("--size");
+        bare.push_back(std::to_string(wa) + "x" + std::to_string(ha));
         for (int i = 0; i < 2; ++i) {
             run(editor, logA);
             run(bare, logB);
         }
-        const auto [wa, ha] = pngSize(shotA);
         const auto [wb, hb] = pngSize(shotB);
-        if (wa == 0 || wb == 0) throw Failed{"a program wrote no screenshot"};
+        if (wb == 0) throw Failed{"the floor wrote no screenshot"};
         std::printf("screenshots: editor %dx%d, floor %dx%d\n", wa, ha, wb, hb);
+        if (wa != wb || ha != hb) throw Failed{"the editor and the floor are not of one size"};
 
         std::vector<double> ta, tb, ratios, ca, cb;
         std::vector<long> ma, mb;
@@ -188,14 +256,14 @@ int main(int argc, char** argv) {
         const std::string n = std::to_string(runs);
         rows.row("Start-up", "to first painted window, wall time (median of " + n + ", A/B in turn)",
                  zb::Fixed(timeA, 1) + " ms", zb::Fixed(timeB, 1) + " ms",
-                 zb::Fixed(timeRatio, 2) + "x (pairwise " + zb::Fixed(median(ratios), 2) + "x)", "<= 1.15x",
-                 zb::Verdict(timeRatio <= 1.15));
+                 zb::Fixed(timeRatio, 2) + "x (pairwise " + zb::Fixed(median(ratios), 2) + "x)", "<= 1.10x",
+                 zb::Verdict(timeRatio <= 1.10));
         const double cpuA = median(ca), cpuB = median(cb);
         std::printf("cpu     editor %7.1f ms   floor %7.1f ms   ratio %.2fx\n", cpuA, cpuB, cpuA / cpuB);
         rows.row("Start-up", "CPU time, user + system (median of " + n + ")", zb::Fixed(cpuA, 1) + " ms",
                  zb::Fixed(cpuB, 1) + " ms", zb::Fixed(cpuA / cpuB, 2) + "x", "(less moved by other load)", "-");
         rows.row("Start-up", "peak resident memory (median of " + n + ")", zb::Fixed(memA, 1) + " MB",
-                 zb::Fixed(memB, 1) + " MB", zb::Fixed(memRatio, 2) + "x", "<= 1.10x", zb::Verdict(memRatio <= 1.10));
+                 zb::Fixed(memB, 1) + " MB", zb::Fixed(memRatio, 3) + "x", "<= 1.08x", zb::Verdict(memRatio <= 1.08));
         if (counted) {
             const long long ia = instructions(editor, dir.path() / "editor.callgrind", logA);
             const long long ib = instructions(bare, dir.path() / "floor.callgrind", logB);
@@ -203,13 +271,19 @@ int main(int argc, char** argv) {
             std::printf("instructions  editor %lld   floor %lld   ratio %.3fx\n", ia, ib, ratio);
             rows.row("Start-up", "instructions to first painted window (callgrind, repeatable)",
                      zb::Fixed(static_cast<double>(ia) / 1e6, 1) + " M",
-                     zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M", zb::Fixed(ratio, 3) + "x", "(no target)", "-");
+                     zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M", zb::Fixed(ratio, 3) + "x", "<= 1.10x", zb::Verdict(ratio <= 1.10));
         }
-        rows.note("Start-up screenshots: editor " + std::to_string(wa) + "x" + std::to_string(ha) + ", floor " +
-                  std::to_string(wb) + "x" + std::to_string(hb) + " pixels.");
+        try {
+            sheetRows(rows, dir.path(), program, floor, std::max(3, runs / 4));
+        } catch (const Failed& f) {
+            std::fprintf(stderr, "bench_startup: %s\n", f.what.c_str());
+            rows.row("Sheet", "the --sheet command", "failed: " + f.what, "", "", "<= 0.2 s / 0.5 s / 1 s", "MISSED");
+        }
+        rows.note("Start-up: both windows " + std::to_string(wa) + "x" + std::to_string(ha) +
+                  " pixels on one offscreen screen of 1600x1200.");
     } catch (const Failed& f) {
         std::fprintf(stderr, "bench_startup: %s\n", f.what.c_str());
-        rows.row("Start-up", "to first painted window", "failed: " + f.what, "", "", "<= 1.15x", "MISSED");
+        rows.row("Start-up", "to first painted window", "failed: " + f.what, "", "", "<= 1.10x", "MISSED");
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());

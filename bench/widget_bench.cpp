@@ -17,11 +17,20 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QAction>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -54,11 +63,18 @@ struct Window {
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
         platform.setWindow(&window);
         window.start(zb::HostArgs(zb::Coding(40, 1)));
-        settle();
+        activate();
         qApp->installEventFilter(&paints);
     }
     ~Window() { qApp->removeEventFilter(&paints); }
 
+    // as a user's window: active, so that keys reach its focus widget
+    void activate() {
+        window.raise();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "bench_widgets: the window is not active\n");
+        settle();
+    }
     static void settle() {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents();
@@ -81,38 +97,77 @@ Window* gWindow = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
-// Times `action` and then the repaint it caused; the benchmark's time is both.
-void measure(benchmark::State& state, const std::function<void(std::size_t)>& action) {
-    Window& w = *gWindow;
+// The thread's own processor time, seconds: what an action costs whatever
+// else the machine runs (offscreen, the program draws on this thread alone).
+double threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Times `action` and then the repaint it caused; the benchmark's time is
+// both. `prepare` runs before each action, with its repaint, untimed.
+void measure(benchmark::State& state, const std::function<void(std::size_t)>& action,
+             const std::function<void(std::size_t)>& prepare = {}, Window* window = nullptr) {
+    Window& w = window ? *window : *gWindow;
     Window::settle();
     const std::size_t messagesBefore = w.messages.size();
-    const long paintsBefore = w.paints.paints;
-    double handling = 0;
+    double handling = 0, cpu = 0;
+    long paints = 0;
     std::size_t i = 0;
     for (auto _ : state) {
+        if (prepare) {
+            prepare(i);
+            Window::settle();
+        }
+        const long paintsBefore = w.paints.paints;
+        const double cpuBegin = threadCpu();
         const auto begin = Clock::now();
         action(i++);
         const auto handled = Clock::now();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const auto painted = Clock::now();
+        cpu += threadCpu() - cpuBegin;
+        paints += w.paints.paints - paintsBefore;
         handling += std::chrono::duration<double>(handled - begin).count();
         state.SetIterationTime(std::chrono::duration<double>(painted - begin).count());
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["handling_us"] = handling / n * 1e6;
-    state.counters["paints"] = static_cast<double>(w.paints.paints - paintsBefore) / n;
+    state.counters["cpu_us"] = cpu / n * 1e6;
+    state.counters["paints"] = static_cast<double>(paints) / n;
     if (w.messages.size() != messagesBefore) state.SkipWithError(("message box: " + w.messages.back()).c_str());
 }
 
-void click(QWidget* widget) {
+void click(QWidget* widget, QPoint at = {}) {
     // the middle of a check box may be past its text; its box is at the left
-    const QPoint at = qobject_cast<QCheckBox*>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
+    if (at.isNull())
+        at = qobject_cast<QCheckBox*>(widget) ? QPoint(6, widget->height() / 2) : widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void bitClick(benchmark::State& state) {
+void key(Window& w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w.window.windowHandle(), k, mods);
+}
+
+// The map and the overview open beside the window, or closed; the window
+// keeps the keyboard.
+void setViews(Window& w, bool open) {
+    zelmor::ui::CodingViews* views = w.window.views();
+    if (open) {
+        views->showMap();
+        views->showOverview();
+    } else {
+        if (views->mapWindow()) views->mapWindow()->hide();
+        if (views->overviewWindow()) views->overviewWindow()->hide();
+    }
+    w.activate();
+}
+
+void bitClick(benchmark::State& state, bool open) {
     Window& w = *gWindow;
+    setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte0"));
     auto* box = w.widget<QCheckBox>("CB3");
     const std::string before = w.form.CodingText;
@@ -121,8 +176,9 @@ void bitClick(benchmark::State& state) {
     measure(state, [&](std::size_t) { click(box); });
 }
 
-void byteSelection(benchmark::State& state) {
+void byteSelection(benchmark::State& state, bool open) {
     Window& w = *gWindow;
+    setViews(w, open);
     std::vector<QWidget*> boxes;
     for (int i = 0; i < 40; ++i) boxes.push_back(w.widget<QLineEdit>("E_Byte" + std::to_string(i)));
     click(boxes[1]);
@@ -131,8 +187,9 @@ void byteSelection(benchmark::State& state) {
 }
 
 // What the edit's own paste does: the selection replaced by the clipboard's text.
-void pasteCoding(benchmark::State& state) {
+void pasteCoding(benchmark::State& state, bool open) {
     Window& w = *gWindow;
+    setViews(w, open);
     auto* edit = w.widget<QLineEdit>("Edit2");
     click(edit);
     const QString codings[2] = {QString::fromStdString(zb::Coding(40, 2)), QString::fromStdString(zb::Coding(40, 3))};
@@ -143,11 +200,15 @@ void pasteCoding(benchmark::State& state) {
         edit->selectAll();
         edit->insert(codings[(i + 1) % 2]);
     });
+    // the coding the other rows start from
+    edit->selectAll();
+    edit->insert(QString::fromStdString(zb::Coding(40, 1)));
 }
 
 // A pick from the list: the index changes, then the list reports the pick.
-void fieldChoice(benchmark::State& state) {
+void fieldChoice(benchmark::State& state, bool open) {
     Window& w = *gWindow;
+    setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte1"));
     auto* combo = w.widget<QComboBox>("ComboBox1");
     if (!combo || combo->count() < 3 || !combo->isVisible()) {
@@ -164,6 +225,98 @@ void fieldChoice(benchmark::State& state) {
     choose(2);
     if (w.form.CodingText == one) state.SkipWithError("the field choice did not change the coding");
     measure(state, [&](std::size_t i) { choose(i % 2 ? 2 : 1); });
+}
+
+// A value typed into the numeric view's box (byte 2: bits 0-7 in steps of 5)
+// and Enter.
+void valueEntry(benchmark::State& state, bool open) {
+    Window& w = *gWindow;
+    setViews(w, open);
+    click(w.widget<QLineEdit>("E_Byte2"));
+    auto* edit = w.widget<QLineEdit>("Edit1");
+    if (!edit || !edit->isVisible()) {
+        state.SkipWithError("byte 2 shows no value box");
+        return;
+    }
+    click(edit);
+    const char* values[2] = {"10", "20"};
+    auto enter = [&](std::size_t i) {
+        QTest::keyClicks(edit, values[i % 2]);
+        key(w, Qt::Key_Return);
+    };
+    edit->selectAll();
+    enter(0);
+    const std::string first = w.form.CodingText;
+    edit->selectAll();
+    enter(1);
+    if (w.form.CodingText == first) state.SkipWithError("the value entry did not change the coding");
+    measure(state, enter, [&](std::size_t) { edit->selectAll(); });
+}
+
+// Two digits typed over a byte box's byte, and the box left (Tab), which writes it.
+void typedByte(benchmark::State& state, bool open) {
+    Window& w = *gWindow;
+    setViews(w, open);
+    auto* box = w.widget<QLineEdit>("E_Byte5");
+    const char* bytes[2] = {"7F", "80"};
+    auto type = [&](std::size_t i) {
+        QTest::keyClicks(box, bytes[i % 2]);
+        key(w, Qt::Key_Tab);
+    };
+    auto into = [&](std::size_t) {
+        click(box);
+        box->selectAll();
+    };
+    into(0);
+    type(0);
+    const std::string first = w.form.CodingText;
+    into(1);
+    type(1);
+    if (w.form.CodingText == first) state.SkipWithError("the typed byte did not change the coding");
+    measure(state, type, into);
+}
+
+// Ctrl+Z after a bit click, or Ctrl+Y after its undo: each sets the coding
+// back through the coding box, as a typed coding would, with the whole refresh.
+void undoRedo(benchmark::State& state, bool open, bool redo) {
+    Window& w = *gWindow;
+    setViews(w, open);
+    click(w.widget<QLineEdit>("E_Byte0"));
+    auto* box = w.widget<QCheckBox>("CB3");
+    const std::string before = w.form.CodingText;
+    click(box);
+    const std::string after = w.form.CodingText;
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    if (after == before || w.form.CodingText != before) state.SkipWithError("Ctrl+Z did not undo the bit click");
+    key(w, Qt::Key_Y, Qt::ControlModifier);
+    if (w.form.CodingText != after) state.SkipWithError("Ctrl+Y did not redo the bit click");
+    if (redo)
+        measure(
+            state, [&](std::size_t) { key(w, Qt::Key_Y, Qt::ControlModifier); },
+            [&](std::size_t) {
+                click(box);
+                key(w, Qt::Key_Z, Qt::ControlModifier);
+            });
+    else
+        measure(
+            state, [&](std::size_t) { key(w, Qt::Key_Z, Qt::ControlModifier); }, [&](std::size_t) { click(box); });
+}
+
+// The menu's Restore after a bit click: the received coding back.
+void restore(benchmark::State& state, bool open) {
+    Window& w = *gWindow;
+    setViews(w, open);
+    click(w.widget<QLineEdit>("E_Byte0"));
+    auto* box = w.widget<QCheckBox>("CB3");
+    QAction* item = w.window.action("Backtostandard1");
+    click(box);
+    if (!item || !item->isVisible()) {
+        state.SkipWithError("no Restore after a change");
+        return;
+    }
+    item->trigger();
+    if (w.form.CodingText != w.form.InitialCoding) state.SkipWithError("Restore did not bring the received coding");
+    measure(state, [&](std::size_t) { item->trigger(); }, [&](std::size_t) { click(box); });
 }
 
 // Every byte of a 40-byte coding with the 53 option entries a byte can hold.
@@ -185,28 +338,38 @@ Window* gFullWindow = nullptr;
 void measureViews(benchmark::State& state, const std::function<void(std::size_t)>& action) {
     Window::settle();
     std::size_t i = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBegin = threadCpu();
         const auto begin = Clock::now();
         action(i++);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        cpu += threadCpu() - cpuBegin;
     }
+    state.counters["cpu_us"] = cpu / static_cast<double>(state.iterations()) * 1e6;
     if (!gFullWindow->messages.empty()) state.SkipWithError(("message box: " + gFullWindow->messages.back()).c_str());
 }
 
-// The overview window built from nothing: the model's rows (each byte shown
-// by a copy of the window) and the tree of 40 x (53 + 1) rows, shown and painted.
-void overviewBuild(benchmark::State& state) {
+// The overview's rows of 40 bytes x 53 field entries, from the window's coding.
+void overviewRows(benchmark::State& state) {
     Window& w = *gFullWindow;
     const zelmor::overview::Overview probe = zelmor::overview::ofWindow(w.form);
     if (probe.rows.size() < 40 * 54) {
         state.SkipWithError(("the overview has " + std::to_string(probe.rows.size()) + " rows").c_str());
         return;
     }
+    measureViews(state, [&](std::size_t) { benchmark::DoNotOptimize(zelmor::overview::ofWindow(w.form)); });
+}
+
+// The overview window made from those rows, shown and painted.
+void overviewShown(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    const zelmor::overview::Overview rows = zelmor::overview::ofWindow(w.form);
     measureViews(state, [&](std::size_t) {
         zelmor::ui::OverviewWindow view;
-        view.setOverview(zelmor::overview::ofWindow(w.form));
+        view.setOverview(rows);
         view.show();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -224,12 +387,14 @@ void overviewSearch(benchmark::State& state) {
     }
     const QString queries[2] = {QStringLiteral("Option 52 of byte 39"), QStringLiteral("byte 7")};
     measureViews(state, [&](std::size_t i) { view->searchBox()->setText(queries[i % 2]); });
+    view->searchBox()->clear();
+    view->hide();
 }
 
 // The coding map of 40 bytes painted once.
 void mapPaint(benchmark::State& state) {
     Window& w = *gFullWindow;
-    w.window.views()->showMap();
+    setViews(w, true);
     zelmor::ui::CodingMap* map = w.window.views()->map();
     if (!map || map->bytes().size() != 40) {
         state.SkipWithError("the map does not show 40 bytes");
@@ -238,20 +403,228 @@ void mapPaint(benchmark::State& state) {
     measureViews(state, [&](std::size_t) { map->repaint(); });
 }
 
-// Ctrl+Z and Ctrl+Y in turn after one bit click: each sets the coding back
-// through the coding box, as a typed coding would, with the whole refresh.
-void undoRedo(benchmark::State& state) {
-    Window& w = *gWindow;
-    click(w.widget<QLineEdit>("E_Byte0"));
-    const std::string before = w.form.CodingText;
-    click(w.widget<QCheckBox>("CB3"));
-    const std::string after = w.form.CodingText;
-    auto key = [&w](Qt::Key k) { QTest::keyClick(w.window.windowHandle(), k, Qt::ControlModifier); };
-    key(Qt::Key_Z);
-    if (after == before || w.form.CodingText != before) state.SkipWithError("Ctrl+Z did not undo the bit click");
-    key(Qt::Key_Y);
-    if (w.form.CodingText != after) state.SkipWithError("Ctrl+Y did not redo the bit click");
-    measure(state, [&](std::size_t i) { key(i % 2 ? Qt::Key_Y : Qt::Key_Z); });
+// A click on the overview's check of an option, two options of one field in
+// turn, with the 2,200 rows open: the coding changes through the model.
+void overviewTick(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    setViews(w, true);
+    zelmor::ui::OverviewWindow* ov = w.window.views()->overviewWindow();
+    QTreeView* tree = ov->tree();
+    std::size_t rows[2] = {0, 0};
+    int found = 0;
+    for (std::size_t i = 0; i < ov->shown().rows.size() && found < 2; ++i) {
+        const zelmor::overview::Row& row = ov->shown().rows[i];
+        if (row.kind == zelmor::overview::RowKind::Option && row.byte == 3 && (row.option == 1 || row.option == 2))
+            rows[found++] = i;
+    }
+    if (found < 2) {
+        state.SkipWithError("no options of byte 3 in the overview");
+        return;
+    }
+    tree->scrollTo(ov->model()->indexOf(rows[0]), QAbstractItemView::PositionAtTop);
+    Window::settle();
+    auto tick = [&](std::size_t i) {
+        const QModelIndex index = ov->model()->indexOf(rows[i % 2]);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        option.rect = tree->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        click(tree->viewport(), check.center());
+    };
+    tick(0);
+    const std::string first = w.form.CodingText;
+    tick(1);
+    if (w.form.CodingText == first) state.SkipWithError("the tick did not change the coding");
+    measure(state, tick, {}, &w);
+}
+
+// A click on a row of the map: that byte selected in the window.
+void mapClick(benchmark::State& state) {
+    Window& w = *gFullWindow;
+    setViews(w, true);
+    zelmor::ui::CodingMap* map = w.window.views()->map();
+    auto at = [&](std::size_t i) { click(map, map->headRect(i % 2 ? 5 : 2).center()); };
+    at(0);
+    if (w.form.SelectedByte != 3) state.SkipWithError("the map click did not select its byte");
+    measure(state, at, {}, &w);
+}
+
+// ---- floors: the same events to the same kinds of widget with nothing behind them
+
+struct Bare {
+    Bare() {
+        window.resize(700, 300);
+        check = new QCheckBox(QStringLiteral("Function 3 of byte 0"), &window);
+        check->setGeometry(16, 100, 300, 16);
+        for (int i = 0; i < 2; ++i) {
+            boxes[i] = new QLineEdit(QStringLiteral("A5"), &window);
+            boxes[i]->setGeometry(8 + i * 23, 30, 22, 21);
+            boxes[i]->setMaxLength(2);
+        }
+        coding = new QLineEdit(QString::fromStdString(zb::Coding(40, 1)), &window);
+        coding->setGeometry(60, 4, 420, 22);
+        combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Language 0"), QStringLiteral("Language 1"), QStringLiteral("Language 2")});
+        combo->setGeometry(90, 150, 380, 22);
+        window.show();
+        // the same tree as the overview: 40 rows of 53 checks each, in a plain model
+        for (int b = 0; b < 40; ++b) {
+            auto* byte = new QStandardItem(QStringLiteral("Byte %1").arg(b));
+            for (int e = 0; e < 53; ++e) {
+                auto* option = new QStandardItem(QStringLiteral("Option %1 of byte %2").arg(e).arg(b));
+                option->setCheckable(true);
+                byte->appendRow(option);
+            }
+            model.appendRow(byte);
+        }
+        tree.setModel(&model);
+        tree.setUniformRowHeights(true);
+        tree.resize(820, 560);
+        tree.expandAll();
+        tree.show();
+        rows.resize(300, 700);
+        rows.show();
+        Window::settle();
+    }
+    QWidget window;
+    QCheckBox* check = nullptr;
+    QLineEdit* boxes[2] = {};
+    QLineEdit* coding = nullptr;
+    QComboBox* combo = nullptr;
+    QStandardItemModel model;
+    QTreeView tree;
+    // a widget drawn in rows of text, as the map: a click repaints two rows
+    struct Rows : QWidget {
+        int selected = 0;
+        void paintEvent(QPaintEvent* event) override {
+            QPainter p(this);
+            p.fillRect(event->rect(), palette().color(QPalette::Window));
+            for (int r = event->rect().top() / 17; r <= std::min(39, event->rect().bottom() / 17); ++r)
+                p.drawText(QRect(6, r * 17, 200, 17), Qt::AlignVCenter, QStringLiteral("%1  %2  0 1 0 1 1 0 1 0").arg(r).arg(r == selected ? QStringLiteral("*") : QString()));
+        }
+        void mousePressEvent(QMouseEvent* event) override {
+            const int row = static_cast<int>(event->position().y()) / 17;
+            update(0, selected * 17, width(), 17);
+            selected = row;
+            update(0, selected * 17, width(), 17);
+        }
+    } rows;
+};
+
+Bare* gBare = nullptr;
+
+void measureBare(benchmark::State& state, const std::function<void(std::size_t)>& action,
+                 const std::function<void(std::size_t)>& prepare = {}) {
+    Window::settle();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        if (prepare) {
+            prepare(i);
+            Window::settle();
+        }
+        const auto begin = Clock::now();
+        action(i++);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+}
+
+void floorCheck(benchmark::State& state) {
+    measureBare(state, [](std::size_t) { click(gBare->check); });
+}
+void floorFocus(benchmark::State& state) {
+    measureBare(state, [](std::size_t i) { click(gBare->boxes[i % 2]); });
+}
+void floorCombo(benchmark::State& state) {
+    measureBare(state, [](std::size_t i) {
+        gBare->combo->setCurrentIndex(i % 2 ? 2 : 1);
+        emit gBare->combo->activated(gBare->combo->currentIndex());
+    });
+}
+void floorTyping(benchmark::State& state) {
+    measureBare(
+        state,
+        [](std::size_t i) {
+            QTest::keyClicks(gBare->boxes[0], i % 2 ? "80" : "7F");
+            QTest::keyClick(gBare->boxes[0], Qt::Key_Return);
+        },
+        [](std::size_t) {
+            gBare->boxes[0]->setFocus();
+            gBare->boxes[0]->selectAll();
+        });
+}
+void floorSetText(benchmark::State& state) {
+    const QString codings[2] = {QString::fromStdString(zb::Coding(40, 2)), QString::fromStdString(zb::Coding(40, 3))};
+    measureBare(state, [&](std::size_t i) { gBare->coding->setText(codings[i % 2]); });
+}
+void floorTreeCheck(benchmark::State& state) {
+    QTreeView& tree = gBare->tree;
+    const QModelIndex parent = gBare->model.index(3, 0);
+    tree.scrollTo(gBare->model.index(1, 0, parent), QAbstractItemView::PositionAtTop);
+    measureBare(state, [&](std::size_t i) {
+        const QModelIndex index = gBare->model.index(1 + static_cast<int>(i % 2), 0, parent);
+        QStyleOptionViewItem option;
+        option.initFrom(tree.viewport());
+        option.rect = tree.visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check = tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree);
+        click(tree.viewport(), check.center());
+    });
+}
+void floorRows(benchmark::State& state) {
+    measureBare(state, [](std::size_t i) { click(&gBare->rows, QPoint(20, (i % 2 ? 5 : 2) * 17 + 8)); });
+}
+// a plain tree view of the overview's shape: 40 rows of 53, made, shown and painted
+class ShapeModel : public QAbstractItemModel {
+  public:
+    QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+        return createIndex(row, column, parent.isValid() ? static_cast<quintptr>(parent.row() + 1) : 0);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        return child.internalId() ? createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr(0))
+                                  : QModelIndex();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        if (!parent.isValid()) return 40;
+        return parent.internalId() == 0 && parent.column() == 0 ? 53 : 0;
+    }
+    int columnCount(const QModelIndex&) const override { return 5; }
+    QVariant data(const QModelIndex&, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("Option of a byte")) : QVariant();
+    }
+};
+void floorTreeShown(benchmark::State& state) {
+    ShapeModel model;
+    measureBare(state, [&](std::size_t) {
+        QTreeView view;
+        view.setUniformRowHeights(true);
+        view.setModel(&model);
+        view.resize(820, 560);
+        for (int i = 0; i < 40; ++i) view.setExpanded(model.index(i, 0, {}), true);
+        view.show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    });
+}
+void floorRowsCopy(benchmark::State& state) {
+    const zelmor::overview::Overview rows = zelmor::overview::ofWindow(gFullWindow->form);
+    measureBare(state, [&](std::size_t) {
+        zelmor::overview::Overview copy = rows;
+        benchmark::DoNotOptimize(copy);
+    });
+}
+void floorFill(benchmark::State& state) {
+    zelmor::ui::CodingMap* map = gFullWindow->window.views()->map();
+    struct Plain : QWidget {
+        void paintEvent(QPaintEvent* event) override {
+            QPainter(this).fillRect(event->rect(), palette().color(QPalette::Window));
+        }
+    } plain;
+    plain.resize(map ? map->size() : QSize(300, 700));
+    plain.show();
+    measureBare(state, [&](std::size_t) { plain.repaint(); });
 }
 
 }  // namespace
@@ -293,49 +666,103 @@ int main(int argc, char** argv) {
 
     const int reps = quick() ? 3 : 11;
     const double minTime = quick() ? 0.02 : 0.1;
-    for (auto [name, fn] : {std::pair<const char*, void (*)(benchmark::State&)>{"widgets/bit_click", bitClick},
-                            {"widgets/byte_selection", byteSelection},
-                            {"widgets/paste_coding", pasteCoding},
-                            {"widgets/field_choice", fieldChoice},
-                            {"widgets/undo_redo", undoRedo},
-                            {"widgets/overview_build", overviewBuild},
-                            {"widgets/overview_search", overviewSearch},
-                            {"widgets/map_paint", mapPaint}})
-        benchmark::RegisterBenchmark(name, fn)
+    Bare bare;
+    gBare = &bare;
+    auto add = [&](const std::string& name, std::function<void(benchmark::State&)> fn) {
+        benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& state) { fn(state); })
             ->UseManualTime()
             ->Repetitions(reps)
             ->DisplayAggregatesOnly(true)
             ->MinTime(minTime)
             ->Unit(benchmark::kMicrosecond);
+    };
+    struct Action {
+        const char* name;
+        const char* text;
+        std::function<void(benchmark::State&, bool)> fn;
+        const char* floor;
+    };
+    const std::vector<Action> actions = {
+        {"bit_click", "bit click", bitClick, "floor/check"},
+        {"field_choice", "list choice", fieldChoice, "floor/combo"},
+        {"value_entry", "value entry (two digits and Enter)", valueEntry, "floor/typing"},
+        {"typed_byte", "typed byte (two digits, the box left)", typedByte, "floor/typing"},
+        {"undo", "undo (Ctrl+Z)", [](benchmark::State& s, bool open) { undoRedo(s, open, false); }, "floor/set_text"},
+        {"redo", "redo (Ctrl+Y)", [](benchmark::State& s, bool open) { undoRedo(s, open, true); }, "floor/set_text"},
+        {"restore", "Restore (the received coding back)", restore, "floor/set_text"},
+        {"byte_selection", "byte selection (each of the 40 bytes in turn)", byteSelection, "floor/focus"},
+        {"paste_coding", "paste a 40-byte coding", pasteCoding, "floor/set_text"},
+    };
+    // the floors first, then every action with the views closed, then open
+    add("floor/check", floorCheck);
+    add("floor/combo", floorCombo);
+    add("floor/typing", floorTyping);
+    add("floor/set_text", floorSetText);
+    add("floor/focus", floorFocus);
+    add("floor/tree_check", floorTreeCheck);
+    add("floor/rows_click", floorRows);
+    add("floor/tree_shown", floorTreeShown);
+    add("floor/rows_copy", floorRowsCopy);
+    add("floor/fill", floorFill);
+    for (bool open : {false, true})
+        for (const Action& a : actions) {
+            auto fn = a.fn;
+            add(std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
+                [fn, open](benchmark::State& s) { fn(s, open); });
+        }
+    add("views/overview_tick", overviewTick);
+    add("views/map_click", mapClick);
+    add("views/overview_rows", overviewRows);
+    add("views/overview_shown", overviewShown);
+    add("views/overview_search", overviewSearch);
+    add("views/map_paint", mapPaint);
 
     zb::MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     zb::Rows rows(rowsPath);
-    const std::string head = "Action, real widgets";
-    for (auto [name, measureText] :
-         {std::pair<const char*, const char*>{"widgets/bit_click", "bit click, write-back and refresh"},
-          {"widgets/byte_selection", "byte selection (each of the 40 bytes in turn)"},
-          {"widgets/paste_coding", "paste a 40-byte coding"},
-          {"widgets/field_choice", "field choice (option list)"},
-          {"widgets/undo_redo", "undo or redo of a bit click (Ctrl+Z, Ctrl+Y in turn)"}}) {
+    auto ratio = [](double ns, double floor) { return ns > 0 && floor > 0 ? zb::Fixed(ns / floor, 1) + "x" : ""; };
+    auto actionRow = [&](const std::string& section, const std::string& name, const std::string& text,
+                         const std::string& floorName) {
+        if (!collector.has(name)) return;
         const double ns = collector.ns(name);
+        const double floor = collector.ns(floorName);
         const double handling = collector.counter(name, "handling_us");
+        const double cpu = collector.counter(name, "cpu_us");
         const double paints = collector.counter(name, "paints");
-        rows.row(head, std::string(measureText) + " + repaint",
-                 zb::Duration(ns) + " (handling " + zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) +
-                     " paint events)",
-                 "", "", "< 2 ms", zb::Verdict(ns >= 0 && ns < 2e6));
-    }
-    for (auto [name, measureText, goal, limit] :
-         {std::tuple<const char*, const char*, const char*, double>{
-              "widgets/overview_build", "overview built and shown: 40 bytes x 53 field entries", "< 100 ms", 100e6},
-          {"widgets/overview_search", "overview search over those 2160 rows", "< 20 ms", 20e6},
-          {"widgets/map_paint", "coding map of 40 bytes painted", "< 2 ms", 2e6}}) {
+        rows.row(section, text + " + repaint",
+                 zb::Duration(ns) + " (processor " + zb::Duration(cpu * 1e3) + ", handling " +
+                     zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) + " paint events)",
+                 zb::Duration(floor), ratio(ns, floor), "< 1 ms", zb::Verdict(ns >= 0 && ns < 1e6));
+    };
+    for (bool open : {false, true})
+        for (const Action& a : actions)
+            actionRow("Action, real widgets", std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
+                      std::string(a.text) + (open ? ", map and overview open" : ", views closed"), a.floor);
+    actionRow("Views", "views/overview_tick", "overview tick (2,200 rows open; an option of byte 3 chosen)",
+              "floor/tree_check");
+    actionRow("Views", "views/map_click", "map click (40 bytes; a byte selected)", "floor/rows_click");
+    for (auto [name, text, floorName, goal, limit] :
+         {std::tuple<const char*, const char*, const char*, const char*, double>{
+              "views/overview_rows", "overview rows of 40 bytes x 53 entries built", "floor/rows_copy", "< 5 ms", 5e6},
+          {"views/overview_shown", "overview window made from those rows, shown and painted", "floor/tree_shown",
+           "< 16 ms", 16e6},
+          {"views/overview_search", "overview search over those rows", "", "< 16 ms", 16e6},
+          {"views/map_paint", "coding map of 40 bytes painted", "floor/fill", "< 2 ms", 2e6}}) {
+        if (!collector.has(name)) continue;
         const double ns = collector.ns(name);
-        rows.row(head, measureText, zb::Duration(ns), "", "", goal, zb::Verdict(ns >= 0 && ns < limit));
+        const double floor = *floorName ? collector.ns(floorName) : -1;
+        const double cpu = collector.counter(name, "cpu_us");
+        rows.row("Views", text, zb::Duration(ns) + (cpu >= 0 ? " (processor " + zb::Duration(cpu * 1e3) + ")" : ""),
+                 floor >= 0 ? zb::Duration(floor) : "", ratio(ns, floor), goal, zb::Verdict(ns >= 0 && ns < limit));
     }
-    for (const std::string& failure : collector.failures()) rows.note("benchmark failed: " + failure);
+    rows.note("Floors of the actions: the same event to a plain Qt widget of the same kind with nothing behind it "
+              "(a check box, a list, a line edit typed into or set, a tree of 40 x 53 checks, a widget drawn in rows).");
+    for (const std::string& failure : collector.failures()) {
+        rows.note("benchmark failed: " + failure);
+        rows.row("Action, real widgets", "benchmark " + failure.substr(0, failure.find(':')), "failed", "", "", "-",
+                 "MISSED");
+    }
     benchmark::Shutdown();
-    return collector.failures().empty() ? 0 : 1;
+    return 0;
 }

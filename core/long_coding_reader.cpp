@@ -25,6 +25,12 @@ bool contains(std::string_view text, std::string_view part) {
 bool contains(std::string_view text, char c) {
     return text.find(c) != std::string_view::npos;
 }
+// A field is a few characters: a plain look at each beats a library search.
+std::size_t placeIn(std::string_view field, char c) {
+    for (std::size_t i = 0; i < field.size(); ++i)
+        if (field[i] == c) return i;
+    return std::string_view::npos;
+}
 bool beginsWith(std::string_view text, char c) {
     return !text.empty() && text.front() == c;
 }
@@ -46,18 +52,6 @@ std::string_view byteDigits(std::string_view line) {
 // "LC,05," is not checked, only cut off.
 std::string_view remainderOf(std::string_view line) {
     return line.size() > 6 ? line.substr(6) : std::string_view();
-}
-
-// Up to and including the first comma; empty when there is none.
-std::string_view firstField(std::string_view rest) {
-    const auto comma = rest.find(',');
-    return comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma + 1);
-}
-
-// All of it when there is no comma.
-std::string_view afterFirstComma(std::string_view rest) {
-    const auto comma = rest.find(',');
-    return comma == std::string_view::npos ? rest : rest.substr(comma + 1);
 }
 
 // The block a field opens: "~" wherever it stands, else "-", else "=";
@@ -112,6 +106,16 @@ class SectionReader {
     // only the texts stored in the table are copied.
     std::string_view line_;      // the line in hand
     std::string_view rest_;      // what is left of it after "LC,nn,"
+    std::size_t comma_ = 0;      // rest_'s first comma, npos for none: found once a line
+    // rest_ and its first comma from the line in hand
+    void cut() {
+        rest_ = remainderOf(line_);
+        comma_ = rest_.find(',');
+    }
+    // Up to and including rest_'s first comma; empty when there is none.
+    std::string_view field() const {
+        return comma_ == std::string_view::npos ? std::string_view() : rest_.substr(0, comma_ + 1);
+    }
     std::string_view byteText_;  // characters 4-5 of the line taken
     int byteNumber_ = 0;
     std::uint8_t slot_ = 0;                      // next entry slot; wraps like the 8-bit counter it is
@@ -145,11 +149,10 @@ void SectionReader::run() {
 
 Next SectionReader::take() {
     byteText_ = byteDigits(line_);
-    rest_ = remainderOf(line_);
-    const std::string_view field = firstField(rest_);
+    cut();
     byteNumber_ = number(byteText_, rest_);
 
-    const char separator = separatorOf(field);
+    const char separator = separatorOf(field());
     if (separator == 0) {
         storeBitOrByte(rest_);
         return Next::ReadNext;
@@ -223,8 +226,9 @@ Next SectionReader::optionOrNumericBlock(char separator) {
         const std::string_view rest = rest_;
         if (separator == '~') {
             // a line looks like this: LC,05,4~7,2,Mode B
-            const auto tilde = rest.find('~');
-            const auto comma = rest.find(',');
+            // the field up to the first comma holds the tilde, or the block would have ended
+            const auto tilde = placeIn(field(), '~');
+            const auto comma = comma_;
             const int low = number(rest.substr(0, tilde), rest);
             const int high = number(rest.substr(tilde + 1, comma - tilde - 1), rest);
             if (record) {
@@ -236,7 +240,7 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             const int low = number(rest.substr(0, 1), rest);
             const int high = number(rest.size() >= 3 ? rest.substr(2, 1) : std::string_view(), rest);
             if (record) place(*record, low, high);
-            const std::string_view afterBits = afterFirstComma(rest);
+            const std::string_view afterBits = comma_ == std::string_view::npos ? rest : rest.substr(comma_ + 1);
             const auto comma = afterBits.find(',');
             const std::string_view value =
                 comma == std::string_view::npos ? std::string_view() : afterBits.substr(0, comma);
@@ -258,7 +262,11 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             if (file_.blankAhead()) break;
         }
         ++slot_;
-        if (!contains(line_, separator)) return Next::HandOver;
+        // the next line of the block, its usual case, has the separator in its
+        // first field: then the line holds it, with no search of the whole line
+        cut();
+        const bool inField = placeIn(field(), separator) != std::string_view::npos;
+        if (!inField && !contains(line_, separator)) return Next::HandOver;
         if (byteDigits(line_) != byteText_) {
             blockByte_ = byteDigits(line_);
             slot_ = kFirstFieldSlot;
@@ -268,8 +276,7 @@ Next SectionReader::optionOrNumericBlock(char separator) {
             report(ReaderEvent::PassedOver);
             return Next::ReadNext;
         }
-        rest_ = remainderOf(line_);
-        if (!contains(firstField(rest_), separator) || beginsWith(rest_, ';')) return Next::HandOver;
+        if (!inField || beginsWith(rest_, ';')) return Next::HandOver;
     }
 }
 
@@ -282,7 +289,7 @@ Next SectionReader::overrideBlock() {
         const int bit = number(rest_.substr(0, 1), rest_);
         if (record) {
             record->Entry[slot_].OverrideBit = low8(bit);
-            record->Text[slot_] = kept(afterFirstComma(rest_));
+            record->Text[slot_] = kept(comma_ == std::string_view::npos ? rest_ : rest_.substr(comma_ + 1));
         }
         if (record) stored(byteNumber_, slot_);
         report(record ? ReaderEvent::FieldLine : ReaderEvent::PassedOver);
@@ -310,8 +317,8 @@ Next SectionReader::overrideBlock() {
         // the byte changed within the block: then what is left of it is looked
         // at again.
         if (holdsLC(line_)) {
-            rest_ = remainderOf(line_);
-            if (!beginsWith(rest_, ';') && contains(firstField(rest_), '=')) continue;
+            cut();
+            if (!beginsWith(rest_, ';') && contains(field(), '=')) continue;
             if (byteChanged) {
                 line_ = rest_;
                 return Next::HandOver;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -62,31 +63,77 @@ CodingMap::CodingMap(QWidget* parent) : QWidget(parent) {
            "coding. Red frame: override. Green bar: a field. Click a byte to select it."));
 }
 
+namespace {
+
+bool sameByte(const overview::MapByte& a, const overview::MapByte& b) {
+    return a.byte == b.byte && a.value == b.value && a.received == b.received && a.hasReceived == b.hasReceived &&
+           a.beyondReceived == b.beyondReceived && a.labelled == b.labelled && a.overrides == b.overrides &&
+           a.fields == b.fields;
+}
+
+}  // namespace
+
 void CodingMap::setBytes(std::vector<overview::MapByte> bytes, bool isShort, int selected) {
     const bool resized = bytes.size() != bytes_.size() || isShort != isShort_;
+    if (resized) {
+        bytes_ = std::move(bytes);
+        isShort_ = isShort;
+        selected_ = selected;
+        updateGeometry();
+        update();
+        return;
+    }
+    // a click changes a byte or two: only their rows are drawn again
+    QRegion changed;
+    for (std::size_t row = 0; row < bytes.size(); ++row)
+        if (!sameByte(bytes[row], bytes_[row])) changed += rowRect(static_cast<int>(row));
     bytes_ = std::move(bytes);
-    isShort_ = isShort;
-    selected_ = selected;
-    if (resized) updateGeometry();
-    update();
+    if (!changed.isEmpty()) update(changed);
+    setSelected(selected);
 }
 
 void CodingMap::setSelected(int selected) {
     if (selected == selected_) return;
+    QRegion changed;
+    for (std::size_t row = 0; row < bytes_.size(); ++row)
+        if (bytes_[row].byte == selected_ || bytes_[row].byte == selected) changed += rowRect(static_cast<int>(row));
     selected_ = selected;
-    update();
+    if (!changed.isEmpty()) update(changed);
 }
 
-int CodingMap::rowHeight() const {
-    return fontMetrics().height() + kFieldBar + 4;
+const CodingMap::Metrics& CodingMap::metrics() const {
+    if (!measured_) {
+        const QFontMetrics fm = fontMetrics();
+        metrics_.textHeight = fm.height();
+        metrics_.rowHeight = fm.height() + kFieldBar + 4;
+        metrics_.cellWidth = fm.horizontalAdvance(QStringLiteral("0")) + 10;
+        metrics_.headWidth = fm.horizontalAdvance(QStringLiteral("23-16  FF ")) + 4;
+        QFont bold = font();
+        bold.setBold(true);
+        for (int b = 0; b < 2; ++b)
+            for (int set = 0; set < 2; ++set) {
+                QStaticText& digit = metrics_.digits[b][set];
+                digit.setText(set ? QStringLiteral("1") : QStringLiteral("0"));
+                digit.setTextFormat(Qt::PlainText);
+                digit.setPerformanceHint(QStaticText::AggressiveCaching);
+                digit.prepare(QTransform(), b ? bold : font());
+            }
+        measured_ = true;
+    }
+    return metrics_;
 }
 
-int CodingMap::cellWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("0")) + 10;
+void CodingMap::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measured_ = false;
+        updateGeometry();
+        update();
+    }
 }
 
-int CodingMap::headWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("23-16  FF ")) + 4;
+QRect CodingMap::rowRect(int row) const {
+    return {0, kMargin + row * rowHeight() - 1, width(), rowHeight()};
 }
 
 QSize CodingMap::sizeHint() const {
@@ -95,7 +142,7 @@ QSize CodingMap::sizeHint() const {
 }
 
 QRect CodingMap::headRect(int row) const {
-    return {kMargin, kMargin + row * rowHeight(), headWidth(), fontMetrics().height()};
+    return {kMargin, kMargin + row * rowHeight(), headWidth(), metrics().textHeight};
 }
 
 QRect CodingMap::cellRect(int row, int bit) const {
@@ -112,8 +159,9 @@ int CodingMap::byteAt(const QPoint& point) const {
 
 void CodingMap::paintEvent(QPaintEvent* event) {
     const MapColors colors = mapColors(palette());
+    const Metrics& m0 = metrics();
     QPainter p(this);
-    p.fillRect(rect(), colors.background);
+    p.fillRect(event->rect(), colors.background);
     QFont bold = font();
     bold.setBold(true);
     bool isBold = false;
@@ -168,11 +216,16 @@ void CodingMap::paintEvent(QPaintEvent* event) {
                      : set   ? colors.setText
                      : named ? colors.clearText
                              : colors.unlabelledText);
+            // a static text is laid out for the painter's font: the bold one for labelled bits
             if (named != isBold) {
                 p.setFont(named ? bold : font());
                 isBold = named;
             }
-            p.drawText(cell, Qt::AlignCenter, set ? QStringLiteral("1") : QStringLiteral("0"));
+            const QStaticText& digit = m0.digits[named ? 1 : 0][set ? 1 : 0];
+            const QSizeF size = digit.size();
+            p.drawStaticText(QPointF(cell.left() + (cell.width() - size.width()) / 2,
+                                     cell.top() + (cell.height() - size.height()) / 2),
+                             digit);
         }
         // a field: one bar under all its bits
         for (const auto& [low, high] : m.fields) {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
@@ -53,15 +54,26 @@ class CodingMap : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    int rowHeight() const;
-    int cellWidth() const;
-    int headWidth() const;
+    // Sizes and bit digits, measured once per font rather than on every paint.
+    struct Metrics {
+        int textHeight = 0, rowHeight = 0, cellWidth = 0, headWidth = 0;
+        QStaticText digits[2][2];  // [bold][set]
+    };
+    const Metrics& metrics() const;
+    int rowHeight() const { return metrics().rowHeight; }
+    int cellWidth() const { return metrics().cellWidth; }
+    int headWidth() const { return metrics().headWidth; }
+    // The band of the widget a row is drawn in.
+    QRect rowRect(int row) const;
 
     std::vector<overview::MapByte> bytes_;
     bool isShort_ = false;
     int selected_ = -1;
+    mutable Metrics metrics_;
+    mutable bool measured_ = false;
 };
 
 }  // namespace zelmor::ui

@@ -43,6 +43,21 @@ QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+bool sameEntry(const FieldEntry& a, const FieldEntry& b) {
+    return a.Field1Low == b.Field1Low && a.Field1High == b.Field1High && a.Field2Low == b.Field2Low &&
+           a.Field2High == b.Field2High && a.Value == b.Value && a.Field3Low == b.Field3Low &&
+           a.Field3High == b.Field3High && a.OverrideBit == b.OverrideBit;
+}
+
+bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Text != b[i].Text) return false;
+        for (std::size_t s = 0; s < a[i].Entry.size(); ++s)
+            if (!sameEntry(a[i].Entry[s], b[i].Entry[s])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
@@ -87,9 +102,30 @@ int CodingViews::selectedByte() const {
     return form_.SelectedByte >= 1 ? form_.SelectedByte - 1 : -1;
 }
 
+bool CodingViews::same(const Key& k) const {
+    return haveOverview_ && k.coding == key_.coding && k.received == key_.received && k.isShort == key_.isShort &&
+           k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
+           sameTables(form_.ByteLabels, key_.byteLabels) && (!k.isShort || form_.ShortLabels == key_.shortLabels);
+}
+
 const overview::Overview& CodingViews::current() {
-    // the coding's interpretation is cheap: read again after every event
-    overview_data_ = overview::ofWindow(form_);
+    Key k;
+    // the box's own text: a "+" or a text that is no coding shows differently
+    k.coding = form_.Edit2->text();
+    k.received = form_.InitialCoding;
+    k.labelFile = form_.LabelFileName;
+    k.isShort = form_.ShortCodingMode;
+    k.shortLoaded = form_.ShortLabelsLoaded;
+    k.labelsFound = form_.LabelFileFound;
+    // the label tables are compared where they are and copied only when they changed
+    if (!same(k)) {
+        k.byteLabels = form_.ByteLabels;
+        if (k.isShort) k.shortLabels = form_.ShortLabels;
+        overview_data_ = overview::ofWindow(form_);
+        key_ = std::move(k);
+        haveOverview_ = true;
+        ++generation_;
+    }
     return overview_data_;
 }
 
@@ -117,7 +153,11 @@ void CodingViews::refreshMap() {
 }
 
 void CodingViews::refreshOverview() {
-    overview_->setOverview(current());
+    const overview::Overview& ov = current();
+    // rows it already shows are not copied and compared again (a byte selection changes none)
+    if (overviewShows_ == generation_) return;
+    overview_->setOverview(ov);
+    overviewShows_ = generation_;
 }
 
 void CodingViews::showMap() {
@@ -146,12 +186,14 @@ void CodingViews::showMap() {
 void CodingViews::showOverview() {
     if (!overview_) {
         overview_ = new OverviewWindow(&window_);
+        // The rows are read by reference: the views follow the model only
+        // after the event has run (MainWindow::settled).
         connect(overview_, &OverviewWindow::rowActivated, this, [this](int row) {
-            const overview::Overview ov = overview_->shown();
+            const overview::Overview& ov = overview_->shown();
             window_.runUserEvent([&] { overview::activate(form_, ov, static_cast<std::size_t>(row)); });
         });
         connect(overview_, &OverviewWindow::rowChecked, this, [this](int row, bool on) {
-            const overview::Overview ov = overview_->shown();
+            const overview::Overview& ov = overview_->shown();
             window_.runUserEvent([&] { overview::setChecked(form_, ov, static_cast<std::size_t>(row), on); });
             // a refused edit puts the check back as the model has it
             refresh();

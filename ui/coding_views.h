@@ -84,11 +84,23 @@ class CodingViews : public QObject {
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
 
+    struct Key {
+        std::string coding, received, labelFile;
+        bool isShort = false, shortLoaded = false, labelsFound = false;
+        ByteLabelTable byteLabels;
+        ShortLabelTable shortLabels;
+    };
+    bool same(const Key& key) const;
+    Key key_;
+    bool haveOverview_ = false;
     // the folder the sheet was last written to, where the next export starts
     QString sheetDir_;
     overview::Overview overview_data_;
     // the coding box's text the review shows the changes of
     std::string reviewShows_;
+    // Made anew each time the rows are; what the overview window was last given.
+    unsigned generation_ = 0;
+    unsigned overviewShows_ = 0;
 };
 
 }  // namespace zelmor::ui

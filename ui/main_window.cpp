@@ -3,6 +3,7 @@
 #include "form/change_marks.h"
 #include "form/placement.h"
 #include "ui/coding_views.h"
+#include "ui/mark_layer.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
 #include "ui/theme.h"
@@ -59,66 +60,6 @@ class ScopedCount {
 QColor qColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
-
-// The orange of the coding map's changed bits, kept readable on the palette.
-QColor changeMarkColor(const QPalette& palette) {
-    return readableColor(QColor(0xFF, 0x8C, 0x00), palette.color(QPalette::Window),
-                         palette.color(QPalette::WindowText));
-}
-
-}  // namespace
-
-// Drawn over the controls: the selected byte's frame, and bars on the
-// controls whose value differs from the received coding, a mark of its own
-// beside the frame and never in its place. It lets every click through to
-// the controls under it. (A style sheet on a byte box would keep the colour
-// its digits had when the sheet came, and show a box yellow that the form
-// has made lime.)
-class MarkLayer : public QWidget {
-  public:
-    explicit MarkLayer(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void setBars(std::vector<QRect> bars) {
-        if (bars == bars_) return;
-        bars_ = std::move(bars);
-        update();
-    }
-    void setSelected(const QRect& box) {
-        if (box == selected_) return;
-        selected_ = box;
-        update();
-    }
-    void setUnapplied(std::vector<QRect> boxes) {
-        if (boxes == unapplied_) return;
-        unapplied_ = std::move(boxes);
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (!selected_.isNull()) {
-            painter.setPen(QPen(QColor(0x1E, 0x90, 0xFF), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(selected_).adjusted(1, 1, -1, -1));
-        }
-        const QColor color = changeMarkColor(palette());
-        for (const QRect& bar : bars_) painter.fillRect(bar, color);
-        // a refused byte left in its box: red and dashed, unlike any other mark
-        painter.setPen(QPen(QColor(0xE3, 0x1A, 0x0F), 2, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        for (const QRect& box : unapplied_) painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
-    }
-
-  private:
-    std::vector<QRect> bars_;
-    QRect selected_;
-    std::vector<QRect> unapplied_;
-};
-
-namespace {
 
 // A menu item that other items drop down from is a menu of the menu bar.
 bool holdsItems(const TFormZelmor& form, const Control* c) {

@@ -2,13 +2,15 @@
 
 #include "ui/theme.h"
 
+#include <QBrush>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace zelmor::ui {
@@ -17,8 +19,6 @@ namespace {
 
 using overview::Row;
 using overview::RowKind;
-
-enum Column { Item, Label, Value, Received, Changed, Columns };
 
 QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -43,12 +43,215 @@ QString itemText(const Row& row) {
     return {};
 }
 
+// Rows of one shape: the same tree, each row the same item.
+bool sameShape(const overview::Overview& a, const overview::Overview& b) {
+    if (a.rows.size() != b.rows.size() || a.isShort != b.isShort || a.hasReceived != b.hasReceived) return false;
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+        const Row& x = a.rows[i];
+        const Row& y = b.rows[i];
+        if (x.kind != y.kind || x.byte != y.byte || x.parent != y.parent || x.label != y.label ||
+            x.checkable != y.checkable)
+            return false;
+    }
+    return true;
+}
+
+// Whether a row shows anything other than before.
+bool sameValues(const Row& a, const Row& b) {
+    return a.bit == b.bit && a.field == b.field && a.option == b.option && a.bits == b.bits &&
+           a.current == b.current && a.received == b.received && a.changed == b.changed && a.checked == b.checked &&
+           a.receivedChecked == b.receivedChecked && a.override == b.override;
+}
+
 // The map's orange and the window's override red, as tints and text that
 // read on the palette's own base and text.
 const QColor kChanged(0xff, 0x8c, 0x00);
 const QColor kOverride(0xe3, 0x1a, 0x0f);
 
 }  // namespace
+
+OverviewModel::OverviewModel(QObject* parent) : QAbstractItemModel(parent) {
+    children_.assign(1, {});
+}
+
+void OverviewModel::buildIndex() {
+    const std::size_t n = ov_.rows.size();
+    children_.assign(n + 1, {});
+    place_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int parent = ov_.rows[i].parent;
+        std::vector<int>& siblings =
+            parent >= 0 && static_cast<std::size_t>(parent) < n ? children_[static_cast<std::size_t>(parent)] : children_[n];
+        place_[i] = static_cast<int>(siblings.size());
+        siblings.push_back(static_cast<int>(i));
+    }
+    hits_.assign(n, false);
+}
+
+bool OverviewModel::setOverview(overview::Overview ov) {
+    lastChanged_ = 0;
+    if (!sameShape(ov, ov_)) {
+        beginResetModel();
+        ov_ = std::move(ov);
+        buildIndex();
+        endResetModel();
+        return false;
+    }
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < ov.rows.size(); ++i)
+        if (!sameValues(ov.rows[i], ov_.rows[i])) changed.push_back(i);
+    ov_ = std::move(ov);
+    for (std::size_t i : changed) rowChanged(i);
+    lastChanged_ = changed.size();
+    return true;
+}
+
+void OverviewModel::setHits(const std::vector<bool>& hits) {
+    for (std::size_t i = 0; i < hits_.size() && i < hits.size(); ++i)
+        if (hits_[i] != hits[i]) {
+            hits_[i] = hits[i];
+            rowChanged(i);
+        }
+}
+
+void OverviewModel::setPalette(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    if (base == base_ && text == text_) return;
+    base_ = base;
+    text_ = text;
+    // the tints are made from the palette: the rows that carry one
+    for (std::size_t i = 0; i < ov_.rows.size(); ++i)
+        if (ov_.rows[i].changed || ov_.rows[i].override) rowChanged(i);
+}
+
+void OverviewModel::rowChanged(std::size_t row, int firstColumn, int lastColumn) {
+    emit dataChanged(indexOf(row, firstColumn), indexOf(row, lastColumn));
+}
+
+QModelIndex OverviewModel::indexOf(std::size_t row, int column) const {
+    if (row >= ov_.rows.size()) return {};
+    return createIndex(place_[row], column, static_cast<quintptr>(row));
+}
+
+int OverviewModel::rowOf(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this) return -1;
+    const auto row = static_cast<std::size_t>(index.internalId());
+    return row < ov_.rows.size() ? static_cast<int>(row) : -1;
+}
+
+QModelIndex OverviewModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= Columns) return {};
+    std::size_t list = ov_.rows.size();
+    if (parent.isValid()) {
+        const int p = rowOf(parent);
+        if (p < 0) return {};
+        list = static_cast<std::size_t>(p);
+    }
+    const std::vector<int>& siblings = children_[list];
+    if (static_cast<std::size_t>(row) >= siblings.size()) return {};
+    return createIndex(row, column, static_cast<quintptr>(siblings[static_cast<std::size_t>(row)]));
+}
+
+QModelIndex OverviewModel::parent(const QModelIndex& child) const {
+    const int row = rowOf(child);
+    if (row < 0) return {};
+    const int parent = ov_.rows[static_cast<std::size_t>(row)].parent;
+    return parent >= 0 ? indexOf(static_cast<std::size_t>(parent)) : QModelIndex();
+}
+
+int OverviewModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return static_cast<int>(children_.back().size());
+    if (parent.column() != 0) return 0;
+    const int row = rowOf(parent);
+    return row < 0 ? 0 : static_cast<int>(children_[static_cast<std::size_t>(row)].size());
+}
+
+int OverviewModel::columnCount(const QModelIndex&) const {
+    return Columns;
+}
+
+QVariant OverviewModel::data(const QModelIndex& index, int role) const {
+    const int r = rowOf(index);
+    if (r < 0) return {};
+    const Row& row = ov_.rows[static_cast<std::size_t>(r)];
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (column) {
+                case Item:
+                    return itemText(row);
+                case Label:
+                    return text(row.label);
+                case Value:
+                    if (row.kind == RowKind::Option) return row.checked ? tr("chosen") : QString();
+                    return text(row.current);
+                case Received:
+                    return text(row.received);
+                case Changed:
+                    return row.changed ? tr("changed") : QString();
+            }
+            return {};
+        case Qt::CheckStateRole:
+            if (column == Item && row.checkable) return row.checked ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::BackgroundRole:
+            if (row.changed) return QBrush(mix(base_, kChanged, 0.3));
+            return {};
+        case Qt::ForegroundRole:
+            if (column == Label && row.override)
+                return QBrush(readableColor(kOverride, row.changed ? mix(base_, kChanged, 0.3) : base_, text_));
+            return {};
+        case Qt::FontRole:
+            if (static_cast<std::size_t>(r) < hits_.size() && hits_[static_cast<std::size_t>(r)]) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::UserRole:
+            return r;
+        default:
+            return {};
+    }
+}
+
+bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const int r = rowOf(index);
+    if (r < 0 || role != Qt::CheckStateRole || index.column() != Item) return false;
+    const Row& row = ov_.rows[static_cast<std::size_t>(r)];
+    if (!row.checkable) return false;
+    const bool on = value.toInt() == Qt::Checked;
+    // the model's answer comes back through setOverview; a refused edit
+    // leaves the row as it was, and the view shows it so again
+    if (on != row.checked && onCheck) onCheck(r, on);
+    return true;
+}
+
+Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {
+    const int r = rowOf(index);
+    if (r < 0) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Item && ov_.rows[static_cast<std::size_t>(r)].checkable) flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case Item:
+            return tr("Item");
+        case Label:
+            return tr("Label");
+        case Value:
+            return tr("Value");
+        case Received:
+            return tr("Received");
+        case Changed:
+            return tr("Changed");
+    }
+    return {};
+}
 
 OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Overview"));
@@ -62,39 +265,34 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     row->addWidget(search_, 1);
     row->addWidget(found_);
     layout->addLayout(row);
-    tree_ = new QTreeWidget(this);
-    tree_->setColumnCount(Columns);
-    tree_->setHeaderLabels({tr("Item"), tr("Label"), tr("Value"), tr("Received"), tr("Changed")});
+    model_ = new OverviewModel(this);
+    model_->setPalette(palette());
+    tree_ = new QTreeView(this);
+    tree_->setModel(model_);
     tree_->setUniformRowHeights(true);
     tree_->setAlternatingRowColors(true);
     tree_->header()->setStretchLastSection(false);
-    tree_->header()->setSectionResizeMode(Label, QHeaderView::Stretch);
-    tree_->setColumnWidth(Item, 110);
-    tree_->setColumnWidth(Value, 170);
-    tree_->setColumnWidth(Received, 170);
-    tree_->setColumnWidth(Changed, 60);
+    tree_->header()->setSectionResizeMode(OverviewModel::Label, QHeaderView::Stretch);
+    tree_->setColumnWidth(OverviewModel::Item, 110);
+    tree_->setColumnWidth(OverviewModel::Value, 170);
+    tree_->setColumnWidth(OverviewModel::Received, 170);
+    tree_->setColumnWidth(OverviewModel::Changed, 60);
     layout->addWidget(tree_, 1);
     resize(820, 560);
 
-    connect(search_, &QLineEdit::textChanged, this, [this] { applyFilter(); });
+    model_->onCheck = [this](int row, bool on) { emit rowChecked(row, on); };
+    connect(search_, &QLineEdit::textChanged, this, [this] { applyFilter(false); });
     // Enter in the search box goes to the first match
     connect(search_, &QLineEdit::returnPressed, this, [this] {
-        for (QTreeWidgetItem* item : items_)
-            if (!item->isHidden() && item->font(Label).bold()) {
-                tree_->setCurrentItem(item);
+        for (std::size_t i = 0; i < hit_.size(); ++i)
+            if (hit_[i] && isShown(i)) {
+                tree_->setCurrentIndex(model_->indexOf(i));
                 tree_->setFocus();
                 return;
             }
     });
-    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (const int row = rowOf(item); row >= 0) emit rowActivated(row);
-    });
-    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (updating_ || column != Item) return;
-        const int row = rowOf(item);
-        if (row < 0 || !ov_.rows[static_cast<std::size_t>(row)].checkable) return;
-        const bool on = item->checkState(Item) == Qt::Checked;
-        if (on != ov_.rows[static_cast<std::size_t>(row)].checked) emit rowChecked(row, on);
+    connect(tree_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (const int row = model_->rowOf(index); row >= 0) emit rowActivated(row);
     });
     auto* find = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -105,113 +303,66 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-QTreeWidgetItem* OverviewWindow::itemOf(std::size_t row) const {
-    return row < items_.size() ? items_[row] : nullptr;
-}
-
-int OverviewWindow::rowOf(const QTreeWidgetItem* item) const {
-    if (!item) return -1;
-    bool ok = false;
-    const int row = item->data(Item, Qt::UserRole).toInt(&ok);
-    return ok && row >= 0 && static_cast<std::size_t>(row) < ov_.rows.size() ? row : -1;
+bool OverviewWindow::isShown(std::size_t row) const {
+    return row < shown_.size() && shown_[row];
 }
 
 void OverviewWindow::setOverview(overview::Overview ov) {
-    // the same rows with new values: the tree keeps its items, expansion and place
-    bool same = ov.rows.size() == ov_.rows.size() && ov.isShort == ov_.isShort && !items_.empty();
-    for (std::size_t i = 0; same && i < ov.rows.size(); ++i)
-        same = ov.rows[i].kind == ov_.rows[i].kind && ov.rows[i].byte == ov_.rows[i].byte &&
-               ov.rows[i].parent == ov_.rows[i].parent && ov.rows[i].label == ov_.rows[i].label;
-    ov_ = std::move(ov);
-    tree_->setColumnHidden(Received, !ov_.hasReceived);
-    tree_->setColumnHidden(Changed, !ov_.hasReceived);
-    if (same) {
-        ++updating_;
-        for (std::size_t i = 0; i < ov_.rows.size(); ++i) update(items_[i], ov_.rows[i]);
-        --updating_;
-        applyFilter();
-    } else {
-        rebuild();
+    const bool kept = model_->setOverview(std::move(ov));
+    const overview::Overview& now = model_->shown();
+    tree_->setColumnHidden(OverviewModel::Received, !now.hasReceived);
+    tree_->setColumnHidden(OverviewModel::Changed, !now.hasReceived);
+    if (!kept) {
+        // bytes open on their bits and fields; a field's options open on a search
+        const int top = model_->rowCount();
+        for (int i = 0; i < top; ++i) tree_->setExpanded(model_->index(i, 0), true);
+        applyFilter(true);
+    } else if (model_->lastChangedRows() > 0 && !query_.empty()) {
+        // a changed value may match the search now, or no longer
+        applyFilter(false);
     }
-}
-
-void OverviewWindow::update(QTreeWidgetItem* item, const Row& row) {
-    item->setText(Item, itemText(row));
-    item->setText(Label, text(row.label));
-    if (row.kind == RowKind::Option) {
-        item->setText(Value, row.checked ? tr("chosen") : QString());
-    } else {
-        item->setText(Value, text(row.current));
-    }
-    item->setText(Received, text(row.received));
-    item->setText(Changed, row.changed ? tr("changed") : QString());
-    if (row.checkable) item->setCheckState(Item, row.checked ? Qt::Checked : Qt::Unchecked);
-    const QPalette& palette = this->palette();
-    const QBrush back = row.changed ? QBrush(mix(palette.color(QPalette::Base), kChanged, 0.3)) : QBrush();
-    for (int c = 0; c < Columns; ++c) item->setBackground(c, back);
-    if (row.override)
-        item->setForeground(
-            Label, readableColor(kOverride, back.style() == Qt::NoBrush ? palette.color(QPalette::Base) : back.color(),
-                                 palette.color(QPalette::Text)));
 }
 
 void OverviewWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // the row colours are tints of the palette: a new palette tints them anew
-    if (event->type() != QEvent::PaletteChange || !tree_) return;
-    ++updating_;
-    for (std::size_t i = 0; i < items_.size() && i < ov_.rows.size(); ++i)
-        if (items_[i]) update(items_[i], ov_.rows[i]);
-    --updating_;
+    if (event->type() == QEvent::PaletteChange && model_) model_->setPalette(palette());
 }
 
-void OverviewWindow::rebuild() {
-    ++updating_;
-    tree_->setUpdatesEnabled(false);
-    tree_->clear();
-    items_.assign(ov_.rows.size(), nullptr);
-    QList<QTreeWidgetItem*> top;
-    for (std::size_t i = 0; i < ov_.rows.size(); ++i) {
-        const Row& row = ov_.rows[i];
-        auto* item =
-            row.parent >= 0 ? new QTreeWidgetItem(items_[static_cast<std::size_t>(row.parent)]) : new QTreeWidgetItem();
-        if (row.parent < 0) top.append(item);
-        item->setData(Item, Qt::UserRole, static_cast<int>(i));
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (row.checkable) flags |= Qt::ItemIsUserCheckable;
-        item->setFlags(flags);
-        update(item, row);
-        items_[i] = item;
-    }
-    tree_->addTopLevelItems(top);
-    // bytes open on their bits and fields; a field's options open on a search
-    for (QTreeWidgetItem* item : top) item->setExpanded(true);
-    tree_->setUpdatesEnabled(true);
-    --updating_;
-    applyFilter();
-}
-
-void OverviewWindow::applyFilter() {
-    const overview::Filtered f = overview::filter(ov_, search_->text().toStdString());
+void OverviewWindow::applyFilter(bool reset) {
+    const std::string query = search_->text().toStdString();
     const bool searching = !search_->text().trimmed().isEmpty();
-    ++updating_;
-    tree_->setUpdatesEnabled(false);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        QTreeWidgetItem* item = items_[i];
-        item->setHidden(!f.shown[i]);
-        QFont font = item->font(Label);
-        if (font.bold() != f.hit[i]) {
-            font.setBold(f.hit[i]);
-            for (int c = 0; c < Columns; ++c) item->setFont(c, font);
-        }
-        if (searching && f.shown[i] && item->childCount() > 0) item->setExpanded(true);
+    const overview::Overview& ov = model_->shown();
+    const std::size_t n = ov.rows.size();
+    if (reset) {
+        // a model reset shows every row again
+        shown_.assign(n, true);
+        hit_.assign(n, false);
     }
-    tree_->setUpdatesEnabled(true);
-    --updating_;
+    query_ = searching ? query : std::string();
+    overview::Filtered f;
+    if (searching) {
+        f = overview::filter(ov, query);
+    } else {
+        // no search: every row shows and none is a match
+        f.shown.assign(n, true);
+        f.hit.assign(n, false);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool show = f.shown[i];
+        if (show != shown_[i]) {
+            const QModelIndex index = model_->indexOf(i);
+            tree_->setRowHidden(index.row(), index.parent(), !show);
+        }
+        if (searching && show && !tree_->isExpanded(model_->indexOf(i)) && model_->rowCount(model_->indexOf(i)) > 0)
+            tree_->setExpanded(model_->indexOf(i), true);
+    }
+    shown_ = std::move(f.shown);
+    hit_ = f.hit;
+    model_->setHits(hit_);
     found_->setText(searching ? tr("%n found", nullptr, static_cast<int>(f.hits)) : QString());
     // a text that is no coding has no rows: say why instead
-    if (!ov_.noCoding.empty())
-        found_->setText(QString::fromUtf8(overview::noCodingText(ov_.noCoding).c_str()));
+    if (!ov.noCoding.empty()) found_->setText(QString::fromUtf8(overview::noCodingText(ov.noCoding).c_str()));
 }
 
 }  // namespace zelmor::ui

@@ -5,16 +5,67 @@
 // asks for edits by signal; the model makes them.
 #include "describe/overview.h"
 
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace zelmor::ui {
+
+// The overview's rows as a tree model. New rows of the same shape change
+// only the rows whose values differ (dataChanged); rows of another shape
+// reset the model.
+class OverviewModel : public QAbstractItemModel {
+    Q_OBJECT
+  public:
+    enum Column { Item, Label, Value, Received, Changed, Columns };
+
+    explicit OverviewModel(QObject* parent = nullptr);
+
+    // True when the rows kept their shape (only values were compared and
+    // the differing rows reported), false when the model was reset.
+    bool setOverview(overview::Overview ov);
+    const overview::Overview& shown() const { return ov_; }
+    // Rows the search matched by themselves are bold.
+    void setHits(const std::vector<bool>& hits);
+    // The palette the tints are made for.
+    void setPalette(const QPalette& palette);
+
+    QModelIndex indexOf(std::size_t row, int column = Item) const;
+    int rowOf(const QModelIndex& index) const;
+    // Rows reported changed by the last setOverview.
+    std::size_t lastChangedRows() const { return lastChanged_; }
+
+    // A tick or clear by the user: asked for, never made here.
+    std::function<void(int row, bool on)> onCheck;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  private:
+    void buildIndex();
+    void rowChanged(std::size_t row, int firstColumn = Item, int lastColumn = Columns - 1);
+
+    overview::Overview ov_;
+    std::vector<std::vector<int>> children_;  // by row; the last entry is the top level
+    std::vector<int> place_;                  // a row's place among its parent's children
+    std::vector<bool> hits_;
+    QColor base_, text_;
+    std::size_t lastChanged_ = 0;
+};
 
 class OverviewWindow : public QWidget {
     Q_OBJECT
@@ -23,14 +74,15 @@ class OverviewWindow : public QWidget {
 
     // Shows these rows; the search and what is expanded stay.
     void setOverview(overview::Overview ov);
-    const overview::Overview& shown() const { return ov_; }
+    const overview::Overview& shown() const { return model_->shown(); }
 
     QLineEdit* searchBox() const { return search_; }
-    QTreeWidget* tree() const { return tree_; }
-    // The tree item of a row, nullptr for none.
-    QTreeWidgetItem* itemOf(std::size_t row) const;
-    // The row of an item, -1 for none.
-    int rowOf(const QTreeWidgetItem* item) const;
+    QTreeView* tree() const { return tree_; }
+    OverviewModel* model() const { return model_; }
+    // Whether a row shows (the search may hide it).
+    bool isShown(std::size_t row) const;
+    // Whether the search matched a row by itself.
+    bool isHit(std::size_t row) const { return row < hit_.size() && hit_[row]; }
 
   signals:
     // Enter or a double click on a row: select its byte.
@@ -42,16 +94,15 @@ class OverviewWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void rebuild();
-    void update(QTreeWidgetItem* item, const overview::Row& row);
-    void applyFilter();
+    void applyFilter(bool reset);
 
-    overview::Overview ov_;
+    OverviewModel* model_ = nullptr;
     QLineEdit* search_ = nullptr;
     QLabel* found_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
-    std::vector<QTreeWidgetItem*> items_;
-    int updating_ = 0;
+    QTreeView* tree_ = nullptr;
+    std::vector<bool> shown_;
+    std::vector<bool> hit_;
+    std::string query_;
 };
 
 }  // namespace zelmor::ui

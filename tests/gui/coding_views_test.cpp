@@ -13,17 +13,20 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QBrush>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -55,7 +58,23 @@ class CodingViewsTest : public QObject {
 
   private:
     ui::OverviewWindow* openOverview();
-    std::vector<QTreeWidgetItem*> visibleHits(ui::OverviewWindow* ov) const;
+    // the rows the search matched that show, by row number
+    std::vector<std::size_t> visibleHits(ui::OverviewWindow* ov) const;
+    static QVariant data(ui::OverviewWindow* ov, std::size_t row, int column, int role = Qt::DisplayRole) {
+        return ov->model()->data(ov->model()->indexOf(row, column), role);
+    }
+    static QString text(ui::OverviewWindow* ov, std::size_t row, int column) {
+        return data(ov, row, column).toString();
+    }
+    static Qt::CheckState checkState(ui::OverviewWindow* ov, std::size_t row) {
+        return static_cast<Qt::CheckState>(data(ov, row, 0, Qt::CheckStateRole).toInt());
+    }
+    static void setChecked(ui::OverviewWindow* ov, std::size_t row, bool on) {
+        ov->model()->setData(ov->model()->indexOf(row), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    static std::size_t parentOf(ui::OverviewWindow* ov, std::size_t row) {
+        return static_cast<std::size_t>(ov->shown().rows[row].parent);
+    }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ui::QtPlatform> platform_;
@@ -99,11 +118,13 @@ ui::OverviewWindow* CodingViewsTest::openOverview() {
     return ov;
 }
 
-std::vector<QTreeWidgetItem*> CodingViewsTest::visibleHits(ui::OverviewWindow* ov) const {
-    std::vector<QTreeWidgetItem*> hits;
+std::vector<std::size_t> CodingViewsTest::visibleHits(ui::OverviewWindow* ov) const {
+    std::vector<std::size_t> hits;
     for (std::size_t i = 0; i < ov->shown().rows.size(); ++i) {
-        QTreeWidgetItem* item = ov->itemOf(i);
-        if (!item->isHidden() && item->font(1).bold()) hits.push_back(item);
+        const QModelIndex index = ov->model()->indexOf(i);
+        const bool hidden = ov->tree()->isRowHidden(index.row(), index.parent());
+        if (hidden != !ov->isShown(i)) qFatal("the tree and the search disagree on row %zu", i);
+        if (!hidden && data(ov, i, 1, Qt::FontRole).value<QFont>().bold()) hits.push_back(i);
     }
     return hits;
 }
@@ -125,26 +146,30 @@ void CodingViewsTest::searchShowsOnlyMatchesAndTheirBytes() {
     QTest::keyClicks(ov->searchBox(), "Region Asia");
     const auto hits = visibleHits(ov);
     QCOMPARE(hits.size(), std::size_t{1});
-    QCOMPARE(hits[0]->text(0), QStringLiteral("20"));
-    QCOMPARE(hits[0]->text(1), QStringLiteral("Region Asia"));
-    QCOMPARE(hits[0]->checkState(0), Qt::Unchecked);
+    QCOMPARE(text(ov, hits[0], 0), QStringLiteral("20"));
+    QCOMPARE(text(ov, hits[0], 1), QStringLiteral("Region Asia"));
+    QCOMPARE(checkState(ov, hits[0]), Qt::Unchecked);
     // its field and byte show, and the field's current value
-    QVERIFY(!hits[0]->parent()->isHidden());
-    QCOMPARE(hits[0]->parent()->text(2), QStringLiteral("10 \"Region America\""));
-    QCOMPARE(hits[0]->parent()->parent()->text(0), QStringLiteral("Byte 1"));
+    const std::size_t field = parentOf(ov, hits[0]);
+    QVERIFY(ov->isShown(field));
+    QCOMPARE(text(ov, field, 2), QStringLiteral("10 \"Region America\""));
+    QCOMPARE(text(ov, parentOf(ov, field), 0), QStringLiteral("Byte 1"));
+    QTreeView* tree = ov->tree();
+    const int bytes = ov->model()->rowCount();
+    QCOMPARE(bytes, 6);
     int shownBytes = 0;
-    for (int i = 0; i < ov->tree()->topLevelItemCount(); ++i) shownBytes += !ov->tree()->topLevelItem(i)->isHidden();
+    for (int i = 0; i < bytes; ++i) shownBytes += !tree->isRowHidden(i, {});
     QCOMPARE(shownBytes, 1);
     // cleared, every byte shows again
     ov->searchBox()->clear();
-    for (int i = 0; i < ov->tree()->topLevelItemCount(); ++i) QVERIFY(!ov->tree()->topLevelItem(i)->isHidden());
+    for (int i = 0; i < bytes; ++i) QVERIFY(!tree->isRowHidden(i, {}));
 }
 
 void CodingViewsTest::activatingAMatchSelectsItsByte() {
     ui::OverviewWindow* ov = openOverview();
     QTest::keyClicks(ov->searchBox(), "Region Asia");
     QTest::keyClick(ov->searchBox(), Qt::Key_Return);  // to the first match
-    QCOMPARE(ov->tree()->currentItem()->text(1), QStringLiteral("Region Asia"));
+    QCOMPARE(ov->tree()->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Region Asia"));
     QTest::keyClick(ov->tree(), Qt::Key_Return);
     QCOMPARE(int(form_->SelectedByte), 2);  // byte 1
     QCOMPARE(form_->Edit2->text(), kReceived);
@@ -154,17 +179,17 @@ void CodingViewsTest::activatingAMatchSelectsItsByte() {
 void CodingViewsTest::tickingAnOptionEditsThroughTheModel() {
     ui::OverviewWindow* ov = openOverview();
     QTest::keyClicks(ov->searchBox(), "Region Asia");
-    QTreeWidgetItem* asia = visibleHits(ov).at(0);
-    asia->setCheckState(0, Qt::Checked);
+    std::size_t asia = visibleHits(ov).at(0);
+    setChecked(ov, asia, true);
     QCOMPARE(form_->Edit2->text(), std::string("002005210000"));
     // the overview follows the model: the option is chosen, its field marked changed
     asia = visibleHits(ov).at(0);
-    QCOMPARE(asia->checkState(0), Qt::Checked);
-    QCOMPARE(asia->parent()->text(4), QStringLiteral("changed"));
+    QCOMPARE(checkState(ov, asia), Qt::Checked);
+    QCOMPARE(text(ov, parentOf(ov, asia), 4), QStringLiteral("changed"));
     // clearing a chosen option chooses nothing else: the check comes back
-    asia->setCheckState(0, Qt::Unchecked);
+    setChecked(ov, asia, false);
     QCOMPARE(form_->Edit2->text(), std::string("002005210000"));
-    QCOMPARE(visibleHits(ov).at(0)->checkState(0), Qt::Checked);
+    QCOMPARE(checkState(ov, visibleHits(ov).at(0)), Qt::Checked);
 }
 
 void CodingViewsTest::mapClickSelectsTheByte() {
@@ -187,7 +212,7 @@ void CodingViewsTest::reviewShowsTheChanges() {
     window_->views()->reviewDialog()->close();
     ui::OverviewWindow* ov = openOverview();
     QTest::keyClicks(ov->searchBox(), "Heater on");
-    visibleHits(ov).at(0)->setCheckState(0, Qt::Checked);
+    setChecked(ov, visibleHits(ov).at(0), true);
     window_->views()->reviewChanges();
     QVERIFY2(text->toPlainText().contains(QStringLiteral("byte 0 bit 0 \"Heater on\": off -> on")),
              qPrintable(text->toPlainText()));
@@ -289,7 +314,7 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
 void CodingViewsTest::overviewRowsReadOnADarkPalette() {
     ui::OverviewWindow* ov = openOverview();
     QTest::keyClicks(ov->searchBox(), "Heater on");
-    visibleHits(ov).at(0)->setCheckState(0, Qt::Checked);
+    setChecked(ov, visibleHits(ov).at(0), true);
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
@@ -299,8 +324,7 @@ void CodingViewsTest::overviewRowsReadOnADarkPalette() {
     const QColor text = ov->tree()->palette().color(QPalette::Text);
     bool sawChanged = false, sawOverride = false;
     for (std::size_t i = 0; i < ov->shown().rows.size(); ++i) {
-        QTreeWidgetItem* item = ov->itemOf(i);
-        const QBrush back = item->background(1);
+        const QBrush back = data(ov, i, 1, Qt::BackgroundRole).value<QBrush>();
         const QColor fill = back.style() == Qt::NoBrush ? dark.color(QPalette::Base) : back.color();
         if (ov->shown().rows[i].changed) {
             sawChanged = true;
@@ -308,7 +332,7 @@ void CodingViewsTest::overviewRowsReadOnADarkPalette() {
         }
         if (ov->shown().rows[i].override) {
             sawOverride = true;
-            const QColor red = item->foreground(1).color();
+            const QColor red = data(ov, i, 1, Qt::ForegroundRole).value<QBrush>().color();
             QVERIFY2(ui::contrastRatio(red, fill) >= ui::kMinContrast, qPrintable(red.name()));
         }
     }
