@@ -122,7 +122,7 @@ TEST(SheetFile, IsWrittenAndReplaced) {
 TEST(SheetFile, TheLabelFileIsRefused) {
     ScratchDir dir;
     const fs::path labels = dir.path() / "l.xpl";
-    std::ofstream(labels) << "LC,00,0,Heater on\n";
+    std::ofstream(labels, std::ios::binary) << "LC,00,0,Heater on\n";
     try {
         sheet::writeFile(labels, "sheet", labels);
         FAIL() << "the label file was written";
