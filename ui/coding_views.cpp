@@ -5,7 +5,13 @@
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
+#include "ui/screen_fit.h"
 #include "ui/sheet.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <QAction>
 #include <QDialog>
@@ -127,6 +133,7 @@ void CodingViews::refresh() {
 void CodingViews::refreshMap() {
     const overview::Overview& ov = current();
     map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
+    nameMapBits(ov);
 }
 
 void CodingViews::refreshOverview() {
@@ -140,20 +147,28 @@ void CodingViews::showMap() {
         auto* layout = new QVBoxLayout(mapWindow_);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* scroll = new QScrollArea(mapWindow_);
+        // the map takes the keyboard, not the area it scrolls in
+        scroll->setFocusPolicy(Qt::NoFocus);
         map_ = new CodingMap(scroll);
         scroll->setWidget(map_);
         scroll->setWidgetResizable(true);
         layout->addWidget(scroll);
         connect(map_, &CodingMap::byteClicked, this,
                 [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
+        connect(map_, &CodingMap::bitToggled, this, &CodingViews::toggleBit);
         mapWindow_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+        watchWindow(mapWindow_);
     }
     const bool first = !mapWindow_->isVisible() && map_->bytes().empty();
     mapWindow_->show();
     refreshMap();
     // the whole coding in one picture where the screen allows; the user's size after that
     if (first) mapWindow_->resize(map_->sizeHint().width() + 24, std::min(map_->sizeHint().height() + 4, 720));
+    fitOnScreen(mapWindow_);
     mapWindow_->raise();
+    // the keyboard goes with it: arrows, Enter and Space work on the map at once
+    mapWindow_->activateWindow();
+    map_->setFocus(Qt::OtherFocusReason);
 }
 
 void CodingViews::showOverview() {
@@ -169,6 +184,7 @@ void CodingViews::showOverview() {
             // a refused edit puts the check back as the model has it
             refresh();
         });
+        watchWindow(overview_);
     }
     overview_->show();
     refreshOverview();
@@ -206,6 +222,8 @@ void CodingViews::reviewChanges() {
         });
         layout->addWidget(buttons);
         review_->resize(640, 320);
+        reviewText_->setAccessibleName(tr("Changes from the received coding"));
+        watchWindow(review_);
     }
     reviewText_->setPlainText(changesText());
     // returning is offered where the window offers it
@@ -235,8 +253,10 @@ QString CodingViews::exportSheetTo(const QString& path) {
 
 void CodingViews::exportSheet() {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), QString(),
-                                                tr("PDF (*.pdf);;HTML (*.html)"), &selected);
+    // Qt's own dialog, which is fitted to the screen like every window here
+    QString path =
+        QFileDialog::getSaveFileName(&window_, tr("Export sheet"), QString(), tr("PDF (*.pdf);;HTML (*.html)"),
+                                     &selected, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
@@ -252,6 +272,74 @@ void CodingViews::printSheet() {
     dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted) return;
     renderSheet(sheetHtml(), printer);
+}
+
+bool CodingViews::holds(const QWidget* window) const {
+    return window && (window == mapWindow_ || window == overview_ || window == review_);
+}
+
+void CodingViews::watchWindow(QWidget* window) {
+    window->installEventFilter(this);
+}
+
+bool CodingViews::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && holds(static_cast<QWidget*>(watched))) {
+        // Without a window manager nothing else gives the main window the
+        // keyboard back, and Alt+V would type into a byte box. Later, so
+        // that a view shown in the same breath keeps it.
+        QTimer::singleShot(0, &window_, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (window_.isVisible() && (!active || !active->isVisible() || active == &window_)) {
+                window_.raise();
+                window_.activateWindow();
+            }
+        });
+    }
+    return false;
+}
+
+void CodingViews::toggleBit(int byte, int bit) {
+    if (bit < 0 || bit > 7) return;
+    if (form_.ShortCodingMode) {
+        // the map draws a short coding's 24 bits as three bytes, bit 23 first
+        const int k = (2 - byte) * 8 + bit;
+        const overview::Overview ov = current();
+        for (std::size_t row = 0; row < ov.rows.size(); ++row)
+            if (ov.rows[row].kind == overview::RowKind::ShortBit && ov.rows[row].bit == k) {
+                const bool on = !ov.rows[row].checked;
+                window_.runUserEvent([&] { overview::setChecked(form_, ov, row, on); });
+                return;
+            }
+        return;
+    }
+    window_.runUserEvent([&] {
+        form_.userClick("E_Byte" + std::to_string(byte));
+        if (form_.SelectedByte != byte + 1) return;
+        const std::string box = "CB" + std::to_string(bit);
+        if (form_.CB[static_cast<std::size_t>(bit)]->visible()) {
+            form_.userClick(box);
+            return;
+        }
+        // the byte's bits belong to fields: its binary view, the bit switched
+        std::string bits = form_.Edit3->text();
+        if (bits.size() != 8) return;
+        char& digit = bits[static_cast<std::size_t>(7 - bit)];
+        digit = digit == '1' ? '0' : '1';
+        form_.userType("Edit3", bits);
+        form_.userKey(keys::Enter, false);
+    });
+}
+
+void CodingViews::nameMapBits(const overview::Overview& ov) {
+    if (!QAccessible::isActive() || ov.isShort) return;
+    std::vector<std::array<QString, 8>> names(map_->bytes().size());
+    for (const overview::Row& row : ov.rows) {
+        if (row.kind != overview::RowKind::Bit || row.bit < 0 || row.bit > 7 || row.byte < 0 ||
+            static_cast<std::size_t>(row.byte) >= names.size())
+            continue;
+        names[static_cast<std::size_t>(row.byte)][static_cast<std::size_t>(row.bit)] = fromUtf8(row.label);
+    }
+    map_->setBitNames(std::move(names));
 }
 
 }  // namespace zelmor::ui

@@ -103,6 +103,27 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    nameControls();
+}
+
+void OverviewWindow::nameControls() {
+    search_->setAccessibleName(tr("Search labels and options"));
+    search_->setAccessibleDescription(
+        tr("Keeps the rows whose label or option holds every word typed; Enter goes "
+           "to the first match"));
+    tree_->setAccessibleName(tr("Bytes, bits and fields of the coding"));
+    tree_->setAccessibleDescription(tr("Space ticks a bit or option, Enter selects its byte in the window"));
+    found_->setAccessibleName(tr("Rows found"));
+}
+
+// A row's first cell as a screen reader says it: what it is, its label and,
+// for a check, whether it is on.
+QString OverviewWindow::accessibleRowText(const Row& row) {
+    QString t = itemText(row);
+    if (!row.label.empty()) t += QLatin1Char(' ') + text(row.label);
+    if (row.checkable) t += row.checked ? tr(", on") : tr(", off");
+    if (row.changed) t += tr(", changed");
+    return t;
 }
 
 QTreeWidgetItem* OverviewWindow::itemOf(std::size_t row) const {
@@ -146,6 +167,7 @@ void OverviewWindow::update(QTreeWidgetItem* item, const Row& row) {
     item->setText(Received, text(row.received));
     item->setText(Changed, row.changed ? tr("changed") : QString());
     if (row.checkable) item->setCheckState(Item, row.checked ? Qt::Checked : Qt::Unchecked);
+    item->setData(Item, Qt::AccessibleTextRole, accessibleRowText(row));
     const QPalette& palette = this->palette();
     const QBrush back = row.changed ? QBrush(mix(palette.color(QPalette::Base), kChanged, 0.3)) : QBrush();
     for (int c = 0; c < Columns; ++c) item->setBackground(c, back);

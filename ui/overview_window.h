@@ -42,6 +42,9 @@ class OverviewWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    // names for a screen reader: the search, the tree, each row's check
+    void nameControls();
+    static QString accessibleRowText(const overview::Row& row);
     void rebuild();
     void update(QTreeWidgetItem* item, const overview::Row& row);
     void applyFilter();
