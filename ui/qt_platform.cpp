@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include "ui/screen_fit.h"
 #include "ui/text_codec.h"
 
 #include <QClipboard>
@@ -71,7 +72,7 @@ ScreenArea QtPlatform::availableArea(int left, int top) const {
     const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, screenWidth(), screenHeight()};
-    const QRect r = screen->availableGeometry();
+    const QRect r = usableArea(screen);
     return {r.x(), r.y(), r.width(), r.height()};
 }
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelmor::ui {
 
@@ -42,6 +43,20 @@ class FitFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once a window manager has framed the window, the frame is known:
+        // fitted again with it, once per showing.
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            if (!handle->isExposed()) return false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == handle && fitted(w) && !w->property("fittedFramed").toBool()) {
+                    w->setProperty("fittedFramed", true);
+                    fitOnScreen(w);
+                }
+            return false;
+        }
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            static_cast<QWidget*>(watched)->setProperty("fittedFramed", false);
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!fitted(w)) return false;
@@ -57,13 +72,23 @@ class FitFilter : public QObject {
 
 }  // namespace
 
+QRect usableArea(const QScreen* screen) {
+    if (!screen) return {0, 0, 1024, 600};
+    const QRect r = screen->availableGeometry();
+    const qreal scale = screen->devicePixelRatio();
+    if (scale == std::floor(scale)) return r;
+    const auto inside = [scale](int logical) {
+        return static_cast<int>(std::floor(std::floor(logical * scale + 1e-6) / scale + 1e-6));
+    };
+    return {r.x(), r.y(), inside(r.width()), inside(r.height())};
+}
+
 QRect usableArea(const QWidget* window) {
     const QScreen* screen = nullptr;
     if (window) screen = QGuiApplication::screenAt(window->frameGeometry().center());
     if (!screen && window && window->screen()) screen = window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return {0, 0, 1024, 600};
-    return screen->availableGeometry();
+    return usableArea(screen);
 }
 
 QSize frameAround(const QWidget* window) {

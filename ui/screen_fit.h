@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 namespace zelmor::ui {
@@ -13,6 +14,10 @@ namespace zelmor::ui {
 // The usable area of the screen the window is on (its centre), or of the
 // primary screen; all of the screen without a window manager.
 QRect usableArea(const QWidget* window);
+// A screen's usable area in whole logical pixels that lie on it: at a
+// fractional scale (1.5) Qt rounds 1024 device pixels up to 683 logical ones,
+// and a window that wide would end half a pixel off the screen.
+QRect usableArea(const QScreen* screen);
 
 // The room a window manager's frame takes around a window: measured once a
 // window has shown, until then taken from the editor's main window, or a

@@ -263,16 +263,37 @@ selection() {
     pid=""
 }
 
+# outer WINDOW: its place and size with a window manager's frame into v_X
+# v_Y v_WIDTH v_HEIGHT (xwininfo's absolute place; xdotool's counts a
+# reparenting manager's frame twice), the frame from _NET_FRAME_EXTENTS
+outer() {
+    if command -v xwininfo >/dev/null 2>&1; then
+        eval "$(xwininfo -id "$1" 2>/dev/null | sed -n \
+            -e 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\)$/v_X=\1/p' \
+            -e 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/v_Y=\1/p' \
+            -e 's/^ *Width: *\([0-9]*\)$/v_WIDTH=\1/p' -e 's/^ *Height: *\([0-9]*\)$/v_HEIGHT=\1/p')"
+    else
+        eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/v_\1=\2/p')"
+    fi
+    [ -n "${v_X:-}" ] && [ -n "${v_WIDTH:-}" ] || return 1
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
+    if [ -n "$extents" ]; then
+        set -- $extents
+        v_X=$((v_X - $1)) v_Y=$((v_Y - $3)) v_WIDTH=$((v_WIDTH + $1 + $2)) v_HEIGHT=$((v_HEIGHT + $3 + $4))
+    fi
+}
+
 # all_on_screen CASE: every shown window of the program lies on the screen;
 # "more" of them than the main window alone when $2 says so
 all_on_screen() {
     local case=$1 want=${2:-1} shown=0 w
     for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/v_\1=\2/p')"
+        outer "$w" || continue
         # Qt's small helper windows are no windows a user sees
         [ "${v_WIDTH:-0}" -le 2 ] && continue
         shown=$((shown + 1))
-        echo "$case: window $(xdotool getwindowname "$w" 2>/dev/null) at $v_X,$v_Y, ${v_WIDTH}x${v_HEIGHT}"
+        echo "$case: window $(xdotool getwindowname "$w" 2>/dev/null) at $v_X,$v_Y, ${v_WIDTH}x${v_HEIGHT} with its frame"
         if [ "$v_X" -lt 0 ] || [ "$v_Y" -lt 0 ] || [ $((v_X + v_WIDTH)) -gt "$screen_w" ] ||
             [ $((v_Y + v_HEIGHT)) -gt "$screen_h" ]; then
             fail "$case: the window '$(xdotool getwindowname "$w")' ($v_X,$v_Y ${v_WIDTH}x${v_HEIGHT}) runs off the ${screen_w}x${screen_h} screen"
