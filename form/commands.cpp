@@ -19,9 +19,8 @@ std::vector<Command> makeCommands() {
          {{keys::Tab, false}},
          "Tab, Shift+Tab",
          "the window",
-         "the next/previous control: the byte strip as one stop (the selected byte's box), then the selected "
-         "byte's binary view, bit boxes, lists and value boxes in reading order (left to right, row by row), then "
-         "the coding box, Open labels... and Return coding, and round again"},
+         "the next/previous control: the selected byte's box (one stop for the whole byte strip), its binary "
+         "view, bits, lists and value boxes in reading order, then the coding box and its buttons"},
         {"", "", {{keys::Down, false}}, "Down", "the window", "the next control, as Tab", &F::FocusNextControl},
         {"",
          "",
@@ -137,7 +136,9 @@ std::string KeyHelpLines() {
     std::string lines;
     for (const Command& c : Commands()) {
         if (!*c.keys) continue;
-        lines += std::string(c.keys) + " (" + c.where + "): " + c.what + "\n";
+        // the window's own keys need no place named
+        const std::string where = std::string(c.where) == "the window" ? "" : std::string(" (") + c.where + ")";
+        lines += std::string(c.keys) + where + ": " + c.what + "\n";
     }
     return lines;
 }

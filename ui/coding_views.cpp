@@ -1,6 +1,7 @@
 #include "ui/coding_views.h"
 
 #include "describe/sheet.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
@@ -61,7 +62,7 @@ bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
 CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
     addMenus();
     // Ctrl+L is no key of the form's own: a window shortcut takes it from any control
-    auto* overviewKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &window_);
+    auto* overviewKey = new QShortcut(QKeySequence(QString::fromUtf8(CommandOfItem("Overview1")->keys)), &window_);
     connect(overviewKey, &QShortcut::activated, this, &CodingViews::showOverview);
     connect(&window_, &MainWindow::settled, this, &CodingViews::refresh);
 }
@@ -78,12 +79,20 @@ void CodingViews::addMenus() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(fileMenu_, QStringLiteral("ExportSheet1"), tr("Export sheet..."), &CodingViews::exportSheet);
-    add(fileMenu_, QStringLiteral("Print1"), tr("Print..."), &CodingViews::printSheet);
+    // captions and keys from the window's command table
+    auto caption = [](const char* item) {
+        const Command* command = CommandOfItem(item);
+        if (!command) return QString::fromLatin1(item);
+        QString text = QString::fromUtf8(command->caption);
+        if (*command->keys) text += QLatin1Char('\t') + QString::fromUtf8(command->keys);
+        return text;
+    };
+    add(fileMenu_, QStringLiteral("ExportSheet1"), caption("ExportSheet1"), &CodingViews::exportSheet);
+    add(fileMenu_, QStringLiteral("Print1"), caption("Print1"), &CodingViews::printSheet);
     viewMenu_ = new QMenu(tr("&View"), bar);
-    add(viewMenu_, QStringLiteral("CodingMap1"), tr("Coding map"), &CodingViews::showMap);
-    add(viewMenu_, QStringLiteral("Overview1"), tr("Overview\tCtrl+L"), &CodingViews::showOverview);
-    add(viewMenu_, QStringLiteral("ReviewChanges1"), tr("Review changes..."), &CodingViews::reviewChanges);
+    add(viewMenu_, QStringLiteral("CodingMap1"), caption("CodingMap1"), &CodingViews::showMap);
+    add(viewMenu_, QStringLiteral("Overview1"), caption("Overview1"), &CodingViews::showOverview);
+    add(viewMenu_, QStringLiteral("ReviewChanges1"), caption("ReviewChanges1"), &CodingViews::reviewChanges);
     // after the form's own items, which keep their places
     bar->addMenu(fileMenu_);
     bar->addMenu(viewMenu_);

@@ -1,6 +1,6 @@
 """The editor's windows as a screen reader sees them, through the
 accessibility bus: walks the accessible tree of the main window, the
-overview and the coding map, and lists every control that takes the focus
+overview, the review and the coding map, and lists every control that takes the focus
 and shows but has no name. Opens the overview and the map through their
 menu items' actions, as assistive software would.
 
@@ -134,7 +134,7 @@ def main():
     if count < 10:
         failures.append("main window: only %d focusable controls seen" % count)
 
-    for item, title in (("Overview", "Overview"), ("Coding map", "Coding map")):
+    for item, title in (("Overview", "Overview"), ("Review changes", "Review changes"), ("Coding map", "Coding map")):
         if not press(app, item):
             failures.append("no menu item %s to open it" % item)
             continue
