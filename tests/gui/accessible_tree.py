@@ -147,6 +147,17 @@ def main():
         failures += missing
         if count == 0:
             failures.append("%s: no focusable control seen" % title)
+        if title == "Overview":
+            # a check's row says whether it is on, and a ticked one is checked
+            # (Qt 6.4 reports no "checkable" state for any control)
+            checks = [(n.name, n.getState().contains(pyatspi.STATE_CHECKED)) for n, _ in nodes(window)
+                      if (n.name or "").endswith((", on", ", off"))]
+            print("Overview: %d rows with checks" % len(checks))
+            if not checks:
+                failures.append("Overview: no row says whether its check is on")
+            for name, checked in checks:
+                if checked != name.endswith(", on"):
+                    failures.append("Overview: %r is %s" % (name, "checked" if checked else "not checked"))
     if title == "Coding map" and window is not None:
         # the map's bytes and bits are items a reader can name
         bits = [n for n, _ in nodes(window) if n.getRole() == pyatspi.ROLE_CHECK_BOX]
