@@ -38,6 +38,7 @@ std::vector<Command> makeCommands() {
         {"", "", {{keys::PageUp, false}}, "Page Up", "the window", "the previous byte", &F::SelectPreviousByte},
         {"", "", {{keys::PageDown, false}}, "Page Down", "the window", "the next byte", &F::SelectNextByte},
         {"", "", {}, "Space", "a bit box, a button", "switches the bit, presses the button"},
+        {"", "", {}, "Space or F4, then Up, Down and Enter", "a list", "opens it, chooses an option, takes it"},
         {"", "", {}, "Enter", "a button", "presses it"},
         {"",
          "",

@@ -14,6 +14,7 @@
 #include "ui/screen_fit.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ class ReachTest : public QObject {
     void spaceOnAFieldsBitGoesThroughTheBinaryView();
     void ctrlZInTheOverviewUndoesItsTick();
     void enterPressesTheFocusedButton();
+    void spaceOpensAListAndEnterChooses();
     void closingAViewActivatesTheWindow();
     void controlsCarryTheirNames();
     void mapBitsAreChecksForAScreenReader();
@@ -157,6 +159,29 @@ void ReachTest::enterPressesTheFocusedButton() {
     QFile returned(dir_->path() + "/from-rpk.txt");
     QVERIFY(returned.open(QIODevice::ReadOnly));
     QVERIFY(returned.readAll().startsWith("011005210000\r\n"));
+}
+
+// Up and Down move between the controls, so a list opens with Space (or
+// F4); in its popup the arrows choose and Enter takes the option.
+void ReachTest::spaceOpensAListAndEnterChooses() {
+    window_->runUserEvent([&] { form_->userClick("E_Byte1"); });
+    QComboBox* region = nullptr;
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"})
+        if (window_->widget(name)->accessibleName().endsWith(QStringLiteral("Region")))
+            region = qobject_cast<QComboBox*>(window_->widget(name));
+    QVERIFY(region);
+    const int before = region->currentIndex();
+    region->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(region));
+    press(region, Qt::Key_Space);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* list = popup->focusWidget() ? popup->focusWidget() : popup;
+    press(list, before + 1 < region->count() ? Qt::Key_Down : Qt::Key_Up);
+    press(list, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(region->currentIndex() != before);
+    QVERIFY(form_->Edit2->text() != std::string("001005210000"));
 }
 
 void ReachTest::closingAViewActivatesTheWindow() {
