@@ -165,6 +165,9 @@ void CodingViews::showMap() {
         connect(map_, &CodingMap::byteClicked, this,
                 [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
         connect(map_, &CodingMap::bitToggled, this, &CodingViews::toggleBit);
+        // without a window manager nothing else would close it from the keyboard
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), mapWindow_);
+        connect(close, &QShortcut::activated, mapWindow_, &QWidget::close);
         mapWindow_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
         watchWindow(mapWindow_);
     }

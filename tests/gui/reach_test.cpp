@@ -117,6 +117,10 @@ void ReachTest::mapArrowsEnterAndSpaceEditAndCtrlZUndoes() {
     QCOMPARE(form_->Edit2->text(), std::string("001005210000"));
     press(map, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(form_->Edit2->text(), std::string("011005210000"));
+    // Escape closes the map, and the window has the keyboard again
+    press(map, Qt::Key_Escape);
+    QTRY_VERIFY(!window_->views()->mapWindow()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void ReachTest::spaceOnAFieldsBitGoesThroughTheBinaryView() {
