@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSplitter>
 
 namespace zelmor::ui {
 
@@ -41,6 +42,8 @@ void FocusRing::install() {
         // one ring at a time, always a child of the framed control's parent,
         // so it goes with the window it stands in
         QWidget* parent = framed(now) ? now->parentWidget() : nullptr;
+        // a splitter takes every child for a pane of its own
+        while (qobject_cast<QSplitter*>(parent)) parent = parent->parentWidget();
         if (g_ring && g_ring->parentWidget() != parent) {
             g_ring->hide();
             g_ring->follow(nullptr);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -251,6 +252,17 @@ void ReachTest::focusFrameFollowsTheFocus() {
     coding->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QCOMPARE(ui::FocusRing::target(), coding);
+    // in a splitter (the file dialog's) the frame is no pane of its own
+    QWidget dialog;
+    auto* splitter = new QSplitter(&dialog);
+    auto* left = new QLineEdit(splitter);
+    new QLineEdit(splitter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    left->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(ui::FocusRing::target(), static_cast<QWidget*>(left));
+    QCOMPARE(splitter->count(), 2);
 }
 
 void ReachTest::placedWhollyOnTheArea_data() {
