@@ -1,6 +1,7 @@
 #include "form/form_model.h"
 
 #include "core/texts.h"
+#include "form/commands.h"
 #include "core/text.h"
 #include "core/line_source.h"
 
@@ -265,19 +266,19 @@ void TFormZelmor::wireHandlers() {
     Button2->onClick = [this] { Button2Click(); };
     Button2->onMouseMove = [this] { Button2MouseMove(); };
     SendAS->onClick = [this] { Button1Click(); };
-    Return1->onClick = [this] {
-        if (ApplyPendingEdit()) Button1Click();
-    };
-    Exit1->onClick = [this] { Exit1Click(); };
-    Help1->onClick = [this] { Help1Click(); };
-    Copy1->onClick = [this] {
-        if (ApplyPendingEdit()) Copy1Click();
-    };
-    Zelmor2->onClick = [this] { Zelmor2Click(); };
-    Backtostandard1->onClick = [this] { Backtostandard1Click(); };
-    Undo1->onClick = [this] { Undo1Click(); };
-    Redo1->onClick = [this] { Redo1Click(); };
+    // the menu items run what the command table says
+    for (const Command& command : Commands())
+        if (Control* item = *command.item ? control(command.item) : nullptr; item && command.run)
+            item->onClick = [this, run = command.run] { (this->*run)(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
+}
+
+void TFormZelmor::ReturnCommand() {
+    if (ApplyPendingEdit()) Button1Click();
+}
+
+void TFormZelmor::CopyCommand() {
+    if (ApplyPendingEdit()) Copy1Click();
 }
 
 void TFormZelmor::setCaption(const std::string& c) {
@@ -344,10 +345,25 @@ bool TFormZelmor::byteBoxBeyondCoding(const Control* c) const {
     return at - E_Byte.begin() >= ByteCount;
 }
 
+Control* TFormZelmor::byteStripStop(Control* from) const {
+    if (std::find(E_Byte.begin(), E_Byte.end(), from) != E_Byte.end()) return from;
+    if (SelectedByte >= 1 && SelectedByte <= 40) {
+        Control* selected = E_Byte[SelectedByte - 1];
+        if (selected->visible() && !byteBoxBeyondCoding(selected)) return selected;
+    }
+    return E_Byte[0]->visible() && !byteBoxBeyondCoding(E_Byte[0]) ? E_Byte[0] : nullptr;
+}
+
 std::vector<Control*> TFormZelmor::focusStops(Control* from) const {
+    // The byte strip is one stop, the box of the selected byte (Page Up/Down
+    // and Left/Right move along it), so the selected byte's own controls are
+    // a few keys away whichever byte it is.
+    Control* strip = byteStripStop(from);
     std::vector<Control*> stops;
-    for (Control* c : tabOrder_)
-        if (c == from || (c->visible() && !byteBoxBeyondCoding(c))) stops.push_back(c);
+    for (Control* c : tabOrder_) {
+        const bool byteBox = std::find(E_Byte.begin(), E_Byte.end(), c) != E_Byte.end();
+        if (byteBox ? c == strip : (c == from || c->visible())) stops.push_back(c);
+    }
     // reading order of where the controls stand now (the layout moves lists
     // beside their bit rows): rows from the top, each from the left; a
     // control whose middle lies within a row's first control joins that row
@@ -364,6 +380,10 @@ std::vector<Control*> TFormZelmor::focusStops(Control* from) const {
         std::stable_sort(rowStart, rowEnd, [](const Control* a, const Control* b) { return a->left() < b->left(); });
         rowStart = rowEnd;
     }
+    // the byte first, then what shows it, then the coding box and its
+    // buttons: Tab from Return coding comes back to the byte
+    std::stable_partition(stops.begin(), stops.end(),
+                          [this](const Control* c) { return c != Edit2 && c != Button2 && c != SendAS; });
     return stops;
 }
 
@@ -561,6 +581,16 @@ bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
         if (key == keys::Tab && !ctrl) {
             acted = true;
             moveFocus(!shift);
+        } else if ((key == keys::Left || key == keys::Right) && !ctrl && c &&
+                   std::find(E_Byte.begin(), E_Byte.end(), c) != E_Byte.end()) {
+            // along the byte strip, as Page Up/Down: a byte box holds two
+            // digits, typed over whole, so its cursor needs no arrows
+            acted = true;
+            StepSelectedByte(key == keys::Left ? -1 : +1);
+        } else if (key == keys::Enter && !ctrl && c && c->kind() == Kind::Button && c->onClick) {
+            // Enter presses a focused button, as Space does
+            acted = true;
+            c->onClick();
         } else if (key == keys::Space && c && c->kind() == Kind::CheckBox) {
             acted = true;
             auto* box = static_cast<CheckBox*>(c);

@@ -107,9 +107,13 @@ class TFormZelmor {
     void setActiveControl(Control* c);  // before the window shows: only remembered
     void takeFocus(Control* c);
     void moveFocus(bool forward);  // reading order of the shown controls, wrapping
-    // The shown controls Tab stops at, in reading order, with `from` among
-    // them wherever it stands.
+    // The shown controls Tab stops at: the byte strip as one stop (the
+    // selected byte's box), then that byte's controls in reading order, then
+    // the coding box and its buttons; `from` among them wherever it stands.
     std::vector<Control*> focusStops(Control* from = nullptr) const;
+    // The byte box that stands for the whole strip in the tab order: `from`
+    // when it is a byte box, else the selected byte's; null for none shown.
+    Control* byteStripStop(Control* from = nullptr) const;
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Every property change of a control (or of the window: control null).
@@ -300,6 +304,20 @@ class TFormZelmor {
     // coding that cannot be returned.
     bool FormClose();
     void FormKeyDown(int key, bool ctrl, bool shift = false);
+    // Page Up/Down and Left/Right in the byte strip: the byte before or after
+    // the selected one (staying at the ends) takes the focus and is selected.
+    void StepSelectedByte(int delta);
+    // FormKeyDown's keys as the command table runs them (keyboard.cpp)
+    void SelectPreviousByte() { StepSelectedByte(-1); }
+    void SelectNextByte() { StepSelectedByte(+1); }
+    void FocusPreviousControl() { moveFocus(false); }
+    void FocusNextControl() { moveFocus(true); }
+    void EnterKey();
+    void EscapeKey();
+    void CopyCodingAsBinary();
+    // the menu's Return and Copy: what is typed and not yet applied first
+    void ReturnCommand();
+    void CopyCommand();
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
     void LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,

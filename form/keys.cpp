@@ -9,6 +9,7 @@ namespace {
 constexpr std::pair<std::string_view, int> kNamed[] = {
     {"Enter", Enter}, {"Escape", Escape}, {"PageUp", PageUp}, {"PageDown", PageDown}, {"Up", Up},
     {"Down", Down},   {"Insert", Insert}, {"F1", F1},         {"Tab", Tab},           {"Space", Space},
+    {"Left", Left},   {"Right", Right},
 };
 
 }  // namespace

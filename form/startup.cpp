@@ -1,4 +1,5 @@
 #include "core/file_io.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -91,12 +92,11 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
         for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
     }
 
-    Exit1->setText(texts::MenuExit);
-    Backtostandard1->setText(texts::MenuBackToStandard);
-    Copy1->setText(texts::MenuCopy);
-    Zelmor2->setText(texts::MenuAbout);
-    Help1->setText(texts::MenuHelp);
-    Return1->setText(texts::MenuReturn);
+    // the menu's captions, from the command table (Undo and Redo have theirs from the start)
+    for (Control* item :
+         {static_cast<Control*>(Exit1), static_cast<Control*>(Backtostandard1), static_cast<Control*>(Copy1),
+          static_cast<Control*>(Zelmor2), static_cast<Control*>(Help1), static_cast<Control*>(Return1)})
+        if (const Command* command = CommandOfItem(item->name())) item->setText(command->caption);
     ComboBoxOff(lists::All);
     Label22->setText(texts::Label22Caption);
     Button2->setText(texts::Button2Caption);

@@ -1,4 +1,5 @@
 #include "core/file_io.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "core/texts.h"
 
@@ -31,11 +32,10 @@ std::string TFormZelmor::HelpText() const {
            "  3039d hexadecimal 3039 as decimal digits (012345); 255h decimal 255 as hexadecimal (FF).\n"
            "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
            "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
-           "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n\n"
-           "Keys: Page Up/Down previous/next byte; Enter applies the binary view; Insert copies the coding as\n"
-           "binary lines; Up/Down move between controls; Ctrl+Up/Down font size; F1 help; Escape closes help,\n"
-           "then the window. Ctrl+Z undoes the last change of the coding, Ctrl+Y or Ctrl+Shift+Z redoes it\n"
-           "(also in the Edit menu). A changed coding is returned to the host when the window closes.";
+           "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n"
+           "A changed coding is returned to the host when the window closes.\n\n"
+           "Keys:\n" +
+           KeyHelpLines();
 }
 
 void TFormZelmor::Help1Click() {

@@ -475,6 +475,8 @@ class Parser {
             {"fontsize", {}},
             {"hint", {}},
             {"changed", {}},
+            {"name", {}},
+            {"description", {}},
             {"readonly", Kind::EditBox},
             {"checked", Kind::CheckBox},
             {"items", Kind::ComboBox},
@@ -485,7 +487,8 @@ class Parser {
         auto p = properties.find(property);
         if (p == properties.end())
             fail("unknown property " + asWord(property) +
-                 " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, changed, items,"
+                 " (text, visible, readonly, checked, color, top, left, height, width, fontsize, hint, changed, name,"
+                 " description, items,"
                  " index, enabled, interval)");
         // menu items are greyed out as timers are stopped
         if (p->second && !(property == "enabled" && c->kind() == Kind::MenuItem))

@@ -1,6 +1,7 @@
 #include "tools/scenario.h"
 #include "form/change_marks.h"
 #include "form/overview_edits.h"
+#include "form/accessible_names.h"
 
 #include "core/text.h"
 #include "form/form_model.h"
@@ -261,10 +262,13 @@ class ScenarioRun {
                 if (s.name == "fontsize") return {std::to_string(f.fontSize())};
                 return {flag(f.closed())};
             case Source::Control:
-                if (s.property == "changed") {
+                if (s.property == "changed" || s.property == "name") {
                     const auto marked = ChangedControls(f);
-                    return {flag(std::find(marked.begin(), marked.end(), s.name) != marked.end())};
+                    const bool changed = std::find(marked.begin(), marked.end(), s.name) != marked.end();
+                    if (s.property == "name") return {AccessibleName(f, control(s.name), changed)};
+                    return {flag(changed)};
                 }
+                if (s.property == "description") return {AccessibleDescription(f, control(s.name))};
                 return readControl(control(s.name), s.property);
             default:
                 return none("<nothing>");

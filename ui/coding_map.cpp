@@ -2,7 +2,9 @@
 
 #include "ui/theme.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -56,7 +58,13 @@ MapColors mapColors(const QPalette& palette) {
 }
 
 CodingMap::CodingMap(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // it frames its own current cell
+    setProperty("ownFocusFrame", true);
+    setAccessibleName(tr("Coding map"));
+    setAccessibleDescription(
+        tr("Up and Down choose a byte, Left and Right a bit; Enter selects the byte in the "
+           "window, Space switches the bit"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(
         tr("Blue: set. Plain: clear, labelled. Grey: clear, no label. Orange: differs from the received "
@@ -236,12 +244,105 @@ void CodingMap::paintEvent(QPaintEvent* event) {
                        colors.fieldBar);
         }
     }
+    paintCursor(p);
 }
 
 void CodingMap::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const int byte = byteAt(event->position().toPoint());
     if (byte >= 0 && !isShort_) emit byteClicked(byte);
+}
+
+// ---- the keyboard
+
+void CodingMap::setCurrentCell(int row, int bit) {
+    const int rows = static_cast<int>(bytes_.size());
+    row = std::clamp(row, 0, std::max(0, rows - 1));
+    bit = std::clamp(bit, 0, 7);
+    if (row == cursorRow_ && bit == cursorBit_) return;
+    update(cellRect(cursorRow_, cursorBit_).adjusted(-3, -3, 3, 3));
+    cursorRow_ = row;
+    cursorBit_ = bit;
+    update(cellRect(cursorRow_, cursorBit_).adjusted(-3, -3, 3, 3));
+    announceCursor();
+}
+
+QString CodingMap::bitName(int row, int bit) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= bitNames_.size() || bit < 0 || bit > 7) return {};
+    return bitNames_[static_cast<std::size_t>(row)][static_cast<std::size_t>(bit)];
+}
+
+void CodingMap::keyPressEvent(QKeyEvent* event) {
+    if (bytes_.empty() || event->modifiers().testFlag(Qt::ControlModifier)) return QWidget::keyPressEvent(event);
+    const int byte = bytes_[static_cast<std::size_t>(std::clamp<int>(cursorRow_, 0, int(bytes_.size()) - 1))].byte;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            setCurrentCell(cursorRow_ - 1, cursorBit_);
+            break;
+        case Qt::Key_Down:
+            setCurrentCell(cursorRow_ + 1, cursorBit_);
+            break;
+        // bit 7 stands at the left
+        case Qt::Key_Left:
+            setCurrentCell(cursorRow_, cursorBit_ + 1);
+            break;
+        case Qt::Key_Right:
+            setCurrentCell(cursorRow_, cursorBit_ - 1);
+            break;
+        case Qt::Key_Home:
+            setCurrentCell(cursorRow_, 7);
+            break;
+        case Qt::Key_End:
+            setCurrentCell(cursorRow_, 0);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!isShort_) emit byteClicked(byte);
+            break;
+        case Qt::Key_Space:
+            emit bitToggled(byte, cursorBit_);
+            break;
+        default:
+            return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void CodingMap::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // the keyboard starts on the byte the window shows
+    if (selected_ >= 0 && !isShort_)
+        for (std::size_t row = 0; row < bytes_.size(); ++row)
+            if (bytes_[row].byte == selected_ && cursorRow_ != static_cast<int>(row))
+                setCurrentCell(static_cast<int>(row), cursorBit_);
+    update();
+    announceCursor();
+}
+
+void CodingMap::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// The cell the keyboard is on: a frame in the palette's highlight, thick
+// enough to find at a glance, only while the map has the focus.
+void CodingMap::paintCursor(QPainter& painter) const {
+    if (!hasFocus() || bytes_.empty() || cursorRow_ >= static_cast<int>(bytes_.size())) return;
+    const QColor colour = readableColor(palette().color(QPalette::Highlight), palette().color(QPalette::Window),
+                                        palette().color(QPalette::WindowText));
+    painter.setPen(QPen(colour, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(cellRect(cursorRow_, cursorBit_)).adjusted(-1.5, -1.5, 1.5, 1.5));
+}
+
+void CodingMap::announceCursor() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* row = map ? map->child(cursorRow_) : nullptr;
+    QAccessibleInterface* cell = row ? row->child(7 - cursorBit_) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace zelmor::ui

@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace zelmor::ui {
@@ -37,6 +38,7 @@ class CodingMap : public QWidget {
     // selected: the byte the window shows (from 0), -1 for none
     void setBytes(std::vector<overview::MapByte> bytes, bool isShort, int selected);
     void setSelected(int selected);
+    int selected() const { return selected_; }
     const std::vector<overview::MapByte>& bytes() const { return bytes_; }
 
     QSize sizeHint() const override;
@@ -48,15 +50,32 @@ class CodingMap : public QWidget {
     QRect cellRect(int row, int bit) const;
     QRect headRect(int row) const;
 
+    // The keyboard's cell: a row (from 0) and a bit (0..7); Up/Down move by
+    // byte, Left/Right by bit, Enter selects the byte, Space switches the bit.
+    int currentRow() const { return cursorRow_; }
+    int currentBit() const { return cursorBit_; }
+    void setCurrentCell(int row, int bit);
+    // What a screen reader says for a bit (its label), row by row; set only
+    // while one listens.
+    void setBitNames(std::vector<std::array<QString, 8>> names) { bitNames_ = std::move(names); }
+    QString bitName(int row, int bit) const;
+
   signals:
     void byteClicked(int byte);
+    // Space on a bit: switch it (from 0, bit 0..7).
+    void bitToggled(int byte, int bit);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void paintCursor(QPainter& painter) const;
+    void announceCursor();
     // Sizes and bit digits, measured once per font rather than on every paint.
     struct Metrics {
         int textHeight = 0, rowHeight = 0, cellWidth = 0, headWidth = 0;
@@ -74,6 +93,9 @@ class CodingMap : public QWidget {
     int selected_ = -1;
     mutable Metrics metrics_;
     mutable bool measured_ = false;
+    int cursorRow_ = 0;
+    int cursorBit_ = 7;
+    std::vector<std::array<QString, 8>> bitNames_;
 };
 
 }  // namespace zelmor::ui

@@ -3,11 +3,18 @@
 #include "core/native_file.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
+#include "ui/screen_fit.h"
 #include "ui/sheet.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <QAction>
 #include <QDialog>
@@ -63,7 +70,7 @@ bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
 CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
     addMenus();
     // Ctrl+L is no key of the form's own: a window shortcut takes it from any control
-    auto* overviewKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &window_);
+    auto* overviewKey = new QShortcut(QKeySequence(QString::fromUtf8(CommandOfItem("Overview1")->keys)), &window_);
     connect(overviewKey, &QShortcut::activated, this, &CodingViews::showOverview);
     connect(&window_, &MainWindow::settled, this, &CodingViews::refresh);
 }
@@ -80,12 +87,20 @@ void CodingViews::addMenus() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(fileMenu_, QStringLiteral("ExportSheet1"), tr("Export sheet..."), &CodingViews::exportSheet);
-    add(fileMenu_, QStringLiteral("Print1"), tr("Print..."), &CodingViews::printSheet);
+    // captions and keys from the window's command table
+    auto caption = [](const char* item) {
+        const Command* command = CommandOfItem(item);
+        if (!command) return QString::fromLatin1(item);
+        QString text = QString::fromUtf8(command->caption);
+        if (*command->keys) text += QLatin1Char('\t') + QString::fromUtf8(command->keys);
+        return text;
+    };
+    add(fileMenu_, QStringLiteral("ExportSheet1"), caption("ExportSheet1"), &CodingViews::exportSheet);
+    add(fileMenu_, QStringLiteral("Print1"), caption("Print1"), &CodingViews::printSheet);
     viewMenu_ = new QMenu(tr("&View"), bar);
-    add(viewMenu_, QStringLiteral("CodingMap1"), tr("Coding map"), &CodingViews::showMap);
-    add(viewMenu_, QStringLiteral("Overview1"), tr("Overview\tCtrl+L"), &CodingViews::showOverview);
-    add(viewMenu_, QStringLiteral("ReviewChanges1"), tr("Review changes..."), &CodingViews::reviewChanges);
+    add(viewMenu_, QStringLiteral("CodingMap1"), caption("CodingMap1"), &CodingViews::showMap);
+    add(viewMenu_, QStringLiteral("Overview1"), caption("Overview1"), &CodingViews::showOverview);
+    add(viewMenu_, QStringLiteral("ReviewChanges1"), caption("ReviewChanges1"), &CodingViews::reviewChanges);
     // after the form's own items, which keep their places
     bar->addMenu(fileMenu_);
     bar->addMenu(viewMenu_);
@@ -150,6 +165,7 @@ void CodingViews::refreshMap() {
     mapWindow_->setWindowTitle(ov.noCoding.empty()
                                    ? tr("Coding map")
                                    : tr("Coding map - %1").arg(fromUtf8(overview::noCodingText(ov.noCoding))));
+    nameMapBits(ov);
 }
 
 void CodingViews::refreshOverview() {
@@ -167,20 +183,31 @@ void CodingViews::showMap() {
         auto* layout = new QVBoxLayout(mapWindow_);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* scroll = new QScrollArea(mapWindow_);
+        // the map takes the keyboard, not the area it scrolls in
+        scroll->setFocusPolicy(Qt::NoFocus);
         map_ = new CodingMap(scroll);
         scroll->setWidget(map_);
         scroll->setWidgetResizable(true);
         layout->addWidget(scroll);
         connect(map_, &CodingMap::byteClicked, this,
                 [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
+        connect(map_, &CodingMap::bitToggled, this, &CodingViews::toggleBit);
+        // without a window manager nothing else would close it from the keyboard
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), mapWindow_);
+        connect(close, &QShortcut::activated, mapWindow_, &QWidget::close);
         mapWindow_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+        watchWindow(mapWindow_);
     }
     const bool first = !mapWindow_->isVisible() && map_->bytes().empty();
     mapWindow_->show();
     refreshMap();
     // the whole coding in one picture where the screen allows; the user's size after that
     if (first) mapWindow_->resize(map_->sizeHint().width() + 24, std::min(map_->sizeHint().height() + 4, 720));
+    fitOnScreen(mapWindow_);
     mapWindow_->raise();
+    // the keyboard goes with it: arrows, Enter and Space work on the map at once
+    mapWindow_->activateWindow();
+    map_->setFocus(Qt::OtherFocusReason);
 }
 
 void CodingViews::showOverview() {
@@ -198,6 +225,7 @@ void CodingViews::showOverview() {
             // a refused edit puts the check back as the model has it
             refresh();
         });
+        watchWindow(overview_);
     }
     overview_->show();
     refreshOverview();
@@ -243,6 +271,8 @@ void CodingViews::reviewChanges() {
         });
         layout->addWidget(buttons);
         review_->resize(640, 320);
+        reviewText_->setAccessibleName(tr("Changes from the received coding"));
+        watchWindow(review_);
     }
     refreshReview();
     review_->show();
@@ -301,8 +331,10 @@ QString CodingViews::proposedSheetPath() const {
 
 void CodingViews::exportSheet() {
     QString selected;
+    // Qt's own dialog, which is fitted to the screen like every window here
     QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), proposedSheetPath(),
-                                                tr("PDF (*.pdf);;HTML (*.html)"), &selected);
+                                                tr("PDF (*.pdf);;HTML (*.html)"), &selected,
+                                                QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
@@ -319,6 +351,74 @@ void CodingViews::printSheet() {
     dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted) return;
     paintSheet(sheetContents(), printer);
+}
+
+bool CodingViews::holds(const QWidget* window) const {
+    return window && (window == mapWindow_ || window == overview_ || window == review_);
+}
+
+void CodingViews::watchWindow(QWidget* window) {
+    window->installEventFilter(this);
+}
+
+bool CodingViews::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && holds(static_cast<QWidget*>(watched))) {
+        // Without a window manager nothing else gives the main window the
+        // keyboard back, and Alt+V would type into a byte box. Later, so
+        // that a view shown in the same breath keeps it.
+        QTimer::singleShot(0, &window_, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (window_.isVisible() && (!active || !active->isVisible() || active == &window_)) {
+                window_.raise();
+                window_.activateWindow();
+            }
+        });
+    }
+    return false;
+}
+
+void CodingViews::toggleBit(int byte, int bit) {
+    if (bit < 0 || bit > 7) return;
+    if (form_.ShortCodingMode) {
+        // the map draws a short coding's 24 bits as three bytes, bit 23 first
+        const int k = (2 - byte) * 8 + bit;
+        const overview::Overview ov = current();
+        for (std::size_t row = 0; row < ov.rows.size(); ++row)
+            if (ov.rows[row].kind == overview::RowKind::ShortBit && ov.rows[row].bit == k) {
+                const bool on = !ov.rows[row].checked;
+                window_.runUserEvent([&] { overview::setChecked(form_, ov, row, on); });
+                return;
+            }
+        return;
+    }
+    window_.runUserEvent([&] {
+        form_.userClick("E_Byte" + std::to_string(byte));
+        if (form_.SelectedByte != byte + 1) return;
+        const std::string box = "CB" + std::to_string(bit);
+        if (form_.CB[static_cast<std::size_t>(bit)]->visible()) {
+            form_.userClick(box);
+            return;
+        }
+        // the byte's bits belong to fields: its binary view, the bit switched
+        std::string bits = form_.Edit3->text();
+        if (bits.size() != 8) return;
+        char& digit = bits[static_cast<std::size_t>(7 - bit)];
+        digit = digit == '1' ? '0' : '1';
+        form_.userType("Edit3", bits);
+        form_.userKey(keys::Enter, false);
+    });
+}
+
+void CodingViews::nameMapBits(const overview::Overview& ov) {
+    if (!QAccessible::isActive() || ov.isShort) return;
+    std::vector<std::array<QString, 8>> names(map_->bytes().size());
+    for (const overview::Row& row : ov.rows) {
+        if (row.kind != overview::RowKind::Bit || row.bit < 0 || row.bit > 7 || row.byte < 0 ||
+            static_cast<std::size_t>(row.byte) >= names.size())
+            continue;
+        names[static_cast<std::size_t>(row.byte)][static_cast<std::size_t>(row.bit)] = fromUtf8(row.label);
+    }
+    map_->setBitNames(std::move(names));
 }
 
 }  // namespace zelmor::ui

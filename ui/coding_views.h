@@ -13,6 +13,7 @@
 
 class QAction;
 class QDialog;
+class QEvent;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -64,8 +65,21 @@ class CodingViews : public QObject {
     // Brings the shown views in line with the model, after a user event.
     void refresh();
 
+    // A window of these views (the map, the overview, the review).
+    bool holds(const QWidget* window) const;
+
+  protected:
+    // a view's window closing hands the keyboard back to the main window
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void addMenus();
+    // Space on a bit of the map: its bit box clicked, or where the byte's
+    // bits are a field's, the binary view given the bit switched.
+    void toggleBit(int byte, int bit);
+    // The bits' labels for a screen reader, only while one listens.
+    void nameMapBits(const overview::Overview& ov);
+    void watchWindow(QWidget* window);
     void refreshMap();
     void refreshOverview();
     void refreshReview();

@@ -2,9 +2,12 @@
 
 #include "form/change_marks.h"
 #include "form/placement.h"
+#include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"
 #include "ui/mark_layer.h"
+#include "ui/focus_ring.h"
 #include "ui/qt_platform.h"
+#include "ui/screen_fit.h"
 #include "ui/text_codec.h"
 #include "ui/theme.h"
 
@@ -111,6 +114,12 @@ QIcon zelmorIcon() {
 MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), form_(form), platform_(platform) {
     keyDown = [this](int key, bool ctrl, bool shift, bool alt) { return form_.userKey(key, ctrl, shift, alt); };
+    // every window of the editor: a focus frame seen at a glance, wholly on
+    // the screen, and the map's bits for a screen reader
+    FocusRing::install();
+    fitEveryWindow();
+    installCodingMapAccessible();
+    setProperty("fitsItself", true);  // fitToScreen: it scrolls its controls
 
     central_ = new QWidget(this);
     central_->setMouseTracking(true);
@@ -125,6 +134,9 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     // status bar stay in view.
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // the controls take the keyboard, not the area they scroll in
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setAccessibleName(tr("Coding"));
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(central_);
     setCentralWidget(scroll_);
@@ -321,8 +333,12 @@ QLabel* MainWindow::statusPanel(int panel) const {
 }
 
 void MainWindow::start(const std::vector<std::string>& hostArgs) {
+    platform_.holdMessages();
     runModel([&] { form_.start(hostArgs); });
-    if (form_.closed()) return;
+    if (form_.closed()) {
+        platform_.showHeldMessages();
+        return;
+    }
     {
         // the window's first focus is the model's, not whatever Qt would pick
         ScopedCount guard(applying_);
@@ -335,6 +351,8 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     }
     reportedSize_ = size();
+    // a start-up message (no label file found) over the window that shows now
+    platform_.showHeldMessages();
 }
 
 // ---- model to widgets
@@ -791,6 +809,7 @@ void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
         applyPending();
         settle(origin);
         showChangeMarks();
+        nameControls();
         if (!tearingDown_) emit settled();
     }
 }
@@ -968,10 +987,19 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
     if (busy() || form_.closed() || !keyDown) return false;
     // one press comes here up to three times (window, focus widget, its parents): take it once
     QWidget* focus = QApplication::focusWidget();
-    if (focus ? (watched != focus || focus->window() != this) : watched != this) return false;
     const int code = keyCode(event->key(), event->modifiers());
-    if (code == 0) return false;
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    // undo and redo of an edit made in the overview, the map or the review
+    // are the window's, wherever the edit was made
+    if (auto* w = qobject_cast<QWidget*>(watched);
+        w && ctrl && (code == keys::Z || code == keys::Y) && views_ && views_->holds(w->window()) &&
+        w == (w->window()->focusWidget() ? w->window()->focusWidget() : w->window())) {
+        const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+        runModel([&] { keyDown(code, ctrl, shift, false); });
+        return true;
+    }
+    if (focus ? (watched != focus || focus->window() != this) : watched != this) return false;
+    if (code == 0) return false;
     if (ctrl && (code == keys::Z || code == keys::Y)) {
         // undo and redo of the coding, never a line edit's own undo of its text
         const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);

@@ -89,6 +89,9 @@ class MainWindow : public QMainWindow {
     void applyColor(Bound& b);
     void markSelectedByte();
     void showChangeMarks();
+    // What a screen reader says for each control, renewed after every user
+    // event (main_window_names.cpp).
+    void nameControls();
     void applyItems(Bound& b);
     void applyItemIndex(Bound& b);
     void applyChecked(Bound& b);

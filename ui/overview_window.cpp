@@ -171,6 +171,16 @@ int OverviewModel::columnCount(const QModelIndex&) const {
     return Columns;
 }
 
+// A row's first cell as a screen reader says it: what it is, its label and,
+// for a check, whether it is on.
+static QString accessibleRowText(const Row& row) {
+    QString t = itemText(row);
+    if (!row.label.empty()) t += QLatin1Char(' ') + text(row.label);
+    if (row.checkable) t += row.checked ? OverviewModel::tr(", on") : OverviewModel::tr(", off");
+    if (row.changed) t += OverviewModel::tr(", changed");
+    return t;
+}
+
 QVariant OverviewModel::data(const QModelIndex& index, int role) const {
     const int r = rowOf(index);
     if (r < 0) return {};
@@ -208,6 +218,9 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
                 bold.setBold(true);
                 return bold;
             }
+            return {};
+        case Qt::AccessibleTextRole:
+            if (column == Item) return accessibleRowText(row);
             return {};
         case Qt::UserRole:
             return r;
@@ -301,6 +314,17 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    nameControls();
+}
+
+void OverviewWindow::nameControls() {
+    search_->setAccessibleName(tr("Search labels and options"));
+    search_->setAccessibleDescription(
+        tr("Keeps the rows whose label or option holds every word typed; Enter goes "
+           "to the first match"));
+    tree_->setAccessibleName(tr("Bytes, bits and fields of the coding"));
+    tree_->setAccessibleDescription(tr("Space ticks a bit or option, Enter selects its byte in the window"));
+    found_->setAccessibleName(tr("Rows found"));
 }
 
 bool OverviewWindow::isShown(std::size_t row) const {

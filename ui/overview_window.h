@@ -95,6 +95,8 @@ class OverviewWindow : public QWidget {
 
   private:
     void applyFilter(bool reset);
+    // names for a screen reader: the search, the tree, each row's check
+    void nameControls();
 
     OverviewModel* model_ = nullptr;
     QLineEdit* search_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include "ui/screen_fit.h"
 #include "ui/text_codec.h"
 
 #include <QClipboard>
@@ -71,7 +72,7 @@ ScreenArea QtPlatform::availableArea(int left, int top) const {
     const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, screenWidth(), screenHeight()};
-    const QRect r = screen->availableGeometry();
+    const QRect r = usableArea(screen);
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
@@ -115,24 +116,57 @@ bool QtPlatform::headless() const {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
+namespace {
+
+// A box shown over its window takes the keyboard, also where no window
+// manager would give it: Enter then presses its default button.
+void takeKeyboard(QMessageBox& box) {
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+        if (QPushButton* button = box.defaultButton()) button->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace
+
+void QtPlatform::showBox(const ShownMessage& message) {
+    QMessageBox box(message.kind == ShownMessage::Kind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    message.title, message.text, QMessageBox::Ok, window_);
+    box.setDefaultButton(QMessageBox::Ok);
+    // the box's own event loop runs this check, so a stop request is seen
+    // while it is open, even before the window's timer runs
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &box, [&] {
+        if (closeNow_ && closeNow_()) box.done(QMessageBox::Ok);
+    });
+    check.start(kBoxCheckMilliseconds);
+    takeKeyboard(box);
+    box.exec();
+}
+
 void QtPlatform::deliver(ShownMessage message) {
     if (sink_) {
         sink_(message);
     } else if (headless()) {
         std::fprintf(stderr, "zelmor: %s\n", qPrintable(message.text));
+    } else if (holding_) {
+        held_.push_back(message);
     } else {
-        QMessageBox box(message.kind == ShownMessage::Kind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                        message.title, message.text, QMessageBox::Ok, window_);
-        // the box's own event loop runs this check, so a stop request is seen
-        // while it is open, even before the window's timer runs
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &box, [&] {
-            if (closeNow_ && closeNow_()) box.done(QMessageBox::Ok);
-        });
-        check.start(kBoxCheckMilliseconds);
-        box.exec();
+        showBox(message);
     }
     messages_.push_back(std::move(message));
+}
+
+void QtPlatform::showHeldMessages() {
+    holding_ = false;
+    const std::vector<ShownMessage> held = std::move(held_);
+    held_.clear();
+    for (const ShownMessage& message : held) {
+        // the host's stop request closes the boxes still to come as well
+        if (closeNow_ && closeNow_()) break;
+        showBox(message);
+    }
 }
 
 void QtPlatform::showError(const std::string& text) {
@@ -154,6 +188,7 @@ bool QtPlatform::askGoBack(const std::string& text) {
     box.addButton(QStringLiteral("Close without returning"), QMessageBox::DestructiveRole);
     box.setDefaultButton(back);
     box.setEscapeButton(back);
+    takeKeyboard(box);
     box.exec();
     messages_.push_back(std::move(message));
     return box.clickedButton() == back;
@@ -162,8 +197,10 @@ bool QtPlatform::askGoBack(const std::string& text) {
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
     if (answerer_) return answerer_(request);
     if (headless()) return std::nullopt;  // nobody can choose: as if cancelled
-    const QString chosen = QFileDialog::getOpenFileName(
-        window_, fromBytes(request.title), QFile::decodeName(request.initialDir.c_str()), qtFileFilter(request.filter));
+    // Qt's own dialog, which is fitted to the screen like every window here
+    const QString chosen =
+        QFileDialog::getOpenFileName(window_, fromBytes(request.title), QFile::decodeName(request.initialDir.c_str()),
+                                     qtFileFilter(request.filter), nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty()) return std::nullopt;
     return QFile::encodeName(chosen).toStdString();
 }

@@ -55,6 +55,11 @@ class QtPlatform : public Platform {
     // OK would (the host's stop request must not wait for a user).
     void setBoxCloser(std::function<bool()> closeNow) { closeNow_ = std::move(closeNow); }
 
+    // While the window has not shown yet, a message box would come before it,
+    // unfocused: its boxes wait, and show over the window once it does.
+    void holdMessages() { holding_ = true; }
+    void showHeldMessages();
+
     std::filesystem::path programDir() const override;
     int screenWidth() const override;
     int screenHeight() const override;
@@ -79,6 +84,7 @@ class QtPlatform : public Platform {
     bool headless() const;
     bool frameKnown() const;
     void deliver(ShownMessage message);
+    void showBox(const ShownMessage& message);
 
     std::optional<std::filesystem::path> dir_;
     QPointer<QWidget> window_;
@@ -87,6 +93,8 @@ class QtPlatform : public Platform {
     std::function<std::optional<std::string>(const FileDialogRequest&)> answerer_;
     std::vector<ShownMessage> messages_;
     std::vector<ScreenArea> areas_;
+    bool holding_ = false;
+    std::vector<ShownMessage> held_;
 };
 
 }  // namespace zelmor::ui

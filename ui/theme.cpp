@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelmor::ui {
@@ -20,6 +25,41 @@ double luminance(const QColor& c) {
 
 // the rows and boxes sit at fixed places sized for this point size
 constexpr int kPointSize = 9;
+
+// A check box's box and tick drawn so that they read on any palette: the
+// desktop's style draws them in shades of the window colour, which on a dark
+// theme (GTK's Adwaita dark) leaves an unticked box unseen and a ticked one a
+// faint grey, in the window and the overview's tree alike.
+class ReadableChecks : public QProxyStyle {
+  public:
+    explicit ReadableChecks(const QString& base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck) return;
+        const QPalette& p = option->palette;
+        const QColor base = p.color(QPalette::Base);
+        const QColor text = p.color(QPalette::Text);
+        // only on a dark base: on a light one the style's own drawing reads
+        if (contrastRatio(base, QColor(Qt::white)) < contrastRatio(base, QColor(Qt::black))) return;
+        const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(mix(base, text, 0.6), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(box, 1.5, 1.5);
+        if (option->state & State_On) {
+            QPainterPath tick;
+            tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+            tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.74);
+            tick.lineTo(box.left() + box.width() * 0.80, box.top() + box.height() * 0.28);
+            painter->setPen(QPen(text, std::max(1.5, box.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->drawPath(tick);
+        }
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -58,6 +98,7 @@ void applyDesktopStyle() {
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE") &&
         QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ReadableChecks(QApplication::style()->name()));
     QFont font = QApplication::font();
     font.setPointSize(kPointSize);
     QApplication::setFont(font);

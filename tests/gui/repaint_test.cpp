@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QRegion>
@@ -42,12 +43,31 @@ using namespace zelmor;
 namespace {
 
 // Every paint event with its region, while recording.
+QPoint inWindow(const QWidget* w) {
+    return w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
+}
+
 class PaintLog : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (recording && event->type() == QEvent::Paint && watched->isWidgetType())
             paints.push_back({QPointer<QWidget>(static_cast<QWidget*>(watched)),
                               static_cast<QPaintEvent*>(event)->region()});
+        if (recording && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            watched->isWidgetType())
+            focusMoved.insert(static_cast<QWidget*>(watched));
+        // the focus frame passing over a control uncovers it where it lay
+        if (recording && watched->inherits("zelmor::ui::FocusRing") &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+             event->type() == QEvent::Hide)) {
+            auto* ring = static_cast<QWidget*>(watched);
+            ringArea[ring->window()] += QRect(inWindow(ring), ring->size()).adjusted(-4, -4, 4, 4);
+            if (event->type() == QEvent::Move)
+                ringArea[ring->window()] += QRect(static_cast<QMoveEvent*>(event)->oldPos() +
+                                                      (inWindow(ring) - ring->pos()),
+                                                  ring->size())
+                                                .adjusted(-4, -4, 4, 4);
+        }
         return false;
     }
     struct Paint {
@@ -56,11 +76,11 @@ class PaintLog : public QObject {
     };
     bool recording = false;
     std::vector<Paint> paints;
+    // widgets the focus came to or left during the action: their focus frame
+    // and text cursor change, even where the picture ends as it began
+    std::set<QWidget*> focusMoved;
+    std::map<QWidget*, QRegion> ringArea;
 };
-
-QPoint inWindow(const QWidget* w) {
-    return w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
-}
 
 QString nameOf(const QWidget* w) {
     QString name = w->objectName();
@@ -359,6 +379,8 @@ void RepaintTest::actionsRepaintWhatTheyChange() {
     const std::map<QWidget*, Look> before = looks();
 
     log_.paints.clear();
+    log_.focusMoved.clear();
+    log_.ringArea.clear();
     log_.recording = true;
     a.act();
     settle();
@@ -422,7 +444,7 @@ void RepaintTest::actionsRepaintWhatTheyChange() {
         if (!p.widget) continue;
         repainted.insert(p.widget);
         const QRegion where = p.region.translated(inWindow(p.widget));
-        QRegion allowed = changed[p.widget->window()];
+        QRegion allowed = changed[p.widget->window()] + log_.ringArea[p.widget->window()];
         if (containers.count(p.widget)) {
             // behind the controls Qt paints the merged rectangle of neighbouring
             // changes (two rows hidden at once: the gap between them too)
@@ -430,7 +452,10 @@ void RepaintTest::actionsRepaintWhatTheyChange() {
             for (const QRect& r : allowed) merged += r.adjusted(-kMerge, -kMerge, kMerge, kMerge);
             allowed = merged;
         }
-        const QRegion beyond = where - allowed;
+        QRegion beyond = where - allowed;
+        if (log_.focusMoved.count(p.widget)) beyond = QRegion();
+        // a text cursor shown or hidden as the window's focus moves: no change of the picture
+        if (qobject_cast<QLineEdit*>(p.widget) && beyond.boundingRect().width() <= 2) beyond = QRegion();
         QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("%1 repainted %2,%3 %4x%5 where nothing changed")
                                                   .arg(nameOf(p.widget))
                                                   .arg(beyond.boundingRect().x())

@@ -3,7 +3,11 @@
 # at QT_SCALE_FACTOR=2, started as a host starts it: the whole window lies on
 # the screen, its status bar and the "Return coding" button show in a
 # screenshot, and a click where the button shows returns the coding. Then
-# the byte boxes' colours as drawn: one selected byte alone is yellow.
+# the byte boxes' colours as drawn: one selected byte alone is yellow. Then
+# every other window, opened by the keyboard as a user opens it (overview,
+# map, review, export, print, open labels, the start-up message box), at
+# scale 1, 1.5 and 2, lies wholly on the screen; at scale 2 once more under
+# a window manager (openbox) where one is installed.
 # Usage: screen_fit.sh PROGRAM
 # ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files).
 set -u
@@ -259,6 +263,88 @@ selection() {
     pid=""
 }
 
+# outer WINDOW: its place and size with a window manager's frame into v_X
+# v_Y v_WIDTH v_HEIGHT (xwininfo's absolute place; xdotool's counts a
+# reparenting manager's frame twice), the frame from _NET_FRAME_EXTENTS
+outer() {
+    if command -v xwininfo >/dev/null 2>&1; then
+        eval "$(xwininfo -id "$1" 2>/dev/null | sed -n \
+            -e 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\)$/v_X=\1/p' \
+            -e 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/v_Y=\1/p' \
+            -e 's/^ *Width: *\([0-9]*\)$/v_WIDTH=\1/p' -e 's/^ *Height: *\([0-9]*\)$/v_HEIGHT=\1/p')"
+    else
+        eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/v_\1=\2/p')"
+    fi
+    [ -n "${v_X:-}" ] && [ -n "${v_WIDTH:-}" ] || return 1
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
+    if [ -n "$extents" ]; then
+        set -- $extents
+        v_X=$((v_X - $1)) v_Y=$((v_Y - $3)) v_WIDTH=$((v_WIDTH + $1 + $2)) v_HEIGHT=$((v_HEIGHT + $3 + $4))
+    fi
+}
+
+# all_on_screen CASE: every shown window of the program lies on the screen;
+# "more" of them than the main window alone when $2 says so
+all_on_screen() {
+    local case=$1 want=${2:-1} shown=0 w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        outer "$w" || continue
+        # Qt's small helper windows are no windows a user sees
+        [ "${v_WIDTH:-0}" -le 2 ] && continue
+        shown=$((shown + 1))
+        echo "$case: window $(xdotool getwindowname "$w" 2>/dev/null) at $v_X,$v_Y, ${v_WIDTH}x${v_HEIGHT} with its frame"
+        if [ "$v_X" -lt 0 ] || [ "$v_Y" -lt 0 ] || [ $((v_X + v_WIDTH)) -gt "$screen_w" ] ||
+            [ $((v_Y + v_HEIGHT)) -gt "$screen_h" ]; then
+            fail "$case: the window '$(xdotool getwindowname "$w")' ($v_X,$v_Y ${v_WIDTH}x${v_HEIGHT}) runs off the ${screen_w}x${screen_h} screen"
+        fi
+    done
+    [ "$shown" -ge "$want" ] || fail "$case: $shown window(s) shown, $want expected"
+}
+
+# view CASE SCALE ARGS -- KEY...: starts the program as ARGS say, presses the
+# keys that open one more window, and checks every window on the screen
+view() {
+    local case=$1 scale=$2
+    shift 2
+    local args=()
+    while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+        args+=("$1")
+        shift
+    done
+    shift
+    setup "$case"
+    launch "$case" "$scale" "${args[@]}" || return
+    sleep 0.8
+    local k
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.4
+    done
+    sleep 1
+    all_on_screen "$case" 2
+    if [ -n "${ZELMOR_SCREEN_SHOTS:-}" ]; then
+        xwd -root -silent >"$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd" 2>/dev/null
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+views_at() {
+    local scale=$1 tag=$2
+    local coding=(0A1B2C PN12345 CONTROLLER-UNIT-A)
+    view "overview-$tag" "$scale" "${coding[@]}" -- ctrl+l
+    view "map-$tag" "$scale" "${coding[@]}" -- alt+v Return
+    view "review-$tag" "$scale" "${coding[@]}" -- alt+v Down Down Return
+    view "export-$tag" "$scale" "${coding[@]}" -- alt+f Return
+    view "print-$tag" "$scale" "${coding[@]}" -- alt+f Down Return
+    # no host: the coding box has the focus, Open labels... is the next stop
+    view "open-labels-$tag" "$scale" -- Tab Return
+    # a module without a label file: the message box at start-up
+    view "message-$tag" "$scale" 0A1B PN99999 NO-SUCH-MODULE --
+}
+
 # At scale 1 the whole layout fits: the button stands at its place in the
 # first row (600..702 across, 3..27 down, under a menu bar of about 23).
 check scale1 1 651 38
@@ -267,6 +353,20 @@ check scale1 1 651 38
 # window manager's frame here, takes all of the screen.
 check scale2 2 -30 11 fills
 selection
+views_at 1 scale1
+views_at 1.5 scale1.5
+views_at 2 scale2
+# the same under a window manager, which frames and places the windows itself
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+    views_at 2 scale2-wm
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+else
+    echo "screen_fit: no window manager (openbox) installed, the windows were tried without one only"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "screen_fit: $failures failure(s)"

@@ -1,6 +1,7 @@
-// Tab in the real window: it visits only the controls that are shown, in
-// reading order (left to right, top to bottom), passes over byte boxes beyond
-// the coding, wraps round, and a byte box it reaches is the selected byte.
+// Tab in the real window: it visits only the controls that are shown; the
+// byte strip is one stop (the selected byte's box, where Left/Right move the
+// selection), then that byte's controls in reading order (left to right, top
+// to bottom), then the coding box and its buttons; it wraps round.
 #include "form/form_model.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -68,18 +69,37 @@ void TabOrderTest::tabVisitsWhatIsShownInReadingOrder() {
         }
     }
     QVERIFY2(!visited.empty() && visited.size() < 60, "Tab never came back to the coding box");
-    // the coding's three bytes, none beyond it
-    for (const char* byte : {"E_Byte0", "E_Byte1", "E_Byte2"})
-        QVERIFY2(std::find(visited.begin(), visited.end(), byte) != visited.end(), byte);
-    QVERIFY(std::find(visited.begin(), visited.end(), "E_Byte3") == visited.end());
-    // reading order: each stop lies below the one before, or on its row to the right
+    // the strip is one stop: the selected byte's box, the first byte at start
+    std::vector<std::string> bytes;
+    for (const std::string& name : visited)
+        if (name.rfind("E_Byte", 0) == 0) bytes.push_back(name);
+    QCOMPARE(bytes, std::vector<std::string>{"E_Byte0"});
+    // the coding box's buttons, the byte, then what shows the byte
+    const auto strip = std::find(visited.begin(), visited.end(), "E_Byte0");
+    QVERIFY(std::find(visited.begin(), strip, "SendAS") != strip);
+    QCOMPARE(*(strip + 1), std::string("Edit3"));
+    // reading order after the strip: each stop lies below the one before, or on its row to the right
     QWidget* central = window_->widget("Edit2")->parentWidget();
-    for (std::size_t i = 1; i < widgets.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(strip - visited.begin()) + 1; i < widgets.size(); ++i) {
         const QPoint a = widgets[i - 1]->mapTo(central, QPoint(0, 0));
         const QPoint b = widgets[i]->mapTo(central, QPoint(0, 0));
         const bool sameRow = std::abs(a.y() - b.y()) < widgets[i - 1]->height() / 2;
         QVERIFY2(sameRow ? b.x() > a.x() : b.y() > a.y(), (visited[i - 1] + " then " + visited[i]).c_str());
     }
+
+    // Right on the strip selects the next byte and stays on the strip; Tab then
+    // reaches that byte's controls, Shift+Tab comes back to its box
+    window_->widget("E_Byte0")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(int(form_->SelectedByte), 2);
+    QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window_->widget("Edit3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(int(form_->SelectedByte), 1);
+    QCOMPARE(QApplication::focusWidget(), window_->widget("E_Byte0"));
 }
 
 QTEST_MAIN(TabOrderTest)

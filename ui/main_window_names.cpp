@@ -1,0 +1,39 @@
+// What a screen reader says for each control of the window: the form's names
+// for them, the orange change mark included, so that a control is known
+// without seeing the layout.
+#include "ui/main_window.h"
+
+#include "form/accessible_names.h"
+#include "ui/text_codec.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zelmor::ui {
+
+void MainWindow::nameControls() {
+    if (tearingDown_) return;
+    for (auto& [control, b] : bound_) {
+        if (!b.widget) continue;
+        switch (control->kind()) {
+            case Kind::EditBox:
+            case Kind::CheckBox:
+            case Kind::ComboBox:
+            case Kind::Button:
+            case Kind::RichEdit:
+                break;
+            default:
+                continue;
+        }
+        // hidden controls are read by nobody: named when they show
+        if (!b.widget->isVisibleTo(this) && !b.widget->accessibleName().isEmpty()) continue;
+        const bool changed = std::find(marked_.begin(), marked_.end(), control->name()) != marked_.end();
+        const QString name = fromBytes(AccessibleName(form_, *control, changed));
+        const QString description = fromBytes(AccessibleDescription(form_, *control));
+        if (b.widget->accessibleName() != name) b.widget->setAccessibleName(name);
+        if (b.widget->accessibleDescription() != description) b.widget->setAccessibleDescription(description);
+    }
+}
+
+}  // namespace zelmor::ui

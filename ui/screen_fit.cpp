@@ -1,0 +1,139 @@
+#include "ui/screen_fit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelmor::ui {
+
+namespace {
+
+// a sizeable window's frame on a usual desktop, until a real one is seen
+constexpr int kUsualFrameWidth = 16;
+constexpr int kUsualFrameHeight = 39;
+
+bool offscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// A shown, exposed window's frame is known: none without a window manager.
+bool frameKnown(const QWidget* w) {
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() && !offscreen();
+}
+
+bool fitted(const QWidget* w) {
+    if (!w || !w->isWindow()) return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen &&
+           !w->property("fitsItself").toBool();
+}
+
+class FitFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once a window manager has framed the window, the frame is known:
+        // fitted again with it, once per showing.
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            if (!handle->isExposed()) return false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == handle && fitted(w) && !w->property("fittedFramed").toBool()) {
+                    w->setProperty("fittedFramed", true);
+                    fitOnScreen(w);
+                }
+            return false;
+        }
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            static_cast<QWidget*>(watched)->setProperty("fittedFramed", false);
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!fitted(w)) return false;
+        fitOnScreen(w);
+        // once the frame is known and the layout has settled
+        QPointer<QWidget> later(w);
+        QTimer::singleShot(0, w, [later] {
+            if (later && later->isVisible()) fitOnScreen(later);
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+QRect usableArea(const QScreen* screen) {
+    if (!screen) return {0, 0, 1024, 600};
+    const QRect r = screen->availableGeometry();
+    const qreal scale = screen->devicePixelRatio();
+    if (scale == std::floor(scale)) return r;
+    const auto inside = [scale](int logical) {
+        return static_cast<int>(std::floor(std::floor(logical * scale + 1e-6) / scale + 1e-6));
+    };
+    return {r.x(), r.y(), inside(r.width()), inside(r.height())};
+}
+
+QRect usableArea(const QWidget* window) {
+    const QScreen* screen = nullptr;
+    if (window) screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen && window && window->screen()) screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return usableArea(screen);
+}
+
+QSize frameAround(const QWidget* window) {
+    if (frameKnown(window)) return window->frameGeometry().size() - window->geometry().size();
+    // another window of the editor that has shown tells whether frames are drawn
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip &&
+            frameKnown(other))
+            return other->frameGeometry().size() - other->geometry().size();
+    return {kUsualFrameWidth, kUsualFrameHeight};
+}
+
+QRect placedOn(const QRect& outer, const QRect& area) {
+    const int w = std::min(outer.width(), area.width());
+    const int h = std::min(outer.height(), area.height());
+    const int x = std::clamp(outer.x(), area.left(), area.left() + area.width() - w);
+    const int y = std::clamp(outer.y(), area.top(), area.top() + area.height() - h);
+    return {x, y, w, h};
+}
+
+void fitOnScreen(QWidget* window) {
+    if (!window || !window->isWindow()) return;
+    const QRect area = usableArea(window);
+    const QSize frame = frameAround(window);
+    const QSize room(std::max(1, area.width() - frame.width()), std::max(1, area.height() - frame.height()));
+    // a layout that asks for more than the screen has is let shrink: what
+    // does not fit is squeezed, which leaves its buttons in reach
+    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height()) {
+        if (QLayout* layout = window->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setMinimumSize(std::min(window->minimumWidth(), room.width()),
+                               std::min(window->minimumHeight(), room.height()));
+    }
+    const QSize size = window->size().boundedTo(room);
+    if (size != window->size()) window->resize(size);
+    // the frame's top left stands where the window's position says
+    const QRect outer(window->pos(), size + frame);
+    const QRect placed = placedOn(outer, area);
+    if (placed.topLeft() != window->pos()) window->move(placed.topLeft());
+}
+
+void fitEveryWindow() {
+    static QPointer<FitFilter> filter;
+    if (filter) return;
+    filter = new FitFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace zelmor::ui
