@@ -61,13 +61,16 @@ fi
 if [ -x "$build/bench/bench_widgets" ]; then
   step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv"
 fi
+if [ -x "$build/bench/bench_history" ]; then
+  step history "$build/bench/bench_history" --rows="$out/history.tsv"
+fi
 
 cat "$out"/*.tsv 2>/dev/null >"$out/all.tsv"
 
 # a markdown table, columns padded so that it reads in a terminal too
 table() {
   awk -F'\t' '
-    BEGIN { split("Start-up|Action, headless model|Action, real widgets|Label parsing|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
+    BEGIN { split("Start-up|Action, headless model|Action, real widgets|Label parsing|History|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
     $1 == "row" {
       n++
       for (i = 2; i <= 8; i++) { cell[n, i] = $i; if (length($i) > w[i]) w[i] = length($i) }

@@ -3,6 +3,7 @@
 #include "describe/change_marks.h"
 #include "form/placement.h"
 #include "ui/coding_views.h"
+#include "ui/history_window.h"
 #include "ui/qt_platform.h"
 #include "ui/text_codec.h"
 #include "ui/theme.h"
@@ -214,6 +215,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
     views_ = new CodingViews(*this, form_);
+    addHistoryMenu(*this, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }
