@@ -80,8 +80,16 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         return db;
     };
-    std::unique_ptr<SqliteReturnStore> store(new SqliteReturnStore(
-        openDb(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path));
+    // Only reading, the file is still opened for writing where it may be, with
+    // writes refused: the last connection to close then clears away the WAL's
+    // side files, which a read-only connection would leave behind.
+    auto openForReading = [&]() {
+        sqlite3* db = openDb(SQLITE_OPEN_READWRITE);
+        sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        return db;
+    };
+    std::unique_ptr<SqliteReturnStore> store(
+        new SqliteReturnStore(readOnly ? openForReading() : openDb(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path));
 
     auto userVersion = [&]() {
         Statement version(store->db_, "PRAGMA user_version");
@@ -92,8 +100,7 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
     const int version = userVersion();
     if (version > kSchemaVersion) {
         // never rewritten: an older editor only reads what it knows of it
-        store.reset(new SqliteReturnStore(openDb(SQLITE_OPEN_READONLY), path));
-        sqlite3_exec(store->db_, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        store.reset(new SqliteReturnStore(openForReading(), path));
         store->readOnly_ = true;
         store->notice_ = "History file " + path.string() + " was written by a newer Zelmor (version " +
                          std::to_string(version) + "): it is shown read-only and nothing is recorded in it";
