@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,6 +37,12 @@ bool quick() {
 
 constexpr int kRecords = 100000;
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One return after a paste of another coding; the paste is the same work
 // either way and is left out of the time.
 void returnCoding(benchmark::State& state, bool history) {
@@ -51,19 +58,24 @@ void returnCoding(benchmark::State& state, bool history) {
     form.start(zb::HostArgs(received));
     const std::string codings[2] = {zb::Coding(40, 2), zb::Coding(40, 3)};
     std::size_t i = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.userPaste("Edit2", codings[i++ % 2]);
         state.ResumeTiming();
+        const double before = threadCpuSeconds();
         form.userClick("SendAS");
+        cpu += threadCpuSeconds() - before;
     }
+    // the wall time waits for the disk and, on a busy machine, for the processor
+    state.counters["cpu_us"] = cpu / static_cast<double>(state.iterations()) * 1e6;
     if (form.StatusBar1->panelText(0) != "Coding returned")
         state.SkipWithError(("the return said: " + form.StatusBar1->panelText(0)).c_str());
     if (history && form.returnStore(false)->count() != static_cast<std::int64_t>(i))
         state.SkipWithError("not every return was recorded");
 }
 
-// kRecords returns, half of them of the module the window shows, in one transaction.
+// kRecords returns of the module the window shows, in one transaction.
 void fillHistory(const fs::path& file) {
     zelmor::SqliteReturnStore::open(file);
     sqlite3* db = nullptr;
@@ -77,7 +89,7 @@ void fillHistory(const fs::path& file) {
     const std::string sha(64, 'a');
     const std::string received = zb::Coding(40, 1);
     for (int n = 0; n < kRecords; ++n) {
-        const std::string id1 = n % 2 ? zb::kPartNumber : "PN" + std::to_string(20000 + n % 500);
+        const std::string id1 = zb::kPartNumber;
         const std::string time = "2026-" + std::to_string(10 + n % 3) + "-1" + std::to_string(n % 10) + "T10:00:00Z";
         const std::string returned = zb::Coding(40, static_cast<unsigned>(n + 7));
         const std::string changes = "byte 0 bit " + std::to_string(n % 8) + " \"Heater on\": off -> on\n";
@@ -119,14 +131,13 @@ struct Window {
 Window* gWindow = nullptr;
 int gListed = 0;
 
-// A new History window each time, listed, shown and painted; "All modules",
-// so every record is a row.
+// A new History window each time, listed, shown and painted, as View >
+// History opens it: this module's returns, every record a row.
 void openHistory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto begin = Clock::now();
         auto* w = new zelmor::ui::HistoryWindow(gWindow->window, gWindow->form);
-        w->scopeBox()->setCurrentIndex(1);
         w->open();
         Window::settle();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
@@ -188,8 +199,12 @@ int main(int argc, char** argv) {
     zb::Rows rows(rowsPath);
     const double on = collector.ns("history/return_on");
     const double off = collector.ns("history/return_off");
-    rows.row("History", "a return (exchange file, clipboard) with the history on, against off", zb::Duration(on),
-             zb::Duration(off), "+" + zb::Duration(on - off), "<= +5 ms",
+    const double onCpu = collector.counter("history/return_on", "cpu_us");
+    const double offCpu = collector.counter("history/return_off", "cpu_us");
+    rows.row("History", "a return (exchange file, clipboard) with the history on, against off",
+             zb::Duration(on) + " (processor " + zb::Duration(onCpu * 1e3) + ")",
+             zb::Duration(off) + " (processor " + zb::Duration(offCpu * 1e3) + ")", (on >= off ? "+" : "-") + zb::Duration(on >= off ? on - off : off - on),
+             "<= +5 ms",
              zb::Verdict(on >= 0 && off >= 0 && on - off <= 5e6));
     const double open = collector.ns("history/open_100k");
     rows.row("History", "History window opened on 100,000 records, listed and painted", zb::Duration(open), "", "",

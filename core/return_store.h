@@ -59,6 +59,9 @@ class ReturnStore {
     virtual std::vector<ReturnRecord> get(const std::vector<std::int64_t>& ids) = 0;
     // Every record of the file.
     virtual std::int64_t count() = 0;
+    // The id of the newest record, 0 when there is none: a quick way to
+    // know that a record was added.
+    virtual std::int64_t lastId() = 0;
     // Nothing is recorded here; notice() says why.
     virtual bool readOnly() const = 0;
     // What the user should know about this file (written by a newer editor,

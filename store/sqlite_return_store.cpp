@@ -46,11 +46,16 @@ class Statement {
 constexpr const char* kColumns =
     "id, time, id1, id2, window_tag, label_file, label_sha256, received, returned, changes";
 
-// The filters of a listing, parameters 3 to 5; 1 and 2 are the module.
-#define ZELMOR_FILTERS                                                                       \
-    " AND (?3 = '' OR instr(lower(id1 || ' ' || id2), lower(?3)) > 0)"                       \
-    " AND (?4 = '' OR substr(datetime(time, 'localtime'), 1, length(?4)) = ?4)"              \
-    " AND (?5 = '' OR instr(lower(changes), lower(?5)) > 0)"
+// The filters of a listing that are not empty, parameters 3 to 5 (1 and 2
+// are the module). The text is made only of these constants; the values are
+// bound. Without filters a listing reads the module's index alone.
+std::string filterClauses(const ReturnQuery& q) {
+    std::string sql;
+    if (!q.identification.empty()) sql += " AND instr(lower(id1 || ' ' || id2), lower(?3)) > 0";
+    if (!q.date.empty()) sql += " AND substr(datetime(time, 'localtime'), 1, length(?4)) = ?4";
+    if (!q.change.empty()) sql += " AND instr(lower(changes), lower(?5)) > 0";
+    return sql;
+}
 
 }  // namespace
 
@@ -197,9 +202,11 @@ void SqliteReturnStore::add(ReturnRecord& r) {
 std::vector<std::int64_t> SqliteReturnStore::find(const ReturnQuery& q) {
     std::vector<std::int64_t> ids;
     if (empty_) return ids;
-    auto run = [&](const char* sql) {
-        Statement s(db_, sql);
+    const std::string filters = filterClauses(q);
+    auto run = [&](const std::string& where) {
+        Statement s(db_, ("SELECT id FROM returns WHERE " + where + filters + " ORDER BY id DESC").c_str());
         if (!s.ok()) throw ReturnStoreError(failure("cannot read it"));
+        // a parameter the statement does not use is refused by SQLite, harmlessly
         s.bind(1, q.id1);
         s.bind(2, q.id2);
         s.bind(3, q.identification);
@@ -211,12 +218,11 @@ std::vector<std::int64_t> SqliteReturnStore::find(const ReturnQuery& q) {
     };
     using Scope = ReturnQuery::Scope;
     if (q.scope == Scope::All) {
-        run("SELECT id FROM returns WHERE 1" ZELMOR_FILTERS " ORDER BY id DESC");
+        run("1");
         return ids;
     }
-    run("SELECT id FROM returns WHERE id1 = ?1 AND id2 = ?2" ZELMOR_FILTERS " ORDER BY id DESC");
-    if (q.scope == Scope::ModuleFirst)
-        run("SELECT id FROM returns WHERE NOT (id1 = ?1 AND id2 = ?2)" ZELMOR_FILTERS " ORDER BY id DESC");
+    run("id1 = ?1 AND id2 = ?2");
+    if (q.scope == Scope::ModuleFirst) run("NOT (id1 = ?1 AND id2 = ?2)");
     return ids;
 }
 
@@ -246,6 +252,13 @@ std::vector<ReturnRecord> SqliteReturnStore::get(const std::vector<std::int64_t>
         records.push_back(std::move(r));
     }
     return records;
+}
+
+std::int64_t SqliteReturnStore::lastId() {
+    if (empty_) return 0;
+    Statement s(db_, "SELECT coalesce(max(id), 0) FROM returns");
+    if (!s.ok() || s.step() != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it"));
+    return s.integer(0);
 }
 
 std::int64_t SqliteReturnStore::count() {

@@ -34,6 +34,7 @@ class SqliteReturnStore final : public ReturnStore {
     std::vector<std::int64_t> find(const ReturnQuery& query) override;
     std::vector<ReturnRecord> get(const std::vector<std::int64_t>& ids) override;
     std::int64_t count() override;
+    std::int64_t lastId() override;
     bool readOnly() const override { return readOnly_; }
     std::string notice() const override { return notice_; }
 

@@ -17,10 +17,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zelmor::ui {
 
@@ -132,11 +135,21 @@ HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
     setWindowTitle(tr("History of returns"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* filters = new QHBoxLayout;
+    // the scope and what it found, then the filters: two short rows fit a small screen
+    auto* top = new QHBoxLayout;
     scope_ = new QComboBox(this);
     scope_->addItem(tr("This module"));
     scope_->addItem(tr("All modules"));
-    filters->addWidget(scope_);
+    // a long identification must not widen the window past a small screen
+    scope_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scope_->setMinimumContentsLength(24);
+    top->addWidget(scope_);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    top->addWidget(message_, 1);
+    layout->addLayout(top);
+    auto* filters = new QHBoxLayout;
     const QString hints[3] = {tr("Identification"), tr("Date (2026-12-16)"), tr("Text of a change")};
     for (int k = 0; k < 3; ++k) {
         filters_[k] = new QLineEdit(this);
@@ -147,11 +160,6 @@ HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
     }
     layout->addLayout(filters);
     connect(scope_, &QComboBox::currentIndexChanged, this, &HistoryWindow::reload);
-
-    message_ = new QLabel(this);
-    message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(message_);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     table_ = new QTableView(split);
@@ -187,18 +195,22 @@ HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
     use_->setToolTip(tr("Puts the chosen coding into the coding box (Ctrl+Z takes it back); nothing is returned"));
     use_->setEnabled(false);
     buttons->addWidget(use_);
-    auto* close = new QPushButton(tr("Close"), this);
-    buttons->addWidget(close);
+    auto* closeButton = new QPushButton(tr("Close"), this);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 
     connect(use_, &QPushButton::clicked, this, &HistoryWindow::useSelected);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // closed, the main window takes the keys again (a desktop without a window manager would leave none active)
+    auto closeAndBack = [this] {
+        close();
+        window_.activateWindow();
+    };
+    connect(closeButton, &QPushButton::clicked, this, closeAndBack);
     connect(table_, &QTableView::doubleClicked, this, &HistoryWindow::useSelected);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HistoryWindow::showDetails);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, closeAndBack);
     connect(&window_, &MainWindow::settled, this, &HistoryWindow::afterUserEvent);
-    resize(900, 480);
 }
 
 void HistoryWindow::open() {
@@ -208,7 +220,19 @@ void HistoryWindow::open() {
         scope_->setItemText(0, form_.HostArg2.empty() ? tr("This module") : tr("This module (%1)").arg(fromBytes(form_.HostArg2 + " " + form_.HostArg3)));
         if (!isVisible()) scope_->setCurrentIndex(form_.HostArg2.empty() ? 1 : 0);
     }
-    if (!isVisible()) move(window_.frameGeometry().topLeft() + QPoint(24, 24));
+    if (!isVisible()) {
+        // on the main window's screen, all of it, beside the main window's corner where there is room
+        const QScreen* screen = window_.screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 600);
+        const int frame = 32;  // a title bar and borders, before the window has its own
+        const QSize wanted(std::min(900, area.width() - 8), std::min(480, area.height() - frame - 8));
+        if (!shownOnce_) resize(wanted);
+        shownOnce_ = true;
+        QPoint at = window_.frameGeometry().topLeft() + QPoint(24, 24);
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height() - frame)));
+        move(at);
+    }
     show();
     reload();
     raise();
@@ -234,15 +258,15 @@ void HistoryWindow::reload() {
         else if (!store)
             said = tr("No returns recorded yet in %1.").arg(fromBytes(form_.HistoryFile.string()));
         model_.load(store, q);
-        shownCount_ = store ? store->count() : 0;
-        if (store && !store->notice().empty()) said = fromBytes(store->notice());
+        shownLast_ = store ? store->lastId() : 0;
+        if (store && !store->notice().empty())
+            said = fromBytes(store->notice());
         else if (store)
-            said = (model_.rowCount() == 1 ? tr("1 return listed, newest first")
-                                           : tr("%1 returns listed, newest first").arg(model_.rowCount())) +
-                   tr("; %1 recorded in all.").arg(shownCount_);
+            said = model_.rowCount() == 1 ? tr("1 return listed, newest first.")
+                                          : tr("%1 returns listed, newest first.").arg(model_.rowCount());
     } catch (const std::exception& e) {
         model_.clear();
-        shownCount_ = -1;
+        shownLast_ = -1;
         said = fromBytes(e.what());
     }
     message_->setText(said);
@@ -285,7 +309,7 @@ void HistoryWindow::afterUserEvent() {
     if (!isVisible()) return;
     try {
         ReturnStore* store = form_.returnStore(false);
-        if ((store ? store->count() : 0) != shownCount_) reload();
+        if ((store ? store->lastId() : 0) != shownLast_) reload();
     } catch (const std::exception&) {
         // said when the window lists again
     }

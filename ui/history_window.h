@@ -85,7 +85,8 @@ class HistoryWindow : public QWidget {
     QTableView* table_ = nullptr;
     QPlainTextEdit* details_ = nullptr;
     QPushButton* use_ = nullptr;
-    std::int64_t shownCount_ = -1;  // records in the file when last listed
+    std::int64_t shownLast_ = -1;  // the newest record when last listed
+    bool shownOnce_ = false;       // sized to the screen once
 };
 
 // Adds View > History and its key (Ctrl+H) to the window; the history window
