@@ -71,6 +71,9 @@ fi
 if [ -x "$build/bench/bench_widgets" ]; then
   step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv"
 fi
+if [ -x "$build/bench/bench_history" ]; then
+  step history "$build/bench/bench_history" --rows="$out/history.tsv"
+fi
 
 cat "$out"/*.tsv 2>/dev/null >"$out/all.tsv"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -79,7 +82,7 @@ missed=$(awk -F'\t' '$1 == "row" && $8 ~ /^MISSED/ { n++ } END { print n + 0 }' 
 # a markdown table, columns padded so that it reads in a terminal too
 table() {
   awk -F'\t' '
-    BEGIN { split("Run|Start-up|Action, headless model|Action, real widgets|Views|Label parsing|Sheet|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
+    BEGIN { split("Run|Start-up|Action, headless model|Action, real widgets|Views|Label parsing|Sheet|History|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
     $1 == "row" {
       n++
       for (i = 2; i <= 8; i++) { cell[n, i] = $i; if (length($i) > w[i]) w[i] = length($i) }

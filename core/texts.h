@@ -119,6 +119,10 @@ inline std::string ShortCodingTooLong(const std::string& typed) {
 }
 inline constexpr const char* ConversionTooLarge =
     " does not fit a short coding (0 to 16777215); the coding box was not converted.";
+// the return went through; its history did not
+inline std::string ReturnNotInHistory(const std::string& why) {
+    return std::string("Coding returned; not recorded in the history: ") + why;
+}
 inline constexpr const char* AboutTitle = "About Zelmor";
 inline constexpr const char* AboutText = "Zelmor coding editor\nVersion ";
 

@@ -11,6 +11,7 @@
 #include "core/coding.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
+#include "core/return_store.h"
 #include "core/version.h"
 
 #include <algorithm>
@@ -402,6 +403,25 @@ class TFormZelmor {
     void Undo1Click();
     void Redo1Click();
 
+    // ---- the history of returns (return_history.cpp): every coding the
+    // host receives is recorded after the exchange file is written
+    // Set by the program: opens the history file; none, no history.
+    ReturnStoreOpener OpenReturnStore;
+    // Set by the program: the changes from the received coding as the
+    // changes list prints them.
+    std::function<std::string(const TFormZelmor&)> ChangesForHistory;
+    // From History-file= at start-up; empty: no history.
+    std::filesystem::path HistoryFile;
+    // The history, opened on first use (create: a missing file is made;
+    // else none is returned for it). Null when there is none; throws
+    // ReturnStoreError when it cannot be opened.
+    ReturnStore* returnStore(bool create);
+    // Records the coding just returned; a failure is said in the status bar.
+    void RecordReturn();
+    // "Use this coding" in the history: the coding box takes the coding as
+    // one change of its own (one undo step), through the user events.
+    void userUseCoding(const std::string& coding);
+
     // ---- the editor state by name, as text (tests and the driver)
     std::optional<std::string> stateText(const std::string& name) const;
 
@@ -430,6 +450,7 @@ class TFormZelmor {
     void wireHandlers();
 
     Platform& platform_;
+    std::unique_ptr<ReturnStore> returnStore_;
     // ShortBitTexts holds the labels of the coding shown last; a coding with
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;

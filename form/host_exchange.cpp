@@ -23,6 +23,8 @@ void TFormZelmor::Button1Click() {
                     HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
     if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
     StatusBar1->setPanelText(0, texts::CodingReturned);
+    // only once the host has the coding; a history that fails says so and no more
+    RecordReturn();
 }
 
 Coding TFormZelmor::CodingNow() const {

@@ -29,5 +29,15 @@ for dir in core form describe tools; do
     status=1
   done < <(grep -HnE '#include[[:space:]]*[<"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>"])' "$dir"/*.h "$dir"/*.cpp 2>/dev/null)
 done
+# store/ stands beside form/: it includes core/ only, and only the programs
+# (ui/, tools/) include it
+while IFS= read -r hit; do
+  echo "$hit: only ui/ and tools/ include store/"
+  status=1
+done < <(grep -HnE '#include[[:space:]]*"store/' core/*.h core/*.cpp form/*.h form/*.cpp describe/*.h describe/*.cpp 2>/dev/null)
+while IFS= read -r hit; do
+  echo "$hit: store/ includes core/ only"
+  status=1
+done < <(grep -HnE '#include[[:space:]]*"(form|describe|ui|tools)/|#include[[:space:]]*[<"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>"])' store/*.h store/*.cpp 2>/dev/null)
 [ $status = 0 ] && echo "layers hold"
 exit $status

@@ -28,6 +28,7 @@ enum class Verb {
     Expect,
     ExpectExists,
     ExpectMissing,
+    History,  // the history of returns: listing, filters, "Use this coding", records added
     // these need the window
     Start,
     Click,
@@ -62,6 +63,7 @@ enum class Source {
     Changes,    // changes: what the review of changes shows
     Marks,      // marks: the controls the window marks as changed
     Unapplied,  // unapplied: the byte boxes marked as holding no byte of the coding
+    History,    // history, history.count, history.notice, history.N.FIELD
 };
 
 struct Subject {

@@ -3,7 +3,9 @@
 #include "core/text.h"
 #include "form/form_model.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -192,7 +194,7 @@ class Parser {
             {"expect", Verb::Expect}, {"start", Verb::Start},       {"click", Verb::Click},   {"focus", Verb::Focus},
             {"type", Verb::Type},     {"paste", Verb::Paste},       {"set", Verb::Set},       {"hover", Verb::Hover},
             {"key", Verb::Key},       {"choose", Verb::Choose},     {"resize", Verb::Resize}, {"timer", Verb::Timer},
-            {"close", Verb::Close},   {"overview", Verb::Overview},
+            {"close", Verb::Close},   {"overview", Verb::Overview},   {"history", Verb::History},
         };
         auto found = verbs.find(words_[0].text);
         if (found == verbs.end()) fail("unknown command " + asWord(words_[0].text));
@@ -297,6 +299,9 @@ class Parser {
             case Verb::Close:
                 expectOperands(0, 0, "close");
                 break;
+            case Verb::History:
+                history(s);
+                break;
             case Verb::Overview: {
                 const char* usage = "overview search \"TEXT\" | overview activate N | overview tick N on|off";
                 expectOperands(2, 3, usage);
@@ -318,6 +323,31 @@ class Parser {
             }
         }
         return s;
+    }
+
+    // the history window's scope, filters and "Use this coding"; records added to the file
+    void history(Step& s) {
+        const char* usage =
+            "history module | history all | history filter id|date|change \"TEXT\" | history use N"
+            " | history add ID1 ID2 RECEIVED RETURNED [\"CHANGES\" [TIME]]";
+        if (operands() < 1) fail(std::string("usage: ") + usage);
+        const std::string& what = operand(0);
+        if (what == "add") {
+            expectOperands(5, 7, usage);
+            return;
+        }
+        if (!started_) fail("history " + what + " before start");
+        if (what == "module" || what == "all") {
+            expectOperands(1, 1, usage);
+        } else if (what == "filter") {
+            expectOperands(3, 3, usage);
+            if (operand(1) != "id" && operand(1) != "date" && operand(1) != "change") fail(std::string("usage: ") + usage);
+        } else if (what == "use") {
+            expectOperands(2, 2, usage);
+            s.a = number(1, 0, 1000000);
+        } else {
+            fail(std::string("usage: ") + usage);
+        }
     }
 
     // file PATH <<TAG [noeol], then the lines up to one that is exactly TAG
@@ -386,6 +416,21 @@ class Parser {
                        : w == "marks"     ? Source::Marks
                        : w == "unapplied" ? Source::Unapplied
                                           : Source::Overview;
+            return s;
+        }
+        if (w == "history" || w.rfind("history.", 0) == 0) {
+            s.source = Source::History;
+            s.name = w == "history" ? "" : w.substr(8);
+            if (s.name.empty() || s.name == "count" || s.name == "notice") return s;
+            const auto parts = splitDots(s.name);
+            static const char* fields[] = {"time", "module", "window", "label", "sha256", "received", "returned", "changes"};
+            const auto n = parts.size() == 2 ? integer(parts[0], 0, 1000000) : std::nullopt;
+            if (!n || std::find(std::begin(fields), std::end(fields), parts[1]) == std::end(fields))
+                fail("unknown history subject " + asWord(w) +
+                     " (history, history.count, history.notice, history.N.FIELD with FIELD time, module, window, "
+                     "label, sha256, received, returned or changes)");
+            s.record = *n;
+            s.property = parts[1];
             return s;
         }
         if (w == "focus" || w == "clipboard" || w == "messages") {

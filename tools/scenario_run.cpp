@@ -7,8 +7,13 @@
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "core/native_file.h"
+#include "core/settings.h"
+#ifdef ZELMOR_WITH_STORE
+#include "store/sqlite_return_store.h"
+#endif
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -118,6 +123,10 @@ class ScenarioRun {
             }
             case Verb::Start:
                 form_ = std::make_unique<TFormZelmor>(platform_);
+#ifdef ZELMOR_WITH_STORE
+                form_->OpenReturnStore = SqliteReturnStore::opener();
+#endif
+                form_->ChangesForHistory = [](const TFormZelmor& f) { return overview::changesOfWindow(f); };
                 form_->start(s.words);
                 return true;
             case Verb::Click:
@@ -158,8 +167,103 @@ class ScenarioRun {
                 return true;
             case Verb::Overview:
                 return overviewStep(s);
+            case Verb::History:
+                return historyStep(s);
         }
         return true;
+    }
+
+    // The history window's query: this module's returns, or all with this
+    // module's first, kept by the three filters.
+    ReturnQuery historyQuery() const {
+        ReturnQuery q;
+        q.id1 = form_->HostArg2;
+        q.id2 = form_->HostArg3;
+        q.scope = historyAll_ ? ReturnQuery::Scope::ModuleFirst : ReturnQuery::Scope::Module;
+        q.identification = historyFilters_[0];
+        q.date = historyFilters_[1];
+        q.change = historyFilters_[2];
+        return q;
+    }
+
+    // The rows the history window lists; throws when the file cannot be read.
+    std::vector<ReturnRecord> historyRows() {
+        ReturnStore* store = form_->returnStore(false);
+        if (!store) return {};
+        return store->get(store->find(historyQuery()));
+    }
+
+    bool historyStep(const Step& s) {
+#ifndef ZELMOR_WITH_STORE
+        return problem(s, "this zelmor-drive is built without the history");
+#else
+        const std::string& what = s.words[0];
+        if (what == "add") {
+            // another program's return, straight into the file
+            ReturnRecord r;
+            r.id1 = s.words[1];
+            r.id2 = s.words[2];
+            r.received = s.words[3];
+            r.returned = s.words[4];
+            if (s.words.size() > 5) r.changes = s.words[5];
+            if (!r.changes.empty() && r.changes.back() != '\n') r.changes += '\n';
+            r.timeUtc = s.words.size() > 6 ? s.words[6] : UtcTimestamp();
+            const fs::path file = HistoryFilePath(Settings(dir_ / "Zelmor.ini"), dir_);
+            if (file.empty()) return problem(s, "the history is turned off in Zelmor.ini");
+            SqliteReturnStore::open(file)->add(r);
+            return true;
+        }
+        if (what == "module" || what == "all") {
+            historyAll_ = what == "all";
+        } else if (what == "filter") {
+            const std::size_t k = s.words[1] == "id" ? 0 : s.words[1] == "date" ? 1 : 2;
+            historyFilters_[k] = s.words[2];
+        } else {
+            const auto rows = historyRows();
+            if (static_cast<std::size_t>(s.a) >= rows.size())
+                return problem(s, "the history lists " + std::to_string(rows.size()) + " rows");
+            form_->userUseCoding(rows[static_cast<std::size_t>(s.a)].returned);
+        }
+        return true;
+#endif
+    }
+
+    Reading readHistory(const Subject& s) {
+        try {
+            if (s.name == "notice") {
+                ReturnStore* store = form_->returnStore(false);
+                return {store ? store->notice() : std::string()};
+            }
+            if (s.name == "count") {
+                ReturnStore* store = form_->returnStore(false);
+                return {std::to_string(store ? store->count() : 0)};
+            }
+            const auto rows = historyRows();
+            if (s.name.empty()) {
+                std::vector<std::string> lines;
+                for (const ReturnRecord& r : rows) {
+                    std::string line = r.id1 + " " + r.id2 + (r.windowTag.empty() ? "" : " (" + r.windowTag + ")") +
+                                       ": " + r.received + " -> " + r.returned;
+                    const std::string changes = ChangesOnOneLine(r.changes);
+                    if (!changes.empty()) line += " (" + changes + ")";
+                    lines.push_back(line);
+                }
+                return {joined(lines)};
+            }
+            if (static_cast<std::size_t>(s.record) >= rows.size())
+                return {"<the history lists " + std::to_string(rows.size()) + " rows>", false};
+            const ReturnRecord& r = rows[static_cast<std::size_t>(s.record)];
+            if (s.property == "time") return {r.timeUtc};
+            if (s.property == "module") return {r.id1 + " " + r.id2};
+            if (s.property == "window") return {r.windowTag};
+            if (s.property == "label") return {r.labelFile};
+            if (s.property == "sha256") return {r.labelSha256};
+            if (s.property == "received") return {r.received};
+            if (s.property == "returned") return {r.returned};
+            return {r.changes};
+        } catch (const std::exception& e) {
+            return {std::string("<") + e.what() + ">"};
+        }
     }
 
     // The overview as the window's shows it: searched, then a found row
@@ -250,6 +354,8 @@ class ScenarioRun {
                 return {joined(ChangedControls(f))};
             case Source::Unapplied:
                 return {joined(UnappliedByteBoxes(f))};
+            case Source::History:
+                return readHistory(s);
             case Source::Status:
                 if (s.name == "0.width") return {std::to_string(f.StatusBar1->panel0Width())};
                 return {f.StatusBar1->panelText(s.name == "0" ? 0 : 1)};
@@ -313,6 +419,8 @@ class ScenarioRun {
     std::string search_;
     overview::Overview overview_;
     std::vector<std::size_t> hits_;
+    bool historyAll_ = false;
+    std::array<std::string, 3> historyFilters_;  // identification, date, change
     std::ostream& out_;
 };
 

@@ -3,6 +3,9 @@
 #include "core/version.h"
 #include "describe/companion.h"
 #include "describe/sheet.h"
+#ifdef ZELMOR_WITH_STORE
+#include "store/history_command.h"
+#endif
 
 namespace zelmor::ui {
 
@@ -58,7 +61,11 @@ std::string usageText() {
            "  --version          show the version and exit\n"
            "  --                 the arguments that follow are the host's\n"
            "\n" +
-           CompanionHelpText() + sheet::HelpText();
+           CompanionHelpText() + sheet::HelpText()
+#ifdef ZELMOR_WITH_STORE
+           + HistoryHelpText()
+#endif
+        ;
 }
 
 std::string versionText() {

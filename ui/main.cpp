@@ -6,6 +6,11 @@
 #include "ui/qt_platform.h"
 #include "ui/sheet.h"
 #include "ui/theme.h"
+#ifdef ZELMOR_WITH_STORE
+#include "form/overview_edits.h"
+#include "store/history_command.h"
+#include "store/sqlite_return_store.h"
+#endif
 
 #include <QApplication>
 #include <QFont>
@@ -14,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -43,6 +49,15 @@ int main(int argc, char** argv) {
     // explain, diff and lint need no window
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
         return zelmor::RunCompanion(args, std::cout, std::cerr);
+#ifdef ZELMOR_WITH_STORE
+    // the history of returns, read without a window from the program's folder
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsHistoryCommand(args)) {
+        std::error_code ec;
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) exe = std::filesystem::absolute(argv[0], ec);
+        return zelmor::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
+    }
+#endif
     // the sheet needs Qt's fonts and page layout, but no screen
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::sheet::IsSheetCommand(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -87,6 +102,11 @@ int main(int argc, char** argv) {
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
     }
     zelmor::TFormZelmor form(platform);
+#ifdef ZELMOR_WITH_STORE
+    // every return is remembered in the history file next to the program
+    form.OpenReturnStore = zelmor::SqliteReturnStore::opener();
+    form.ChangesForHistory = [](const zelmor::TFormZelmor& f) { return zelmor::overview::changesOfWindow(f); };
+#endif
     platform.setBoxCloser([&form] { return form.StopRequested(); });
     zelmor::ui::MainWindow window(form, platform);
     platform.setWindow(&window);

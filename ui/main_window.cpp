@@ -6,6 +6,7 @@
 #include "ui/coding_views.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
+#include "ui/history_window.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_fit.h"
 #include "ui/text_codec.h"
@@ -167,6 +168,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
     views_ = new CodingViews(*this, form_);
+    addHistoryMenu(*this, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }

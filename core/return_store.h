@@ -1,0 +1,88 @@
+#pragma once
+// The history of returns: every coding handed to the host, remembered with
+// its module, its label file and its changes. The editor and the programs
+// reach the history through this interface; the database behind it lives in
+// store/, which only the programs that make a store include.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+
+class Settings;
+
+// One return, as the host received it.
+struct ReturnRecord {
+    std::int64_t id = 0;      // given by the store, rising with every record
+    std::string timeUtc;      // "2026-12-16T17:29:42Z"
+    std::string id1, id2;     // the module's identification, both parts
+    std::string windowTag;    // "", "X" or "Y"
+    std::string labelFile;    // the label file's name, without its folder
+    std::string labelSha256;  // lower-case hexadecimal; empty without a label file
+    std::string received;     // the coding the host passed; empty without one
+    std::string returned;     // the coding written to the exchange file
+    std::string changes;      // the changes list's lines, each ending in "\n"
+};
+
+// What a listing shows, newest first: the returns of the module `id1 id2`
+// only; those and then the others; or all of them. The three filters keep
+// the rows whose identification holds the text, whose local date begins
+// with it ("2026-12-16", "2026-12" ...) or whose changes hold it (letter case
+// aside); an empty filter keeps every row.
+struct ReturnQuery {
+    enum class Scope { Module, ModuleFirst, All };
+    Scope scope = Scope::Module;
+    std::string id1, id2;
+    std::string identification;
+    std::string date;
+    std::string change;
+};
+
+// A history that cannot be opened, read or written; the text says why, for the user.
+struct ReturnStoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ReturnStore {
+  public:
+    virtual ~ReturnStore() = default;
+    // Adds the record in a transaction of its own and sets its id. Throws
+    // ReturnStoreError (read-only, locked, damaged, disk full ...).
+    virtual void add(ReturnRecord& record) = 0;
+    // The ids of the rows a listing shows, in its order.
+    virtual std::vector<std::int64_t> find(const ReturnQuery& query) = 0;
+    // The records of these ids, in the same order (an id not found is left out).
+    virtual std::vector<ReturnRecord> get(const std::vector<std::int64_t>& ids) = 0;
+    // Every record of the file.
+    virtual std::int64_t count() = 0;
+    // The id of the newest record, 0 when there is none: a quick way to
+    // know that a record was added.
+    virtual std::int64_t lastId() = 0;
+    // Nothing is recorded here; notice() says why.
+    virtual bool readOnly() const = 0;
+    // What the user should know about this file (written by a newer editor,
+    // read-only ...); empty when nothing.
+    virtual std::string notice() const = 0;
+};
+
+// Opens (creating when missing) the history file at the path; throws ReturnStoreError.
+using ReturnStoreOpener = std::function<std::unique_ptr<ReturnStore>(const std::filesystem::path&)>;
+
+// The history file `History-file=` of [Software] names, under the program
+// directory when relative; Zelmor-history.sqlite by default; empty: no history.
+std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir);
+inline constexpr const char* kDefaultHistoryFile = "Zelmor-history.sqlite";
+
+// Now, in UTC: "2026-12-16T17:29:42Z".
+std::string UtcTimestamp();
+// A UTC timestamp as the local time, "2026-12-16 18:29:42"; the text itself when it is none.
+std::string LocalTimeText(const std::string& timeUtc);
+
+// The changes text as one line: its lines joined by "; ".
+std::string ChangesOnOneLine(const std::string& changes);
+
+}  // namespace zelmor

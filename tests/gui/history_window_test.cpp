@@ -1,0 +1,166 @@
+// View > History in the real window: three returns of one module listed with
+// their changes, the first put back with "Use this coding" and taken back
+// with Ctrl+Z; a damaged history file said in the window.
+// ZELMOR_HISTORY_SHOT=FILE.png saves the History window as it shows them.
+#include "form/overview_edits.h"
+#include "tests/gui/test_window.h"
+#include "ui/history_window.h"
+#ifdef ZELMOR_WITH_STORE
+#include "store/sqlite_return_store.h"
+#endif
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace zelmor {
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void threeReturnsListedFirstPutBackAndUndone();
+    void damagedFileIsSaid();
+
+  private:
+    void startWindow(const std::vector<std::string>& args);
+    void returnCoding(const std::string& coding);
+    ui::HistoryWindow* historyWindow() const { return window_->findChild<ui::HistoryWindow*>("HistoryWindow"); }
+
+    std::unique_ptr<test::TestWindow> test_;
+    TFormZelmor* form_ = nullptr;
+    ui::MainWindow* window_ = nullptr;
+};
+
+void HistoryWindowTest::init() {
+#ifndef ZELMOR_WITH_STORE
+    QSKIP("built without the history");
+#else
+    test_ = std::make_unique<test::TestWindow>(
+        "PN12345-CU-2Byte.xpl", "; module labels\r\nLC,00,0,Heater on\r\nLC,01,1,Mirror fold\r\n; end\r\n");
+    QVERIFY(test_->valid());
+    form_ = test_->form.get();
+    window_ = test_->window.get();
+    form_->OpenReturnStore = SqliteReturnStore::opener();
+    form_->ChangesForHistory = [](const TFormZelmor& f) { return overview::changesOfWindow(f); };
+#endif
+}
+
+void HistoryWindowTest::cleanup() {
+    window_ = nullptr;
+    form_ = nullptr;
+    test_.reset();
+}
+
+void HistoryWindowTest::startWindow(const std::vector<std::string>& args) {
+    window_->start(args);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void HistoryWindowTest::returnCoding(const std::string& coding) {
+    window_->runUserEvent([&] { form_->userPaste("Edit2", coding); });
+    QTest::mouseClick(window_->widget("SendAS"), Qt::LeftButton);
+}
+
+void HistoryWindowTest::threeReturnsListedFirstPutBackAndUndone() {
+    startWindow({"0A1B", "PN12345", "CU"});
+    for (const char* coding : {"0B1B", "0B19", "0A19"}) {
+        returnCoding(coding);
+        QCOMPARE(form_->StatusBar1->panelText(0), std::string("Coding returned"));
+    }
+    // Ctrl+H from the coding box
+    window_->widget("Edit2")->setFocus();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    QVERIFY(history->isVisible());
+    QCOMPARE(history->model().rowCount(), 3);
+    auto cell = [&](int row, int column) { return history->model().index(row, column).data().toString(); };
+    QCOMPARE(cell(0, ui::HistoryModel::Returned), QString("0A19"));
+    QCOMPARE(cell(2, ui::HistoryModel::Returned), QString("0B1B"));
+    QCOMPARE(cell(2, ui::HistoryModel::Changes), QString("byte 0 bit 0 \"Heater on\": off -> on"));
+    QCOMPARE(cell(1, ui::HistoryModel::Changes), QString("byte 0 bit 0 \"Heater on\": off -> on; byte 1 bit 1 \"Mirror fold\": on -> off"));
+    QCOMPARE(cell(0, ui::HistoryModel::Module), QString("PN12345 CU"));
+    QVERIFY(history->details()->toPlainText().contains("Label file PN12345-CU-2Byte.xpl, SHA-256 36ce1c17"));
+    // the View menu's item opens the same window
+    QAction* item = window_->findChild<QAction*>("History1");
+    QVERIFY(item);
+
+    // the other modules only behind the filter
+    {
+        auto store = SqliteReturnStore::open(form_->HistoryFile);
+        ReturnRecord other;
+        other.timeUtc = UtcTimestamp();
+        other.id1 = "PN20000";
+        other.id2 = "SEAT";
+        other.returned = "0531";
+        store->add(other);
+    }
+    history->reload();
+    QCOMPARE(history->model().rowCount(), 3);
+    history->scopeBox()->setCurrentIndex(1);
+    QCOMPARE(history->model().rowCount(), 4);
+    QCOMPARE(cell(3, ui::HistoryModel::Module), QString("PN20000 SEAT"));
+    history->filterBox(2)->setText("heater");
+    QCOMPARE(history->model().rowCount(), 2);
+    history->filterBox(0)->setText("seat");
+    QCOMPARE(history->model().rowCount(), 0);
+    history->filterBox(0)->clear();
+    history->filterBox(2)->clear();
+    history->scopeBox()->setCurrentIndex(0);
+
+    if (const QByteArray shot = qgetenv("ZELMOR_HISTORY_SHOT"); !shot.isEmpty()) {
+        history->resize(960, 420);
+        QTest::qWait(50);
+        QVERIFY(history->grab().save(QString::fromLocal8Bit(shot), "PNG"));
+    }
+
+    // the first return put back: one change, no return
+    history->table()->selectRow(2);
+    QVERIFY(history->useButton()->isEnabled());
+    const std::string returnedBefore = form_->HostCoding;
+    QTest::mouseClick(history->useButton(), Qt::LeftButton);
+    QCOMPARE(form_->Edit2->text(), std::string("0B1B"));
+    QCOMPARE(qobject_cast<QLineEdit*>(window_->widget("Edit2"))->text(), QString("0B1B"));
+    QCOMPARE(form_->HostCoding, returnedBefore);
+    QCOMPARE(history->model().rowCount(), 3);
+    // and undone from the main window
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_->widget("Edit2")->setFocus();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form_->Edit2->text(), std::string("0A19"));
+}
+
+void HistoryWindowTest::damagedFileIsSaid() {
+    QFile file(test_->dir.path() + "/Zelmor-history.sqlite");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("notes, not a history\n");
+    file.close();
+    startWindow({"0A1B", "PN12345", "CU"});
+    returnCoding("0B1B");
+    // returned, and the status bar says why it is not in the history
+    QCOMPARE(QFile::exists(test_->dir.path() + "/from-rpk.txt"), true);
+    QVERIFY(QString::fromStdString(form_->StatusBar1->panelText(0))
+                .startsWith("Coding returned; not recorded in the history: History file "));
+    window_->findChild<QAction*>("History1")->trigger();
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->model().rowCount(), 0);
+    QVERIFY(history->message().contains("file is not a database"));
+    QVERIFY(!history->useButton()->isEnabled());
+    QFile back(test_->dir.path() + "/Zelmor-history.sqlite");
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), QByteArray("notes, not a history\n"));
+}
+
+}  // namespace zelmor
+
+QTEST_MAIN(zelmor::HistoryWindowTest)
+#include "history_window_test.moc"

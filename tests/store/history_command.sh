@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# zelmor --history in a program folder of its own: the returns recorded there,
+# as text, JSON and CSV, one module's with --module; bad input and a damaged
+# file give exit status 2; no file is made by reading.
+# Usage: history_command.sh ZELMOR ZELMOR-DRIVE
+set -u
+zelmor=$1
+drive=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelmor-history-XXXXXX") || exit 2
+trap 'rm -rf "$work"' EXIT
+prog=$work/prog
+mkdir -p "$prog"
+cp "$zelmor" "$prog/zelmor" || exit 2
+failures=0
+check() {  # NAME EXPECTED-STATUS PATTERN-OF-OUTPUT ARGS...
+  local name=$1 want=$2 pattern=$3
+  shift 3
+  local out status
+  out=$("$prog/zelmor" "$@" 2>&1)
+  status=$?
+  if [ "$status" != "$want" ] || ! printf '%s' "$out" | grep -qE -- "$pattern"; then
+    echo "FAIL $name: status $status (want $want), output:"
+    printf '%s\n' "$out"
+    failures=$((failures + 1))
+  fi
+}
+
+check "none yet" 0 "no returns recorded" --history
+[ -e "$prog/Zelmor-history.sqlite" ] && { echo "FAIL reading made a history file"; failures=$((failures + 1)); }
+
+printf '%s\n' 'history add PN12345 CU 0A1B 0B1B "byte 0 bit 0 \"Heater on\": off -> on" 2026-01-10T10:00:00Z' \
+  'history add PN20000 SEAT 0531 0533 "" 2026-02-10T10:00:00Z' | "$drive" --dir "$prog" - >/dev/null || exit 1
+
+check "text" 0 '^2026-02-10 .*PN20000 SEAT: 0531 -> 0533' --history
+check "text changes" 0 '  byte 0 bit 0 "Heater on": off -> on' --history
+check "module" 0 '^[^\n]*PN12345 CU: 0A1B -> 0B1B' --history --module "PN12345 CU"
+out=$("$prog/zelmor" --history --module "PN12345 CU")
+printf '%s' "$out" | grep -q SEAT && { echo "FAIL --module listed another module"; failures=$((failures + 1)); }
+check "json" 0 '"id1": "PN12345", "id2": "CU", "window": "", "label_file": "", "label_sha256": "", "received": "0A1B", "returned": "0B1B", "changes": \["byte 0 bit 0 \\"Heater on\\": off -> on"\]' --history --format json
+check "csv" 0 '^id,time_utc,time_local,id1,id2,window,label_file,label_sha256,received,returned,changes' --history --format csv
+check "csv quoting" 0 ',0A1B,0B1B,"byte 0 bit 0 ""Heater on"": off -> on"' --history --format csv
+check "bad format" 2 "--format is text, json or csv" --history --format xml
+check "one part" 2 "both parts of the identification" --history --module PN12345
+check "unknown option" 2 "--history takes" --history --labels x
+
+printf 'not a database at all\n' >"$prog/Zelmor-history.sqlite"
+check "damaged" 2 "it is no history file" --history
+printf '[Software]\r\nHistory-file=\r\n' >"$prog/Zelmor.ini"
+check "turned off" 0 "turned off" --history
+
+[ $failures = 0 ] && echo "zelmor --history: all cases hold"
+exit $((failures > 0))

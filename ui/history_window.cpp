@@ -1,0 +1,339 @@
+#include "ui/history_window.h"
+
+#include "form/form_model.h"
+#include "ui/coding_views.h"
+#include "ui/main_window.h"
+#include "ui/text_codec.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zelmor::ui {
+
+// ---- the model
+
+void HistoryModel::load(ReturnStore* store, const ReturnQuery& query) {
+    beginResetModel();
+    store_ = store;
+    pages_.clear();
+    ids_.clear();
+    try {
+        if (store_) ids_ = store_->find(query);
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void HistoryModel::clear() {
+    beginResetModel();
+    store_ = nullptr;
+    ids_.clear();
+    pages_.clear();
+    endResetModel();
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const ReturnRecord* HistoryModel::record(int row) const {
+    if (!store_ || row < 0 || row >= static_cast<int>(ids_.size())) return nullptr;
+    const int page = row / kPage;
+    auto found = pages_.find(page);
+    if (found == pages_.end()) {
+        const auto first = ids_.begin() + page * kPage;
+        const auto last = ids_.begin() + std::min<std::size_t>(ids_.size(), static_cast<std::size_t>(page + 1) * kPage);
+        std::vector<ReturnRecord> records;
+        try {
+            records = store_->get(std::vector<std::int64_t>(first, last));
+        } catch (const std::exception&) {
+            // a page that cannot be read shows empty rows; the listing said what it could
+        }
+        // a window scrolled far keeps a few pages, not the whole file
+        if (pages_.size() > 64) pages_.clear();
+        found = pages_.emplace(page, std::move(records)).first;
+    }
+    const std::size_t at = static_cast<std::size_t>(row % kPage);
+    // a record deleted meanwhile leaves the page short: find it by its id
+    const std::int64_t id = ids_[static_cast<std::size_t>(row)];
+    if (at < found->second.size() && found->second[at].id == id) return &found->second[at];
+    for (const ReturnRecord& r : found->second)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    const ReturnRecord* r = record(index.row());
+    if (!r) return {};
+    switch (index.column()) {
+        case Time:
+            return role == Qt::ToolTipRole ? fromBytes(r->timeUtc) : fromBytes(LocalTimeText(r->timeUtc));
+        case Module:
+            return fromBytes(r->id1 + " " + r->id2);
+        case Window:
+            return fromBytes(r->windowTag);
+        case Received:
+            return fromBytes(r->received);
+        case Returned:
+            return fromBytes(r->returned);
+        case Changes:
+            return role == Qt::ToolTipRole ? fromBytes(r->changes).trimmed() : fromBytes(ChangesOnOneLine(r->changes));
+        default:
+            return {};
+    }
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+        case Time:
+            return tr("Returned at");
+        case Module:
+            return tr("Module");
+        case Window:
+            return tr("Window");
+        case Received:
+            return tr("Received");
+        case Returned:
+            return tr("Returned");
+        case Changes:
+            return tr("Changes");
+        default:
+            return {};
+    }
+}
+
+// ---- the window
+
+HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
+    : QWidget(&window, Qt::Window), window_(window), form_(form) {
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(tr("History of returns"));
+    auto* layout = new QVBoxLayout(this);
+
+    // the scope and what it found, then the filters: two short rows fit a small screen
+    auto* top = new QHBoxLayout;
+    scope_ = new QComboBox(this);
+    scope_->addItem(tr("This module"));
+    scope_->addItem(tr("All modules"));
+    // a long identification must not widen the window past a small screen
+    scope_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scope_->setMinimumContentsLength(24);
+    top->addWidget(scope_);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    top->addWidget(message_, 1);
+    layout->addLayout(top);
+    auto* filters = new QHBoxLayout;
+    const QString hints[3] = {tr("Identification"), tr("Date (2026-12-16)"), tr("Text of a change")};
+    for (int k = 0; k < 3; ++k) {
+        filters_[k] = new QLineEdit(this);
+        filters_[k]->setPlaceholderText(hints[k]);
+        filters_[k]->setClearButtonEnabled(true);
+        filters->addWidget(filters_[k], k == 2 ? 2 : 1);
+        connect(filters_[k], &QLineEdit::textChanged, this, &HistoryWindow::reload);
+    }
+    layout->addLayout(filters);
+    connect(scope_, &QComboBox::currentIndexChanged, this, &HistoryWindow::reload);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    table_ = new QTableView(split);
+    table_->setModel(&model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // every row one line high: the view then asks only for the rows it shows
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
+    table_->setColumnWidth(HistoryModel::Time, table_->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-16 18:29:42")) + 16);
+    table_->setColumnWidth(HistoryModel::Module, 200);
+    table_->setColumnWidth(HistoryModel::Window, table_->fontMetrics().horizontalAdvance(tr("Window")) + 16);
+    table_->setColumnWidth(HistoryModel::Received, digit * 16 + 16);
+    table_->setColumnWidth(HistoryModel::Returned, digit * 16 + 16);
+    details_ = new QPlainTextEdit(split);
+    details_->setReadOnly(true);
+    details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    split->addWidget(table_);
+    split->addWidget(details_);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    use_ = new QPushButton(tr("Use this coding"), this);
+    use_->setToolTip(tr("Puts the chosen coding into the coding box (Ctrl+Z takes it back); nothing is returned"));
+    use_->setEnabled(false);
+    buttons->addWidget(use_);
+    auto* closeButton = new QPushButton(tr("Close"), this);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+
+    connect(use_, &QPushButton::clicked, this, &HistoryWindow::useSelected);
+    // closed, the main window takes the keys again (a desktop without a window manager would leave none active)
+    auto closeAndBack = [this] {
+        close();
+        window_.activateWindow();
+    };
+    connect(closeButton, &QPushButton::clicked, this, closeAndBack);
+    connect(table_, &QTableView::doubleClicked, this, &HistoryWindow::useSelected);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HistoryWindow::showDetails);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, closeAndBack);
+    connect(&window_, &MainWindow::settled, this, &HistoryWindow::afterUserEvent);
+}
+
+void HistoryWindow::open() {
+    // without a module from the host there is no "this module" to begin with
+    {
+        const QSignalBlocker quiet(scope_);
+        scope_->setItemText(0, form_.HostArg2.empty() ? tr("This module") : tr("This module (%1)").arg(fromBytes(form_.HostArg2 + " " + form_.HostArg3)));
+        if (!isVisible()) scope_->setCurrentIndex(form_.HostArg2.empty() ? 1 : 0);
+    }
+    if (!isVisible()) {
+        // on the main window's screen, all of it, beside the main window's corner where there is room
+        const QScreen* screen = window_.screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 600);
+        const int frame = 32;  // a title bar and borders, before the window has its own
+        const QSize wanted(std::min(900, area.width() - 8), std::min(480, area.height() - frame - 8));
+        if (!shownOnce_) resize(wanted);
+        shownOnce_ = true;
+        QPoint at = window_.frameGeometry().topLeft() + QPoint(24, 24);
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height() - frame)));
+        move(at);
+    }
+    show();
+    reload();
+    raise();
+    activateWindow();
+    table_->setFocus();
+}
+
+void HistoryWindow::reload() {
+    ReturnQuery q;
+    q.id1 = form_.HostArg2;
+    q.id2 = form_.HostArg3;
+    q.scope = scope_->currentIndex() == 1 ? ReturnQuery::Scope::ModuleFirst : ReturnQuery::Scope::Module;
+    q.identification = toBytes(filters_[0]->text());
+    q.date = toBytes(filters_[1]->text().trimmed());
+    q.change = toBytes(filters_[2]->text());
+    QString said;
+    try {
+        ReturnStore* store = form_.returnStore(false);
+        if (!form_.OpenReturnStore)
+            said = tr("This Zelmor is built without the history.");
+        else if (form_.HistoryFile.empty())
+            said = tr("The history is turned off (History-file= is empty in Zelmor.ini).");
+        else if (!store)
+            said = tr("No returns recorded yet in %1.").arg(fromBytes(form_.HistoryFile.string()));
+        model_.load(store, q);
+        shownLast_ = store ? store->lastId() : 0;
+        if (store && !store->notice().empty())
+            said = fromBytes(store->notice());
+        else if (store)
+            said = model_.rowCount() == 1 ? tr("1 return listed, newest first.")
+                                          : tr("%1 returns listed, newest first.").arg(model_.rowCount());
+    } catch (const std::exception& e) {
+        model_.clear();
+        shownLast_ = -1;
+        said = fromBytes(e.what());
+    }
+    message_->setText(said);
+    if (model_.rowCount() > 0) table_->selectRow(0);
+    showDetails();
+}
+
+QString HistoryWindow::message() const {
+    return message_->text();
+}
+
+void HistoryWindow::showDetails() {
+    const int row = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
+    const ReturnRecord* r = model_.record(row);
+    use_->setEnabled(r != nullptr && !form_.closed());
+    if (!r) {
+        details_->clear();
+        return;
+    }
+    QString text = tr("Returned at %1 (%2 UTC), module %3")
+                       .arg(fromBytes(LocalTimeText(r->timeUtc)), fromBytes(r->timeUtc), fromBytes(r->id1 + " " + r->id2));
+    if (!r->windowTag.empty()) text += tr(", window %1").arg(fromBytes(r->windowTag));
+    text += "\n" + tr("Received %1, returned %2")
+                       .arg(r->received.empty() ? tr("nothing") : fromBytes(r->received), fromBytes(r->returned));
+    text += "\n" + (r->changes.empty() ? tr("No changes listed.") : fromBytes(r->changes).trimmed());
+    if (!r->labelFile.empty())
+        text += "\n" + tr("Label file %1, SHA-256 %2").arg(fromBytes(r->labelFile), fromBytes(r->labelSha256));
+    details_->setPlainText(text);
+}
+
+void HistoryWindow::useSelected() {
+    const ReturnRecord* r = model_.record(table_->currentIndex().row());
+    if (!r || form_.closed()) return;
+    const std::string coding = r->returned;
+    window_.runUserEvent([&] { form_.userUseCoding(coding); });
+}
+
+// A return made while the window is open shows in it.
+void HistoryWindow::afterUserEvent() {
+    if (!isVisible()) return;
+    try {
+        ReturnStore* store = form_.returnStore(false);
+        if ((store ? store->lastId() : 0) != shownLast_) reload();
+    } catch (const std::exception&) {
+        // said when the window lists again
+    }
+    use_->setEnabled(table_->currentIndex().isValid() && !form_.closed());
+}
+
+void addHistoryMenu(MainWindow& window, TFormZelmor& form) {
+    auto* history = new QAction(QObject::tr("History...\tCtrl+H"), &window);
+    history->setObjectName(QStringLiteral("History1"));
+    // beside the other views of the coding
+    QMenu* viewMenu = nullptr;
+    if (QAction* review = window.views()->action(QStringLiteral("ReviewChanges1")))
+        for (QObject* o : review->associatedObjects())
+            if ((viewMenu = qobject_cast<QMenu*>(o))) break;
+    if (viewMenu) viewMenu->addAction(history);
+    auto show = [&window, &form] {
+        auto* w = window.findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+        if (!w) w = new HistoryWindow(window, form);
+        w->open();
+    };
+    QObject::connect(history, &QAction::triggered, &window, show);
+    // Ctrl+H is no key of the form's own: a window shortcut takes it from any control
+    auto* key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), &window);
+    QObject::connect(key, &QShortcut::activated, &window, show);
+}
+
+}  // namespace zelmor::ui

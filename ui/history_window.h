@@ -1,0 +1,96 @@
+#pragma once
+// View > History: the codings returned to the host, this module's first, the
+// others behind a filter, each with its changes. "Use this coding" puts the
+// chosen one into the coding box through the window's user events, as one
+// undoable change; looking at the history never returns anything.
+#include "core/return_store.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace zelmor {
+class TFormZelmor;
+}
+
+namespace zelmor::ui {
+
+class MainWindow;
+
+// The rows of a listing: only their ids are held; the records are read
+// from the store a page at a time as the view asks for them.
+class HistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { Time, Module, Window, Received, Returned, Changes, ColumnCount };
+    explicit HistoryModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Lists the query's rows; throws ReturnStoreError.
+    void load(ReturnStore* store, const ReturnQuery& query);
+    void clear();
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The record of a row; nullptr when it cannot be read.
+    const ReturnRecord* record(int row) const;
+
+  private:
+    static constexpr int kPage = 256;
+    ReturnStore* store_ = nullptr;
+    std::vector<std::int64_t> ids_;
+    mutable std::map<int, std::vector<ReturnRecord>> pages_;
+};
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    HistoryWindow(MainWindow& window, TFormZelmor& form);
+
+    // Shows the window with this module's returns (all when the window has no module).
+    void open();
+    // Lists again, with the scope and filters shown.
+    void reload();
+    // "Use this coding" on the selected row.
+    void useSelected();
+
+    QComboBox* scopeBox() const { return scope_; }
+    // 0 identification, 1 date, 2 change text
+    QLineEdit* filterBox(int k) const { return filters_[k]; }
+    QTableView* table() const { return table_; }
+    QPushButton* useButton() const { return use_; }
+    QPlainTextEdit* details() const { return details_; }
+    QString message() const;
+    const HistoryModel& model() const { return model_; }
+
+  private:
+    void showDetails();
+    void afterUserEvent();
+
+    MainWindow& window_;
+    TFormZelmor& form_;
+    HistoryModel model_;
+    QComboBox* scope_ = nullptr;
+    QLineEdit* filters_[3] = {nullptr, nullptr, nullptr};
+    QLabel* message_ = nullptr;
+    QTableView* table_ = nullptr;
+    QPlainTextEdit* details_ = nullptr;
+    QPushButton* use_ = nullptr;
+    std::int64_t shownLast_ = -1;  // the newest record when last listed
+    bool shownOnce_ = false;       // sized to the screen once
+};
+
+// Adds View > History and its key (Ctrl+H) to the window; the history window
+// is made when first opened.
+void addHistoryMenu(MainWindow& window, TFormZelmor& form);
+
+}  // namespace zelmor::ui
