@@ -41,7 +41,8 @@ class MainWindow : public QMainWindow {
     QTimer* timer(const std::string& name) const;
     QLabel* statusPanel(int panel) const;
 
-    // The model's code for a Qt key, 0 for a key it has no code for.
+    // The model's code for a Qt key, 0 for a key it has no code for
+    // (main_window_keys.cpp, with the key handling).
     static int keyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // What a key press runs before the focused widget gets it: the form's
@@ -115,6 +116,7 @@ class MainWindow : public QMainWindow {
     // The whole window on the usable area of its screen: no larger than that
     // area (the controls then scroll), and placed where all of it shows.
     // `grow`: as large as the layout where the area has room for it.
+    // (screen_fit.cpp, with resizeClient and clientHeight)
     void fitToScreen(bool grow = false);
     void storeWindowPosition();
     void placeReturnButton();
