@@ -80,6 +80,11 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
         const std::string nameB = HostArg2 + "-" + HostArg3.substr(0, 11) + "-" + n + "Byte" + ".xpl";
         const std::string nameC = HostArg2 + "-" + HostArg3 + ".xpl";
         LoadModuleLabels("temp.xpl", nameA, nameB, nameC, HostArg4);
+    } else if (!WindowTag.empty() && HostCoding.empty() && args.size() > 1 &&
+               Coding::Read(args[1], Coding::KindOf(args[1])).valid()) {
+        // "X 0A1B2C ...": the tag came as an argument of its own, so no coding
+        // was taken; said, rather than an empty editor without a word
+        StatusBar1->setPanelText(0, texts::WindowTagAlone(WindowTag, args[1]));
     } else {
         StatusBar1->setPanelText(0, texts::StartWithoutModule);
     }

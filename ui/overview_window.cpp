@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zelmor::ui {
 
@@ -41,6 +44,15 @@ QString itemText(const Row& row) {
             return QObject::tr("bit %1  %2").arg(row.bit).arg(text(row.bits));
     }
     return {};
+}
+
+// The widest item a short coding's rows have: its highest bit.
+Row longestShortBit() {
+    Row row;
+    row.kind = RowKind::ShortBit;
+    row.bit = 23;
+    row.bits = "+8388608";
+    return row;
 }
 
 // Rows of one shape: the same tree, each row the same item.
@@ -286,7 +298,13 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tree_->setAlternatingRowColors(true);
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(OverviewModel::Label, QHeaderView::Stretch);
-    tree_->setColumnWidth(OverviewModel::Item, 110);
+    // the longest item whole ("bit 23  +8388608", an option's code under a
+    // field), with its check and two levels of indentation, at any font size
+    const QFontMetrics metrics(tree_->font());
+    const int longest = std::max(metrics.horizontalAdvance(itemText(longestShortBit())),
+                                 metrics.horizontalAdvance(QStringLiteral("bits 16-23")));
+    tree_->setColumnWidth(OverviewModel::Item,
+                          std::max(110, longest + 2 * tree_->indentation() + 3 * metrics.height()));
     tree_->setColumnWidth(OverviewModel::Value, 170);
     tree_->setColumnWidth(OverviewModel::Received, 170);
     tree_->setColumnWidth(OverviewModel::Changed, 60);
