@@ -12,8 +12,7 @@ inline constexpr const char* StartWithModule = "Started by the host with module 
 inline constexpr const char* StartWithoutModule = "Type a coding, or open a label file";
 // the host gave the window tag as an argument of its own ("X 0A1B2C"), not joined to the coding
 inline std::string WindowTagAlone(const std::string& tag, const std::string& next) {
-    return "No coding taken: the window tag " + tag + " came alone; a host joins it to the coding (" + tag +
-           next.substr(0, 20) + ")";
+    return "Tag " + tag + " came alone: no coding taken (as " + tag + next.substr(0, 20) + ")";
 }
 inline constexpr const char* EmptyCoding = "No coding: type hexadecimal byte pairs or a decimal short coding";
 inline constexpr const char* InvalidShortCoding = "A short coding holds decimal digits only (no A-F)";

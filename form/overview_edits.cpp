@@ -27,6 +27,11 @@ std::optional<CodingDescription> receivedBytes(const TFormZelmor& form, const La
 }  // namespace
 
 Overview ofWindow(const TFormZelmor& form) {
+    ReceivedInterpretation received;
+    return ofWindow(form, received);
+}
+
+Overview ofWindow(const TFormZelmor& form, ReceivedInterpretation& kept) {
     const Coding now = form.CodingNow();
     const LabelSet labels = LabelsOf(form);
     if (now.isShort()) {
@@ -40,8 +45,11 @@ Overview ofWindow(const TFormZelmor& form) {
         return ov;
     }
     const CodingDescription current = Interpret(now, labels);
-    const auto received = receivedBytes(form, labels);
-    return build(current, received ? &*received : nullptr);
+    if (!kept.read) {
+        kept.bytes = receivedBytes(form, labels);
+        kept.read = true;
+    }
+    return build(current, kept.bytes ? &*kept.bytes : nullptr);
 }
 
 std::string changesOfWindow(const TFormZelmor& form) {

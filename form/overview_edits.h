@@ -18,9 +18,18 @@ LabelSet LabelsOf(const TFormZelmor& form);
 
 namespace zelmor::overview {
 
+// The received coding's interpretation, which a view may keep between
+// events: it changes only with the received coding and the label tables, so
+// the view clears `read` when either changed.
+struct ReceivedInterpretation {
+    bool read = false;
+    std::optional<CodingDescription> bytes;  // none: no long coding received
+};
+
 // The overview of the window's coding, compared with the received coding;
 // while the coding box holds no coding, `noCoding` says why.
 Overview ofWindow(const TFormZelmor& form);
+Overview ofWindow(const TFormZelmor& form, ReceivedInterpretation& received);
 // The changes from the received coding ("" when none was received or nothing
 // differs); while the box holds no coding, why there is none to compare.
 std::string changesOfWindow(const TFormZelmor& form);

@@ -117,8 +117,8 @@ int CodingViews::selectedByte() const {
     return form_.SelectedByte >= 1 ? form_.SelectedByte - 1 : -1;
 }
 
-bool CodingViews::same(const Key& k) const {
-    return haveOverview_ && k.coding == key_.coding && k.received == key_.received && k.isShort == key_.isShort &&
+bool CodingViews::sameLabels(const Key& k) const {
+    return haveOverview_ && k.received == key_.received && k.isShort == key_.isShort &&
            k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
            sameTables(form_.ByteLabels, key_.byteLabels) && (!k.isShort || form_.ShortLabels == key_.shortLabels);
 }
@@ -132,11 +132,19 @@ const overview::Overview& CodingViews::current() {
     k.isShort = form_.ShortCodingMode;
     k.shortLoaded = form_.ShortLabelsLoaded;
     k.labelsFound = form_.LabelFileFound;
-    // the label tables are compared where they are and copied only when they changed
-    if (!same(k)) {
-        k.byteLabels = form_.ByteLabels;
-        if (k.isShort) k.shortLabels = form_.ShortLabels;
-        overview_data_ = overview::ofWindow(form_);
+    // the label tables are compared where they are and copied only when they
+    // changed; the received coding is read again only then
+    const bool labelsSame = sameLabels(k);
+    if (!labelsSame || k.coding != key_.coding) {
+        if (labelsSame) {
+            k.byteLabels = std::move(key_.byteLabels);
+            k.shortLabels = std::move(key_.shortLabels);
+        } else {
+            k.byteLabels = form_.ByteLabels;
+            if (k.isShort) k.shortLabels = form_.ShortLabels;
+            received_ = {};
+        }
+        overview_data_ = overview::ofWindow(form_, received_);
         key_ = std::move(k);
         haveOverview_ = true;
         ++generation_;

@@ -5,6 +5,7 @@
 // change the coding only through the window's user events.
 #include "describe/overview.h"
 #include "describe/sheet.h"
+#include "form/overview_edits.h"
 
 #include <QObject>
 #include <QString>
@@ -104,7 +105,9 @@ class CodingViews : public QObject {
         ByteLabelTable byteLabels;
         ShortLabelTable shortLabels;
     };
-    bool same(const Key& key) const;
+    // the received coding and the label tables are those of the last overview
+    bool sameLabels(const Key& key) const;
+    overview::ReceivedInterpretation received_;
     Key key_;
     bool haveOverview_ = false;
     // the folder the sheet was last written to, where the next export starts

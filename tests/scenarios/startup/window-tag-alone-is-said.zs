@@ -4,4 +4,4 @@ start X 0A1B2C PN1 UNIT
 expect state.WindowTag = "X"
 expect state.HostMode = "false"
 expect Edit2.text = ""
-expect status.0 = "No coding taken: the window tag X came alone; a host joins it to the coding (X0A1B2C)"
+expect status.0 = "Tag X came alone: no coding taken (as X0A1B2C)"
