@@ -44,104 +44,105 @@ Overview build(const CodingDescription& current, const CodingDescription* receiv
     ov.coding = current.coding;
     ov.hasReceived = received && !received->isShort;
     if (ov.hasReceived) ov.received = received->coding;
-    for (std::size_t i = 0; i < current.bytes.size(); ++i) {
-        const ByteDescription& b = current.bytes[i];
-        const ByteDescription* r = ov.hasReceived && i < received->bytes.size() ? &received->bytes[i] : nullptr;
-        const int byteIndex = static_cast<int>(i);
+    for (std::size_t i = 0; i < current.bytes.size(); ++i)
+        appendByte(ov, current.bytes[i], ov.hasReceived && i < received->bytes.size() ? &received->bytes[i] : nullptr);
+    return ov;
+}
 
-        Row byte;
-        byte.kind = RowKind::Byte;
-        byte.byte = byteIndex;
-        byte.label = utf8(b.note);
-        byte.current = UpperAscii(CodingWindow(current.coding, byteIndex + 1, 2));
-        if (byte.current.size() == 2) byte.value = static_cast<std::uint8_t>(HexToValue(byte.current));
-        if (ov.hasReceived) {
-            byte.received = UpperAscii(CodingWindow(ov.received, byteIndex + 1, 2));
-            byte.hasReceivedValue = byte.received.size() == 2;
-            if (byte.hasReceivedValue) byte.receivedValue = static_cast<std::uint8_t>(HexToValue(byte.received));
-        }
-        byte.changed = ov.hasReceived && byte.current != byte.received;
-        const int byteRow = static_cast<int>(ov.rows.size());
-        ov.rows.push_back(byte);
+void appendByte(Overview& ov, const ByteDescription& b, const ByteDescription* r) {
+    const int byteIndex = b.byte;
+    Row byte;
+    byte.kind = RowKind::Byte;
+    byte.byte = byteIndex;
+    byte.label = utf8(b.note);
+    byte.current = UpperAscii(CodingWindow(ov.coding, byteIndex + 1, 2));
+    if (byte.current.size() == 2) byte.value = static_cast<std::uint8_t>(HexToValue(byte.current));
+    if (ov.hasReceived) {
+        byte.received = UpperAscii(CodingWindow(ov.received, byteIndex + 1, 2));
+        byte.hasReceivedValue = byte.received.size() == 2;
+        if (byte.hasReceivedValue) byte.receivedValue = static_cast<std::uint8_t>(HexToValue(byte.received));
+    }
+    byte.changed = ov.hasReceived && byte.current != byte.received;
+    const int byteRow = static_cast<int>(ov.rows.size());
+    ov.rows.push_back(std::move(byte));
 
-        auto child = [&](RowKind kind) {
-            Row row;
-            row.kind = kind;
-            row.byte = byteIndex;
-            row.parent = byteRow;
-            return row;
-        };
-        for (const BitDescription& bit : b.bits) {
-            if (!bit.shown || (bit.label.empty() && !bit.override)) continue;
-            Row row = child(RowKind::Bit);
-            row.bit = bit.bit;
-            row.label = utf8(bit.label);
-            row.override = bit.override;
-            row.checkable = true;
-            row.checked = bit.set;
-            row.current = onOff(row.checked);
-            if (r) {
-                row.receivedChecked = r->bits[static_cast<std::size_t>(bit.bit)].set;
-                row.received = onOff(row.receivedChecked);
-                row.changed = row.checked != row.receivedChecked;
-            }
-            ov.rows.push_back(row);
+    auto child = [&](RowKind kind) {
+        Row row;
+        row.kind = kind;
+        row.byte = byteIndex;
+        row.parent = byteRow;
+        return row;
+    };
+    for (const BitDescription& bit : b.bits) {
+        if (!bit.shown || (bit.label.empty() && !bit.override)) continue;
+        Row row = child(RowKind::Bit);
+        row.bit = bit.bit;
+        row.label = utf8(bit.label);
+        row.override = bit.override;
+        row.checkable = true;
+        row.checked = bit.set;
+        row.current = onOff(row.checked);
+        if (r) {
+            row.receivedChecked = r->bits[static_cast<std::size_t>(bit.bit)].set;
+            row.received = onOff(row.receivedChecked);
+            row.changed = row.checked != row.receivedChecked;
         }
-        if (b.overrideNote) {
-            Row row = child(RowKind::Note);
-            row.label = utf8(*b.overrideNote);
-            row.override = true;
-            ov.rows.push_back(row);
+        ov.rows.push_back(std::move(row));
+    }
+    if (b.overrideNote) {
+        Row row = child(RowKind::Note);
+        row.label = utf8(*b.overrideNote);
+        row.override = true;
+        ov.rows.push_back(std::move(row));
+    }
+    for (const FieldDescription& f : b.fields) {
+        const FieldDescription* rf = sameField(r, f.list);
+        Row field = child(RowKind::Field);
+        field.field = f.list;
+        field.bits = f.bitsText();
+        field.low = f.low;
+        field.high = f.high;
+        field.current = optionValue(f);
+        if (rf) {
+            field.received = optionValue(*rf);
+            field.changed = field.current != field.received;
         }
-        for (const FieldDescription& f : b.fields) {
-            const FieldDescription* rf = sameField(r, f.list);
-            Row field = child(RowKind::Field);
-            field.field = f.list;
-            field.bits = f.bitsText();
-            field.low = f.low;
-            field.high = f.high;
-            field.current = optionValue(f);
+        const int fieldRow = static_cast<int>(ov.rows.size());
+        const std::string bits = field.bits;
+        ov.rows.push_back(std::move(field));
+        for (std::size_t n = 0; n < f.options.size(); ++n) {
+            Row option = child(RowKind::Option);
+            option.parent = fieldRow;
+            option.field = f.list;
+            option.option = static_cast<int>(n);
+            option.bits = bits;
+            option.current = f.options[n].code;
+            option.label = utf8(f.options[n].text);
+            option.checkable = true;
+            option.checked = f.chosen == static_cast<int>(n);
             if (rf) {
-                field.received = optionValue(*rf);
-                field.changed = field.current != field.received;
+                option.receivedChecked = rf->chosen == static_cast<int>(n);
+                option.received = option.receivedChecked ? "chosen" : "";
+                option.changed = option.checked != option.receivedChecked;
             }
-            const int fieldRow = static_cast<int>(ov.rows.size());
-            ov.rows.push_back(field);
-            for (std::size_t n = 0; n < f.options.size(); ++n) {
-                Row option = child(RowKind::Option);
-                option.parent = fieldRow;
-                option.field = f.list;
-                option.option = static_cast<int>(n);
-                option.bits = field.bits;
-                option.current = f.options[n].code;
-                option.label = utf8(f.options[n].text);
-                option.checkable = true;
-                option.checked = f.chosen == static_cast<int>(n);
-                if (rf) {
-                    option.receivedChecked = rf->chosen == static_cast<int>(n);
-                    option.received = option.receivedChecked ? "chosen" : "";
-                    option.changed = option.checked != option.receivedChecked;
-                }
-                ov.rows.push_back(option);
-            }
-        }
-        for (const NumberDescription& n : b.numbers) {
-            const NumberDescription* rn = sameNumber(r, n.view);
-            Row row = child(RowKind::Number);
-            row.field = n.view;
-            row.bits = n.bitsText();
-            row.low = n.low;
-            row.high = n.high;
-            row.label = utf8(n.name);
-            row.current = numberValue(n);
-            if (rn) {
-                row.received = numberValue(*rn);
-                row.changed = n.value != rn->value;
-            }
-            ov.rows.push_back(row);
+            ov.rows.push_back(std::move(option));
         }
     }
-    return ov;
+    for (const NumberDescription& n : b.numbers) {
+        const NumberDescription* rn = sameNumber(r, n.view);
+        Row row = child(RowKind::Number);
+        row.field = n.view;
+        row.bits = n.bitsText();
+        row.low = n.low;
+        row.high = n.high;
+        row.label = utf8(n.name);
+        row.current = numberValue(n);
+        if (rn) {
+            row.received = numberValue(*rn);
+            row.changed = n.value != rn->value;
+        }
+        ov.rows.push_back(std::move(row));
+    }
 }
 
 Overview buildShort(const Coding& coding, const Coding* received, const ShortLabelTable* list) {

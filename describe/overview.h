@@ -81,6 +81,9 @@ std::string noCodingText(const std::string& why);
 
 // The rows of a long coding, compared with the received coding when given.
 Overview build(const CodingDescription& current, const CodingDescription* received);
+// The rows of one byte appended: its byte row, then its bits, note, fields and
+// numbers, read against the overview's coding and received coding.
+void appendByte(Overview& overview, const ByteDescription& byte, const ByteDescription* received);
 // The rows of a short coding: every entry of the list, and every set bit
 // the list does not name.
 Overview buildShort(const Coding& coding, const Coding* received, const ShortLabelTable* list);

@@ -279,6 +279,9 @@ class TFormZelmor {
     // ---- label tables
     ByteLabelTable ByteLabels;
     ShortLabelTable ShortLabels;
+    // Counts every clearing and reading of the tables above, so that a view
+    // can tell they are the ones it read without comparing them.
+    unsigned LabelTablesRead = 0;
     bool LabelFileFound = false;
     // The label file read last, as the coding sheet names it.
     std::string LabelFileName;

@@ -19,6 +19,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     const auto P = platform_.programDir();
     const std::string D = OemDir.empty() ? std::string() : OemDir + "\\";
     ClearByteLabels(ByteLabels);
+    ++LabelTablesRead;
 
     // A host-given name that is absolute or climbs out with ".." would leave
     // the Labels folder; its candidate names nothing and is passed over. The
@@ -100,6 +101,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
 
 void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {
     if (!LabelFile) return;
+    ++LabelTablesRead;
     if (!startupVariant) {
         zelmor::ReadLongCodingSection(*LabelFile, ByteLabels, ReaderVariant::ByHand, nullptr, textsShortened);
         return;
@@ -113,6 +115,7 @@ void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortene
 
 bool TFormZelmor::ReadShortCodingList(bool* textsShortened) {
     if (!LabelFile) return false;
+    ++LabelTablesRead;
     return zelmor::ReadShortCodingList(
         *LabelFile, ShortLabels, [this](const std::string& text) { StatusBar1->setPanelText(0, text); },
         texts::ShortListLineWithoutPlus, textsShortened);

@@ -16,6 +16,7 @@ void TFormZelmor::Button2Click() {
     // the folder kept in the settings file, not the one chosen earlier in this run
     const std::string lastDir = Settings(P / "Zelmor.ini").readString("Software", "Last-dir", "");
     ClearByteLabels(ByteLabels);
+    ++LabelTablesRead;
 
     OpenDialog1->title = ShortCodingMode ? texts::ShortListDialogTitle : texts::LabelDialogTitle;
     OpenDialog1->filter = ShortCodingMode ? texts::ShortListDialogFilter : texts::LabelDialogFilter;

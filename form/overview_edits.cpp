@@ -1,5 +1,7 @@
 #include "form/overview_edits.h"
 
+#include "describe/byte_view.h"
+
 namespace zelmor {
 
 LabelSet LabelsOf(const TFormZelmor& form) {
@@ -50,6 +52,105 @@ Overview ofWindow(const TFormZelmor& form, ReceivedInterpretation& kept) {
         kept.read = true;
     }
     return build(current, kept.bytes ? &*kept.bytes : nullptr);
+}
+
+bool LiveOverview::Key::sameLabels(const Key& o) const {
+    return received == o.received && labelFile == o.labelFile && isShort == o.isShort &&
+           shortLoaded == o.shortLoaded && labelsFound == o.labelsFound && labelTables == o.labelTables;
+}
+
+bool LiveOverview::update(const TFormZelmor& form) {
+    Key k;
+    // the box's own text: a "+" or a text that is no coding shows differently
+    k.coding = form.Edit2->text();
+    k.received = form.InitialCoding;
+    k.labelFile = form.LabelFileName;
+    k.isShort = form.ShortCodingMode;
+    k.shortLoaded = form.ShortLabelsLoaded;
+    k.labelsFound = form.LabelFileFound;
+    k.labelTables = form.LabelTablesRead;
+    const bool sameLabels = built_ && k.sameLabels(key_);
+    if (sameLabels && k.coding == key_.coding) return false;
+    if (!sameLabels) received_ = {};
+    key_ = std::move(k);
+    const Coding now = form.CodingNow();
+    if (!sameLabels || !updateBytes(form, now)) buildWhole(form);
+    built_ = true;
+    return true;
+}
+
+void LiveOverview::buildWhole(const TFormZelmor& form) {
+    ov_ = ofWindow(form, received_);
+    whole_ = true;
+    bytes_.clear();
+    dirty_.clear();
+    if (ov_.isShort || !ov_.noCoding.empty()) return;
+    const LabelSet labels = LabelsOf(form);
+    for (std::size_t row = 0; row < ov_.rows.size(); ++row) {
+        if (ov_.rows[row].kind != RowKind::Byte) continue;
+        const int byte = ov_.rows[row].byte;
+        const ByteLabelRecord& record = (*labels.bytes)[static_cast<std::size_t>(std::min(byte, kByteRecords - 1))];
+        ByteRows b;
+        b.firstRow = row;
+        b.low = 2 * static_cast<std::size_t>(byte);
+        b.high = b.low + 2;
+        const ByteWindow window = ReadByteWindow(ov_.coding, byte + 1, record);
+        if (window.read) {
+            b.low = std::min(b.low, window.start);
+            b.high = std::max(b.high, window.start + window.digits);
+        }
+        bytes_.push_back(b);
+    }
+    dirty_.assign(bytes_.size(), false);
+}
+
+bool LiveOverview::updateBytes(const TFormZelmor& form, const Coding& now) {
+    if (bytes_.empty() || !now.valid() || now.isShort() || now.text().size() != ov_.coding.size() ||
+        static_cast<std::size_t>(now.byteCount()) != bytes_.size())
+        return false;
+    const std::string& next = now.text();
+    const LabelSet labels = LabelsOf(form);
+    const CodingDescription* received = received_.bytes && ov_.hasReceived ? &*received_.bytes : nullptr;
+    Overview byteRows;
+    byteRows.coding = next;
+    byteRows.hasReceived = ov_.hasReceived;
+    byteRows.received = ov_.received;
+    // the bytes to read again, and their rows, before any is replaced
+    std::vector<std::pair<std::size_t, std::vector<Row>>> rebuilt;
+    for (std::size_t i = 0; i < bytes_.size(); ++i) {
+        const ByteRows& b = bytes_[i];
+        const std::size_t high = std::min(b.high, next.size());
+        if (b.low >= high || next.compare(b.low, high - b.low, ov_.coding, b.low, high - b.low) == 0) continue;
+        byteRows.rows.clear();
+        const int byte = static_cast<int>(i);
+        appendByte(byteRows, InterpretByte(now, labels, byte),
+                   received && i < received->bytes.size() ? &received->bytes[i] : nullptr);
+        const std::size_t end = i + 1 < bytes_.size() ? bytes_[i + 1].firstRow : ov_.rows.size();
+        if (byteRows.rows.size() != end - b.firstRow) return false;
+        for (Row& row : byteRows.rows)
+            if (row.parent >= 0) row.parent += static_cast<int>(b.firstRow);
+        rebuilt.emplace_back(i, std::move(byteRows.rows));
+    }
+    for (auto& [i, rows] : rebuilt) {
+        std::move(rows.begin(), rows.end(), ov_.rows.begin() + static_cast<std::ptrdiff_t>(bytes_[i].firstRow));
+        dirty_[i] = true;
+    }
+    ov_.coding = next;
+    return true;
+}
+
+LiveOverview::Changes LiveOverview::takeChanges() {
+    Changes c;
+    c.whole = whole_;
+    if (!whole_)
+        for (std::size_t i = 0; i < dirty_.size(); ++i) {
+            if (!dirty_[i]) continue;
+            const std::size_t end = i + 1 < bytes_.size() ? bytes_[i + 1].firstRow : ov_.rows.size();
+            c.rows.emplace_back(bytes_[i].firstRow, end);
+        }
+    whole_ = false;
+    dirty_.assign(dirty_.size(), false);
+    return c;
 }
 
 std::string changesOfWindow(const TFormZelmor& form) {

@@ -8,6 +8,8 @@
 #include "form/form_model.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zelmor {
 
@@ -30,6 +32,48 @@ struct ReceivedInterpretation {
 // while the coding box holds no coding, `noCoding` says why.
 Overview ofWindow(const TFormZelmor& form);
 Overview ofWindow(const TFormZelmor& form, ReceivedInterpretation& received);
+// The overview of the window's coding kept from event to event. After a
+// change of digits only the bytes whose view reads them are read again and
+// their rows rebuilt in place; another coding length or kind, other label
+// tables or another received coding build it whole.
+class LiveOverview {
+  public:
+    // Brings it in line with the window; false when nothing changed.
+    bool update(const TFormZelmor& form);
+    const Overview& overview() const { return ov_; }
+
+    // What changed since the last take: built whole (the rows may have
+    // another shape), or these rows only, each [first, last).
+    struct Changes {
+        bool whole = false;
+        std::vector<std::pair<std::size_t, std::size_t>> rows;
+    };
+    Changes takeChanges();
+
+  private:
+    void buildWhole(const TFormZelmor& form);
+    bool updateBytes(const TFormZelmor& form, const Coding& now);
+
+    struct Key {
+        std::string coding, received, labelFile;
+        bool isShort = false, shortLoaded = false, labelsFound = false;
+        unsigned labelTables = 0;
+        bool sameLabels(const Key& other) const;
+    };
+    bool built_ = false;
+    Key key_;
+    Overview ov_;
+    ReceivedInterpretation received_;
+    // set while the overview holds the rows of a long coding, byte by byte:
+    // its first row, and the digits [low, high) its view reads
+    struct ByteRows {
+        std::size_t firstRow = 0, low = 0, high = 0;
+    };
+    std::vector<ByteRows> bytes_;
+    bool whole_ = true;
+    std::vector<bool> dirty_;
+};
+
 // The changes from the received coding ("" when none was received or nothing
 // differs); while the box holds no coding, why there is none to compare.
 std::string changesOfWindow(const TFormZelmor& form);

@@ -126,9 +126,22 @@ const CodingMap::Metrics& CodingMap::metrics() const {
                 digit.setPerformanceHint(QStaticText::AggressiveCaching);
                 digit.prepare(QTransform(), b ? bold : font());
             }
+        metrics_.heads.clear();
         measured_ = true;
     }
     return metrics_;
+}
+
+QStaticText CodingMap::headText(const QString& text) const {
+    metrics();
+    QHash<QString, QStaticText>& heads = metrics_.heads;
+    auto it = heads.constFind(text);
+    if (it != heads.constEnd()) return *it;
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font());
+    return *heads.insert(text, std::move(laid));
 }
 
 void CodingMap::changeEvent(QEvent* event) {
@@ -165,6 +178,18 @@ int CodingMap::byteAt(const QPoint& point) const {
     return row < static_cast<int>(bytes_.size()) ? bytes_[static_cast<std::size_t>(row)].byte : -1;
 }
 
+namespace {
+
+// A frame of `width` pixels just inside the rectangle.
+void frame(QPainter& p, const QRect& r, int width, const QColor& color) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), color);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), color);
+    p.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), color);
+    p.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), color);
+}
+
+}  // namespace
+
 void CodingMap::paintEvent(QPaintEvent* event) {
     const MapColors colors = mapColors(palette());
     const Metrics& m0 = metrics();
@@ -192,8 +217,12 @@ void CodingMap::paintEvent(QPaintEvent* event) {
         }
         p.setPen(selected ? colors.selectedText : colors.text);
         const QRect text = headRect(row);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, head);
-        p.drawText(text.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, hex);
+        const QStaticText headLaid = headText(head);
+        const QStaticText hexLaid = headText(hex);
+        p.drawStaticText(QPointF(text.left(), text.top() + (text.height() - headLaid.size().height()) / 2), headLaid);
+        p.drawStaticText(QPointF(text.right() - 6 - hexLaid.size().width() + 1,
+                                 text.top() + (text.height() - hexLaid.size().height()) / 2),
+                         hexLaid);
 
         std::uint8_t inField = 0;
         for (const auto& [low, high] : m.fields)
@@ -206,13 +235,10 @@ void CodingMap::paintEvent(QPaintEvent* event) {
             const QRect cell = cellRect(row, bit);
             const bool differs = changed & mask;
             p.fillRect(cell, differs ? colors.changed : set ? colors.set : named ? colors.clear : colors.unlabelled);
-            if (m.overrides & mask) {
-                p.setPen(QPen(colors.overrideFrame, 2));
-                p.drawRect(cell.adjusted(1, 1, -1, -1));
-            } else {
-                p.setPen(QPen(named ? colors.grid : colors.faintGrid, 1));
-                p.drawRect(cell.adjusted(0, 0, -1, -1));
-            }
+            // the frame as four filled edges: a stroked rectangle costs ten times as much
+            const bool override = m.overrides & mask;
+            frame(p, cell, override ? 2 : 1,
+                  override ? colors.overrideFrame : named ? colors.grid : colors.faintGrid);
             if (differs) {
                 // the received value as a corner mark: a dot when it was set
                 p.setPen(Qt::NoPen);

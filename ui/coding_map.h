@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QHash>
 #include <QStaticText>
 #include <QWidget>
 
@@ -80,7 +81,11 @@ class CodingMap : public QWidget {
     struct Metrics {
         int textHeight = 0, rowHeight = 0, cellWidth = 0, headWidth = 0;
         QStaticText digits[2][2];  // [bold][set]
+        QHash<QString, QStaticText> heads;  // byte numbers and values, laid out once
     };
+    // A row's head text laid out for the widget's font.
+    // (a copy, which shares the layout: an insertion may move the cached one)
+    QStaticText headText(const QString& text) const;
     const Metrics& metrics() const;
     int rowHeight() const { return metrics().rowHeight; }
     int cellWidth() const { return metrics().cellWidth; }

@@ -50,21 +50,6 @@ QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-bool sameEntry(const FieldEntry& a, const FieldEntry& b) {
-    return a.Field1Low == b.Field1Low && a.Field1High == b.Field1High && a.Field2Low == b.Field2Low &&
-           a.Field2High == b.Field2High && a.Value == b.Value && a.Field3Low == b.Field3Low &&
-           a.Field3High == b.Field3High && a.OverrideBit == b.OverrideBit;
-}
-
-bool sameTables(const ByteLabelTable& a, const ByteLabelTable& b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].Text != b[i].Text) return false;
-        for (std::size_t s = 0; s < a[i].Entry.size(); ++s)
-            if (!sameEntry(a[i].Entry[s], b[i].Entry[s])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
@@ -117,39 +102,9 @@ int CodingViews::selectedByte() const {
     return form_.SelectedByte >= 1 ? form_.SelectedByte - 1 : -1;
 }
 
-bool CodingViews::sameLabels(const Key& k) const {
-    return haveOverview_ && k.received == key_.received && k.isShort == key_.isShort &&
-           k.shortLoaded == key_.shortLoaded && k.labelsFound == key_.labelsFound && k.labelFile == key_.labelFile &&
-           sameTables(form_.ByteLabels, key_.byteLabels) && (!k.isShort || form_.ShortLabels == key_.shortLabels);
-}
-
 const overview::Overview& CodingViews::current() {
-    Key k;
-    // the box's own text: a "+" or a text that is no coding shows differently
-    k.coding = form_.Edit2->text();
-    k.received = form_.InitialCoding;
-    k.labelFile = form_.LabelFileName;
-    k.isShort = form_.ShortCodingMode;
-    k.shortLoaded = form_.ShortLabelsLoaded;
-    k.labelsFound = form_.LabelFileFound;
-    // the label tables are compared where they are and copied only when they
-    // changed; the received coding is read again only then
-    const bool labelsSame = sameLabels(k);
-    if (!labelsSame || k.coding != key_.coding) {
-        if (labelsSame) {
-            k.byteLabels = std::move(key_.byteLabels);
-            k.shortLabels = std::move(key_.shortLabels);
-        } else {
-            k.byteLabels = form_.ByteLabels;
-            if (k.isShort) k.shortLabels = form_.ShortLabels;
-            received_ = {};
-        }
-        overview_data_ = overview::ofWindow(form_, received_);
-        key_ = std::move(k);
-        haveOverview_ = true;
-        ++generation_;
-    }
-    return overview_data_;
+    if (live_.update(form_)) ++generation_;
+    return live_.overview();
 }
 
 void CodingViews::refresh() {
@@ -169,19 +124,29 @@ void CodingViews::refreshReview() {
 
 void CodingViews::refreshMap() {
     const overview::Overview& ov = current();
-    map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
-    mapWindow_->setWindowTitle(ov.noCoding.empty()
-                                   ? tr("Coding map")
-                                   : tr("Coding map - %1").arg(fromUtf8(overview::noCodingText(ov.noCoding))));
-    nameMapBits(ov);
+    // a user event that changed neither the coding nor the selection leaves the map as it is
+    const bool same = mapShows_ == generation_ && mapSelected_ == selectedByte();
+    if (!same) {
+        mapShows_ = generation_;
+        mapSelected_ = selectedByte();
+        map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
+        mapWindow_->setWindowTitle(ov.noCoding.empty()
+                                       ? tr("Coding map")
+                                       : tr("Coding map - %1").arg(fromUtf8(overview::noCodingText(ov.noCoding))));
+    }
+    if (!same || !mapNamed_) mapNamed_ = nameMapBits(ov);
 }
 
 void CodingViews::refreshOverview() {
     const overview::Overview& ov = current();
-    // rows it already shows are not copied and compared again (a byte selection changes none)
-    if (overviewShows_ == generation_) return;
-    overview_->setOverview(ov);
-    overviewShows_ = generation_;
+    // rows changed in place go to the window alone; rows it already shows
+    // are not copied and compared again (a byte selection changes none)
+    overview::LiveOverview::Changes changes = live_.takeChanges();
+    if (changes.whole || !overviewGiven_)
+        overview_->setOverview(ov);
+    else if (!changes.rows.empty())
+        overview_->updateRows(ov, changes.rows);
+    overviewGiven_ = true;
 }
 
 void CodingViews::showMap() {
@@ -417,8 +382,9 @@ void CodingViews::toggleBit(int byte, int bit) {
     });
 }
 
-void CodingViews::nameMapBits(const overview::Overview& ov) {
-    if (!QAccessible::isActive() || ov.isShort) return;
+bool CodingViews::nameMapBits(const overview::Overview& ov) {
+    if (!QAccessible::isActive()) return false;
+    if (ov.isShort) return true;
     std::vector<std::array<QString, 8>> names(map_->bytes().size());
     for (const overview::Row& row : ov.rows) {
         if (row.kind != overview::RowKind::Bit || row.bit < 0 || row.bit > 7 || row.byte < 0 ||
@@ -427,6 +393,7 @@ void CodingViews::nameMapBits(const overview::Overview& ov) {
         names[static_cast<std::size_t>(row.byte)][static_cast<std::size_t>(row.bit)] = fromUtf8(row.label);
     }
     map_->setBitNames(std::move(names));
+    return true;
 }
 
 }  // namespace zelmor::ui

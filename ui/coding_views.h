@@ -78,8 +78,9 @@ class CodingViews : public QObject {
     // Space on a bit of the map: its bit box clicked, or where the byte's
     // bits are a field's, the binary view given the bit switched.
     void toggleBit(int byte, int bit);
-    // The bits' labels for a screen reader, only while one listens.
-    void nameMapBits(const overview::Overview& ov);
+    // The bits' labels for a screen reader, only while one listens: false
+    // when none does.
+    bool nameMapBits(const overview::Overview& ov);
     void watchWindow(QWidget* window);
     void refreshMap();
     void refreshOverview();
@@ -99,25 +100,19 @@ class CodingViews : public QObject {
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
 
-    struct Key {
-        std::string coding, received, labelFile;
-        bool isShort = false, shortLoaded = false, labelsFound = false;
-        ByteLabelTable byteLabels;
-        ShortLabelTable shortLabels;
-    };
-    // the received coding and the label tables are those of the last overview
-    bool sameLabels(const Key& key) const;
-    overview::ReceivedInterpretation received_;
-    Key key_;
-    bool haveOverview_ = false;
+    overview::LiveOverview live_;
     // the folder the sheet was last written to, where the next export starts
     QString sheetDir_;
-    overview::Overview overview_data_;
     // the coding box's text the review shows the changes of
     std::string reviewShows_;
-    // Made anew each time the rows are; what the overview window was last given.
+    // Counts the overview's changes; what the map was last given, and for
+    // which selected byte.
     unsigned generation_ = 0;
-    unsigned overviewShows_ = 0;
+    unsigned mapShows_ = 0;
+    int mapSelected_ = -2;
+    bool mapNamed_ = false;
+    // the overview window has been given rows, and takes the changes since
+    bool overviewGiven_ = false;
 };
 
 }  // namespace zelmor::ui

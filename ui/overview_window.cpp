@@ -1,5 +1,6 @@
 #include "ui/overview_window.h"
 
+#include "ui/cached_text_delegate.h"
 #include "ui/theme.h"
 
 #include <QBrush>
@@ -113,17 +114,32 @@ bool OverviewModel::setOverview(overview::Overview ov) {
     for (std::size_t i = 0; i < ov.rows.size(); ++i)
         if (!sameValues(ov.rows[i], ov_.rows[i])) changed.push_back(i);
     ov_ = std::move(ov);
-    for (std::size_t i : changed) rowChanged(i);
+    rowsChanged(changed);
     lastChanged_ = changed.size();
     return true;
 }
 
+void OverviewModel::updateRows(const overview::Overview& ov,
+                               const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    ov_.coding = ov.coding;
+    std::vector<std::size_t> changed;
+    for (const auto& [first, last] : ranges)
+        for (std::size_t i = first; i < last && i < ov.rows.size() && i < ov_.rows.size(); ++i) {
+            if (!sameValues(ov.rows[i], ov_.rows[i])) changed.push_back(i);
+            ov_.rows[i] = ov.rows[i];
+        }
+    rowsChanged(changed);
+    lastChanged_ = changed.size();
+}
+
 void OverviewModel::setHits(const std::vector<bool>& hits) {
+    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < hits_.size() && i < hits.size(); ++i)
         if (hits_[i] != hits[i]) {
             hits_[i] = hits[i];
-            rowChanged(i);
+            changed.push_back(i);
         }
+    rowsChanged(changed);
 }
 
 void OverviewModel::setPalette(const QPalette& palette) {
@@ -133,12 +149,27 @@ void OverviewModel::setPalette(const QPalette& palette) {
     base_ = base;
     text_ = text;
     // the tints are made from the palette: the rows that carry one
+    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < ov_.rows.size(); ++i)
-        if (ov_.rows[i].changed || ov_.rows[i].override) rowChanged(i);
+        if (ov_.rows[i].changed || ov_.rows[i].override) changed.push_back(i);
+    rowsChanged(changed);
 }
 
-void OverviewModel::rowChanged(std::size_t row, int firstColumn, int lastColumn) {
-    emit dataChanged(indexOf(row, firstColumn), indexOf(row, lastColumn));
+void OverviewModel::rowsChanged(const std::vector<std::size_t>& rows) {
+    // A view repaints the one cell of a single-cell change but its whole
+    // viewport for a range: a few rows are reported cell by cell, so that
+    // only they repaint; many rows fill the viewport anyway.
+    constexpr std::size_t kFewRows = 64;
+    for (std::size_t row : rows) {
+        if (rows.size() > kFewRows) {
+            emit dataChanged(indexOf(row, Item), indexOf(row, Columns - 1));
+            continue;
+        }
+        for (int column = Item; column < Columns; ++column) {
+            const QModelIndex cell = indexOf(row, column);
+            emit dataChanged(cell, cell);
+        }
+    }
 }
 
 QModelIndex OverviewModel::indexOf(std::size_t row, int column) const {
@@ -294,6 +325,7 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     model_->setPalette(palette());
     tree_ = new QTreeView(this);
     tree_->setModel(model_);
+    tree_->setItemDelegate(new CachedTextDelegate(tree_));
     tree_->setUniformRowHeights(true);
     tree_->setAlternatingRowColors(true);
     tree_->header()->setStretchLastSection(false);
@@ -363,6 +395,13 @@ void OverviewWindow::setOverview(overview::Overview ov) {
         // a changed value may match the search now, or no longer
         applyFilter(false);
     }
+}
+
+void OverviewWindow::updateRows(const overview::Overview& ov,
+                                const std::vector<std::pair<std::size_t, std::size_t>>& rows) {
+    model_->updateRows(ov, rows);
+    // a changed value may match the search now, or no longer
+    if (model_->lastChangedRows() > 0 && !query_.empty()) applyFilter(false);
 }
 
 void OverviewWindow::changeEvent(QEvent* event) {

@@ -32,6 +32,9 @@ class OverviewModel : public QAbstractItemModel {
     // True when the rows kept their shape (only values were compared and
     // the differing rows reported), false when the model was reset.
     bool setOverview(overview::Overview ov);
+    // Rows of the same shape changed in place, each range [first, last):
+    // those of them that show otherwise are reported changed.
+    void updateRows(const overview::Overview& ov, const std::vector<std::pair<std::size_t, std::size_t>>& rows);
     const overview::Overview& shown() const { return ov_; }
     // Rows the search matched by themselves are bold.
     void setHits(const std::vector<bool>& hits);
@@ -57,7 +60,8 @@ class OverviewModel : public QAbstractItemModel {
 
   private:
     void buildIndex();
-    void rowChanged(std::size_t row, int firstColumn = Item, int lastColumn = Columns - 1);
+    // reports these rows' cells changed
+    void rowsChanged(const std::vector<std::size_t>& rows);
 
     overview::Overview ov_;
     std::vector<std::vector<int>> children_;  // by row; the last entry is the top level
@@ -74,6 +78,7 @@ class OverviewWindow : public QWidget {
 
     // Shows these rows; the search and what is expanded stay.
     void setOverview(overview::Overview ov);
+    void updateRows(const overview::Overview& ov, const std::vector<std::pair<std::size_t, std::size_t>>& rows);
     const overview::Overview& shown() const { return model_->shown(); }
 
     QLineEdit* searchBox() const { return search_; }

@@ -5,6 +5,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -26,6 +27,8 @@ namespace {
 // a sizeable window's frame on a usual desktop, until a real one is seen
 constexpr int kUsualFrameWidth = 16;
 constexpr int kUsualFrameHeight = 39;
+// how long after showing a window the window manager's answers are waited for
+constexpr qint64 kSettleMs = 2000;
 
 bool offscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -63,9 +66,22 @@ class FitFilter : public QObject {
         }
         if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             static_cast<QWidget*>(watched)->setProperty("fittedFramed", false);
+        // A window manager answers a move and a resize asked for in one
+        // breath one at a time, and Qt takes the older geometry back in
+        // between: fitted again as each answer comes, while the window settles.
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous() &&
+            watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            const QVariant until = w->property("fitSettlesUntil");
+            if (w->isWindow() && w->isVisible() && fitted(w) && until.isValid() &&
+                QDateTime::currentMSecsSinceEpoch() < until.toLongLong())
+                fitOnScreen(w);
+            return false;
+        }
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!fitted(w)) return false;
+        w->setProperty("fitSettlesUntil", QDateTime::currentMSecsSinceEpoch() + kSettleMs);
         fitOnScreen(w);
         // once the frame is known and the layout has settled
         QPointer<QWidget> later(w);
