@@ -452,6 +452,19 @@ void mapClick(benchmark::State& state) {
 
 // ---- floors: the same events to the same kinds of widget with nothing behind them
 
+// What drawing every shown row costs: the overview's rows and the map of the
+// window repainted whole, as after a change of every byte (a paste).
+void floorViewsRepaint(benchmark::State& state) {
+    Window& w = *gWindow;
+    setViews(w, true);
+    QWidget* rows = w.window.views()->overviewWindow()->tree()->viewport();
+    QWidget* map = w.window.views()->map();
+    measure(state, [&](std::size_t) {
+        rows->update();
+        map->update();
+    });
+}
+
 struct Bare {
     Bare() {
         window.resize(700, 300);
@@ -704,6 +717,7 @@ int main(int argc, char** argv) {
     add("floor/tree_shown", floorTreeShown);
     add("floor/rows_copy", floorRowsCopy);
     add("floor/fill", floorFill);
+    add("floor/views_repaint", floorViewsRepaint);
     for (bool open : {false, true})
         for (const Action& a : actions) {
             auto fn = a.fn;
@@ -722,23 +736,31 @@ int main(int argc, char** argv) {
 
     zb::Rows rows(rowsPath);
     auto ratio = [](double ns, double floor) { return ns > 0 && floor > 0 ? zb::Fixed(ns / floor, 1) + "x" : ""; };
+    // repaintFloor: the action changes every row the views show, so its goal
+    // is 1 ms beside the repaint of all of them (the floor), not 1 ms in all
     auto actionRow = [&](const std::string& section, const std::string& name, const std::string& text,
-                         const std::string& floorName) {
+                         const std::string& floorName, bool repaintFloor = false) {
         if (!collector.has(name)) return;
         const double ns = collector.ns(name);
         const double floor = collector.ns(floorName);
+        const double limit = repaintFloor ? 1e6 + floor : 1e6;
         const double handling = collector.counter(name, "handling_us");
         const double cpu = collector.counter(name, "cpu_us");
         const double paints = collector.counter(name, "paints");
         rows.row(section, text + " + repaint",
                  zb::Duration(ns) + " (processor " + zb::Duration(cpu * 1e3) + ", handling " +
                      zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) + " paint events)",
-                 zb::Duration(floor), ratio(ns, floor), "< 1 ms", zb::Verdict(ns >= 0 && ns < 1e6));
+                 zb::Duration(floor), ratio(ns, floor), repaintFloor ? "< 1 ms + floor" : "< 1 ms",
+                 zb::Verdict(ns >= 0 && (!repaintFloor || floor >= 0) && ns < limit));
     };
     for (bool open : {false, true})
-        for (const Action& a : actions)
+        for (const Action& a : actions) {
+            // a paste changes every byte: with the views open every row they show repaints
+            const bool everyRow = open && std::string(a.name) == "paste_coding";
             actionRow("Action, real widgets", std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
-                      std::string(a.text) + (open ? ", map and overview open" : ", views closed"), a.floor);
+                      std::string(a.text) + (open ? ", map and overview open" : ", views closed"),
+                      everyRow ? "floor/views_repaint" : a.floor, everyRow);
+        }
     actionRow("Views", "views/overview_tick", "overview tick (2,200 rows open; an option of byte 3 chosen)",
               "floor/tree_check");
     actionRow("Views", "views/map_click", "map click (40 bytes; a byte selected)", "floor/rows_click");
@@ -757,7 +779,8 @@ int main(int argc, char** argv) {
                  floor >= 0 ? zb::Duration(floor) : "", ratio(ns, floor), goal, zb::Verdict(ns >= 0 && ns < limit));
     }
     rows.note("Floors of the actions: the same event to a plain Qt widget of the same kind with nothing behind it "
-              "(a check box, a list, a line edit typed into or set, a tree of 40 x 53 checks, a widget drawn in rows).");
+              "(a check box, a list, a line edit typed into or set, a tree of 40 x 53 checks, a widget drawn in rows); "
+              "for a paste with the views open, every row the overview and the map show repainted.");
     for (const std::string& failure : collector.failures()) {
         rows.note("benchmark failed: " + failure);
         rows.row("Action, real widgets", "benchmark " + failure.substr(0, failure.find(':')), "failed", "", "", "-",

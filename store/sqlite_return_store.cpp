@@ -1,6 +1,6 @@
 #include "store/sqlite_return_store.h"
 
-#include <sqlite3.h>
+#include "store/sqlite_library.h"
 
 #include <system_error>
 #include <utility>
@@ -11,33 +11,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Loaded by the first open, which fails without it: every call after that has it.
+const SqliteLibrary& sqlite() {
+    return *LoadSqlite();
+}
+
 // One prepared statement; every value goes in as a bound parameter.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+        if (sqlite().prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() { sqlite().finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
     void bind(int at, const std::string& text) {
-        sqlite3_bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite().bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    void bind(int at, std::int64_t value) { sqlite3_bind_int64(stmt_, at, value); }
+    void bind(int at, std::int64_t value) { sqlite().bind_int64(stmt_, at, value); }
     // SQLITE_ROW, SQLITE_DONE or an error code
-    int step() { return sqlite3_step(stmt_); }
+    int step() { return sqlite().step(stmt_); }
     void reset() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+        sqlite().reset(stmt_);
+        sqlite().clear_bindings(stmt_);
     }
     std::string text(int column) const {
-        const auto* p = sqlite3_column_text(stmt_, column);
-        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+        const auto* p = sqlite().column_text(stmt_, column);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite().column_bytes(stmt_, column)))
                  : std::string();
     }
-    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::int64_t integer(int column) const { return sqlite().column_int64(stmt_, column); }
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -62,27 +67,29 @@ std::string filterClauses(const ReturnQuery& q) {
 SqliteReturnStore::SqliteReturnStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqliteReturnStore::~SqliteReturnStore() {
-    sqlite3_close_v2(db_);
+    sqlite().close_v2(db_);
 }
 
 std::string SqliteReturnStore::failure(const std::string& doing) const {
-    return "History file " + path_.string() + ": " + doing + ": " + sqlite3_errmsg(db_);
+    return "History file " + path_.string() + ": " + doing + ": " + sqlite().errmsg(db_);
 }
 
 std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path, bool readOnly) {
     std::error_code ec;
     if (readOnly && !fs::exists(path, ec)) throw ReturnStoreError("History file " + path.string() + ": not found");
     if (fs::is_directory(path, ec)) throw ReturnStoreError("History file " + path.string() + ": it is a folder");
+    const char* why = nullptr;
+    if (!LoadSqlite(&why)) throw ReturnStoreError("History file " + path.string() + ": " + why);
     auto openDb = [&](int flags) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(path.string().c_str(), &db, flags, nullptr);
+        const int rc = sqlite().open_v2(path.string().c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
-            const std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-            sqlite3_close_v2(db);
+            const std::string why = db ? sqlite().errmsg(db) : sqlite().errstr(rc);
+            sqlite().close_v2(db);
             throw ReturnStoreError("History file " + path.string() + ": cannot open it: " + why);
         }
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite().extended_result_codes(db, 1);
+        sqlite().busy_timeout(db, kBusyTimeoutMs);
         return db;
     };
     // Only reading, the file is still opened for writing where it may be, with
@@ -90,7 +97,7 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
     // side files, which a read-only connection would leave behind.
     auto openForReading = [&]() {
         sqlite3* db = openDb(SQLITE_OPEN_READWRITE);
-        sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        sqlite().exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
         return db;
     };
     std::unique_ptr<SqliteReturnStore> store(
@@ -98,7 +105,7 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
 
     auto userVersion = [&]() {
         Statement version(store->db_, "PRAGMA user_version");
-        const int rc = version.ok() ? version.step() : sqlite3_errcode(store->db_);
+        const int rc = version.ok() ? version.step() : sqlite().errcode(store->db_);
         if (rc != SQLITE_ROW) throw ReturnStoreError(store->failure("it is no history file"));
         return static_cast<int>(version.integer(0));
     };
@@ -111,7 +118,7 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
                          std::to_string(version) + "): it is shown read-only and nothing is recorded in it";
         return store;
     }
-    if (readOnly || sqlite3_db_readonly(store->db_, "main") == 1) {
+    if (readOnly || sqlite().db_readonly(store->db_, "main") == 1) {
         store->readOnly_ = true;
         if (!readOnly)
             store->notice_ = "History file " + path.string() + " is read-only: nothing is recorded in it";
@@ -125,7 +132,7 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
         return store;
     }
     if (version < kSchemaVersion) store->prepareSchema();
-    sqlite3_exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite().exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     return store;
 }
 
@@ -136,10 +143,10 @@ ReturnStoreOpener SqliteReturnStore::opener() {
 void SqliteReturnStore::prepareSchema() {
     auto exec = [&](const char* sql, const char* doing) {
         char* message = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-            sqlite3_free(message);
+        if (sqlite().exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            sqlite().free(message);
             const std::string why = failure(doing);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw ReturnStoreError(why);
         }
     };
@@ -150,7 +157,7 @@ void SqliteReturnStore::prepareSchema() {
     Statement version(db_, "PRAGMA user_version");
     if (!version.ok() || version.step() != SQLITE_ROW) {
         const std::string why = failure("it is no history file");
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw ReturnStoreError(why);
     }
     if (version.integer(0) >= kSchemaVersion) {
@@ -159,7 +166,7 @@ void SqliteReturnStore::prepareSchema() {
     }
     Statement tables(db_, "SELECT count(*) FROM sqlite_master");
     if (!tables.ok() || tables.step() != SQLITE_ROW || tables.integer(0) != 0) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw ReturnStoreError("History file " + path_.string() + ": it is no Zelmor history file");
     }
     exec("CREATE TABLE returns ("
@@ -196,7 +203,7 @@ void SqliteReturnStore::add(ReturnRecord& r) {
     insert.bind(8, r.returned);
     insert.bind(9, r.changes);
     if (insert.step() != SQLITE_DONE) throw ReturnStoreError(failure("cannot record the return"));
-    r.id = sqlite3_last_insert_rowid(db_);
+    r.id = sqlite().last_insert_rowid(db_);
 }
 
 std::vector<std::int64_t> SqliteReturnStore::find(const ReturnQuery& q) {

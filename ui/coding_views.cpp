@@ -8,6 +8,7 @@
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
+#include "ui/print_module.h"
 #include "ui/screen_fit.h"
 #include "ui/sheet.h"
 
@@ -24,16 +25,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeySequence>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -317,13 +315,23 @@ void CodingViews::exportSheet() {
 }
 
 void CodingViews::printSheet() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(letterPaper() ? QPageSize::Letter : QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(tr("Print sheet"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    paintSheet(sheetContents(), printer);
+    // the print module beside the program, never one found elsewhere
+    if (!printModule_) {
+        printModule_ = new QLibrary(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kPrintModule)), this);
+    }
+    const auto print = reinterpret_cast<PrintFunction>(printModule_->resolve(kPrintEntry));
+    if (!print) {
+        QMessageBox::critical(&window_, tr("Print sheet"),
+                              tr("Printing is not available: the print module could not be loaded.\n%1")
+                                  .arg(printModule_->errorString()));
+        return;
+    }
+    PrintRequest request;
+    request.parent = &window_;
+    request.title = tr("Print sheet");
+    request.letter = letterPaper();
+    request.paint = [this](QPagedPaintDevice& printer) { paintSheet(sheetContents(), printer); };
+    print(request);
 }
 
 bool CodingViews::holds(const QWidget* window) const {

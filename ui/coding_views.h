@@ -13,6 +13,7 @@
 #include <string>
 
 class QAction;
+class QLibrary;
 class QDialog;
 class QEvent;
 class QMenu;
@@ -99,6 +100,7 @@ class CodingViews : public QObject {
     QDialog* review_ = nullptr;
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
+    QLibrary* printModule_ = nullptr;  // loaded when the user first prints
 
     overview::LiveOverview live_;
     // the folder the sheet was last written to, where the next export starts

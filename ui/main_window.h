@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
         QWidget* widget = nullptr;
         QAction* action = nullptr;
         QTimer* timer = nullptr;
+        // the name and description last given to the widget, as the model said them
+        std::string name, description;
     };
 
     void createWidget(Control* c);

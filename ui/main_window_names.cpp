@@ -29,10 +29,17 @@ void MainWindow::nameControls() {
         // hidden controls are read by nobody: named when they show
         if (!b.widget->isVisibleTo(this) && !b.widget->accessibleName().isEmpty()) continue;
         const bool changed = std::find(marked_.begin(), marked_.end(), control->name()) != marked_.end();
-        const QString name = fromBytes(AccessibleName(form_, *control, changed));
-        const QString description = fromBytes(AccessibleDescription(form_, *control));
-        if (b.widget->accessibleName() != name) b.widget->setAccessibleName(name);
-        if (b.widget->accessibleDescription() != description) b.widget->setAccessibleDescription(description);
+        // converted and handed to the widget only when the model says another
+        std::string name = AccessibleName(form_, *control, changed);
+        if (name != b.name) {
+            b.widget->setAccessibleName(fromBytes(name));
+            b.name = std::move(name);
+        }
+        std::string description = AccessibleDescription(form_, *control);
+        if (description != b.description) {
+            b.widget->setAccessibleDescription(fromBytes(description));
+            b.description = std::move(description);
+        }
     }
 }
 

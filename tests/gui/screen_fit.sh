@@ -117,6 +117,10 @@ setup() {
     dir="$work/$1"
     mkdir -p "$dir/Labels"
     cp "$program" "$dir/zelmor"
+    # printing is a module beside the program
+    local module
+    module="$(dirname "$program")/libzelmor-print.so"
+    [ -f "$module" ] && cp "$module" "$dir/"
     printf 'LC,00,0,Heater on\r\nLC,00,1,Rear window defrost\r\nLC,01,0,Mirror fold\r\n; end\r\n' \
         >"$dir/Labels/PN12345-CONTROLLER-UNIT-A-3Byte.xpl"
 }

@@ -1,0 +1,23 @@
+#include "ui/print_module.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <type_traits>
+
+extern "C" Q_DECL_EXPORT bool zelmor_print(const zelmor::ui::PrintRequest& request) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(request.letter ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, request.parent);
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (request.paint) request.paint(printer);
+    return true;
+}
+
+// the entry's type as the program calls it
+static_assert(std::is_same_v<decltype(&zelmor_print), zelmor::ui::PrintFunction>);
