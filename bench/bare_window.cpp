@@ -38,6 +38,15 @@ W* make(QWidget* parent, int left, int top, int width, int height, bool visible,
     return w;
 }
 
+// The coding the window shows: the editor's when given (--coding), so that
+// both draw the same glyphs and pictures of the same content, else zeros.
+QString gCoding;
+
+QString bytePair(int i) {
+    const QString pair = gCoding.mid(2 * i, 2);
+    return pair.size() == 2 ? pair : QStringLiteral("A5");
+}
+
 void build(QMainWindow& window, int width, int height) {
     const QFont mono(QStringLiteral("DejaVu Sans Mono"), 9);
     auto* central = new QWidget(&window);
@@ -48,19 +57,23 @@ void build(QMainWindow& window, int width, int height) {
     central->setFont(sans);
     window.setCentralWidget(central);
     window.menuBar()->setNativeMenuBar(false);
-    for (const char* item : {"Exit", "Back to standard", "Copy", "Return", "About", "Help"}) {
+    // the editor's menus, as it names them
+    for (const char* item : {"E&xit", "&Edit", "Re&turn coding to host", "&About", "&Help", "&File", "&View"}) {
         auto* action = new QAction(QString::fromLatin1(item), &window);
         window.menuBar()->addAction(action);
     }
+    const QString panels[2] = {QStringLiteral("Started by the host with module identification"),
+                               QStringLiteral("%1 bytes").arg(gCoding.isEmpty() ? 40 : gCoding.size() / 2)};
     for (int i = 0; i < 2; ++i) {
-        auto* panel = new QLabel(QStringLiteral("panel"), window.statusBar());
+        auto* panel = new QLabel(panels[i], window.statusBar());
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         window.statusBar()->addWidget(panel, i);
         ++gWidgets;
     }
 
-    make<QLabel>(central, 8, 7, 50, 17, true, QStringLiteral("Coding"));
-    auto* coding = make<QLineEdit>(central, 60, 4, 420, 22, true, QString(80, QLatin1Char('0')));
+    make<QLabel>(central, 8, 7, 50, 17, true, QStringLiteral("Coding:"));
+    auto* coding = make<QLineEdit>(central, 60, 4, 420, 22, true,
+                                   gCoding.isEmpty() ? QString(80, QLatin1Char('0')) : gCoding);
     coding->setFont(mono);
     make<QPushButton>(central, 490, 3, 104, 24, false, QStringLiteral("Open labels"));
     make<QPushButton>(central, 600, 3, 102, 24, true, QStringLiteral("Return coding"));
@@ -68,23 +81,31 @@ void build(QMainWindow& window, int width, int height) {
     boxes.setColor(QPalette::Base, Qt::black);
     boxes.setColor(QPalette::Text, Qt::green);
     for (int i = 0; i < 40; ++i) {
-        auto* box = make<QLineEdit>(central, 8 + i * 23, 30, 22, 21, true, QStringLiteral("A5"));
+        auto* box = make<QLineEdit>(central, 8 + i * 23, 30, 22, 21, true, bytePair(i));
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(mono);
         box->setPalette(boxes);
     }
     make<QLabel>(central, 8, 60, 90, 17, true, QStringLiteral("Byte 0"));
-    make<QLineEdit>(central, 100, 57, 150, 22, true, QStringLiteral("10100101"))->setFont(mono);
+    const int first = bytePair(0).toInt(nullptr, 16);
+    make<QLineEdit>(central, 100, 57, 150, 22, true, QStringLiteral("%1").arg(first, 8, 2, QLatin1Char('0')))
+        ->setFont(mono);
     make<QLabel>(central, 260, 60, 200, 17, false);
     make<QLabel>(central, 16, 78, 60, 15, true, QStringLiteral("Bit"));
-    make<QLabel>(central, 90, 78, 300, 15, true, QStringLiteral("Function"));
+    make<QLabel>(central, 90, 78, 300, 15, true, QStringLiteral("Meaning of the bits of the selected byte"));
     for (int n = 0; n < 8; ++n) {
         const int top = 93 + n * 17;
         auto* box = make<QCheckBox>(central, 16, top, 16, 16, true);
-        box->setChecked(n % 2 == 0);
+        box->setChecked((first >> n) & 1);
         make<QLabel>(central, 36, top + 1, 40, 15, true, QStringLiteral("Bit %1").arg(n));
-        make<QLabel>(central, 90, top + 1, 380, 15, true, QStringLiteral("Function %1 of byte 0").arg(n));
+        auto* label = make<QLabel>(central, 90, top + 1, 380, 15, true, QStringLiteral("Function %1 of byte 0").arg(n));
+        // a set bit's label in blue, as the editor draws it
+        if ((first >> n) & 1) {
+            QPalette blue = label->palette();
+            blue.setColor(QPalette::WindowText, Qt::blue);
+            label->setPalette(blue);
+        }
     }
     for (int k = 0; k < 3; ++k) {
         make<QLabel>(central, 16, 98 + k * 51, 70, 15, false);
@@ -129,6 +150,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) shot = argv[++i];
+        if (std::strcmp(argv[i], "--coding") == 0 && i + 1 < argc) gCoding = QString::fromLatin1(argv[++i]);
         // the floor of a command that needs Qt's fonts but no window (the sheet):
         // a Qt program that starts offscreen and ends
         if (std::strcmp(argv[i], "--gui-only") == 0) {
@@ -139,7 +161,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!shot) {
-        std::fprintf(stderr, "usage: bench_bare_window --screenshot FILE [--size WIDTHxHEIGHT] | --gui-only | --qt-version\n");
+        std::fprintf(stderr,
+                     "usage: bench_bare_window --screenshot FILE [--size WIDTHxHEIGHT] [--coding HEX] | --gui-only | "
+                     "--qt-version\n");
         return 2;
     }
     QApplication app(argc, argv);

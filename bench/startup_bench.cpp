@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
             for (const std::string& arg : zb::HostArgs(zb::Coding(40, 1))) v.push_back(arg);
             return v;
         }();
-        std::vector<std::string> bare = {b.string(), "--screenshot", shotB.string()};
+        // the floor shows the same coding, so that both draw the same glyphs
+        std::vector<std::string> bare = {b.string(), "--screenshot", shotB.string(), "--coding", zb::Coding(40, 1)};
         const fs::path logA = dir.path() / "editor.log";
         const fs::path logB = dir.path() / "floor.log";
 
