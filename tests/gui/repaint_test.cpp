@@ -308,6 +308,14 @@ std::map<QString, RepaintTest::Action> RepaintTest::actions() {
                      key(Qt::Key_Z, Qt::ControlModifier);
                  },
                  [=, this] { key(Qt::Key_Y, Qt::ControlModifier); }};
+    // another coding pasted over the whole box: every byte changes
+    a["paste"] = {[=, this] { click("Edit2"); },
+                  [this] {
+                      auto* edit = qobject_cast<QLineEdit*>(widget("Edit2"));
+                      QVERIFY(edit);
+                      edit->selectAll();
+                      edit->insert(QStringLiteral("F5E4D3C2B1A0"));
+                  }};
     a["restore"] = {[=, this] {
                         click("E_Byte0");
                         click(form->CB[1]->name());
@@ -324,7 +332,8 @@ void RepaintTest::actionsRepaintWhatTheyChange_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("viewsOpen");
     for (const char* name :
-         {"byte selection", "bit click", "list choice", "value entry", "typed byte", "undo", "redo", "restore"}) {
+         {"byte selection", "bit click", "list choice", "value entry", "typed byte", "undo", "redo", "restore",
+          "paste"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << false;
         QTest::newRow((std::string(name) + ", views open").c_str()) << QString::fromLatin1(name) << true;
     }
