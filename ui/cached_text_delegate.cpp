@@ -11,7 +11,7 @@ namespace {
 
 // Enough for every text of a large overview at a few column widths; past it
 // the cache starts again rather than grow without end.
-constexpr qsizetype kMostTexts = 20000;
+constexpr qsizetype kMostTexts = 8000;
 
 }  // namespace
 
@@ -53,8 +53,9 @@ void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(opt.palette.color(group, role));
     painter->setFont(opt.font);
     painter->setClipRect(area, Qt::IntersectClip);
-    const qreal top = area.top() + (area.height() - laid.size().height()) / 2;
-    painter->drawStaticText(QPointF(area.left(), top), laid);
+    // placed as the item's alignment and the layout's direction say
+    const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment, laid.size().toSize(), area);
+    painter->drawStaticText(at.topLeft(), laid);
     painter->restore();
 }
 
