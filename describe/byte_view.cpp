@@ -48,6 +48,18 @@ ByteWindow ReadByteWindow(const std::string& codingText, int selectedByte, const
     return w;
 }
 
+DigitRange DigitsRead(const std::string& codingText, int selectedByte, const ByteLabelRecord& record) {
+    DigitRange r;
+    r.first = 2 * static_cast<std::size_t>(std::max(selectedByte, 1) - 1);
+    r.last = r.first + 2;
+    const ByteWindow window = ReadByteWindow(codingText, selectedByte, record);
+    if (window.read) {
+        r.first = std::min(r.first, window.start);
+        r.last = std::max(r.last, window.start + window.digits);
+    }
+    return r;
+}
+
 namespace {
 
 // An option text looks like this: "01,Heater on" (code, comma, description).

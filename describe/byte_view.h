@@ -34,6 +34,14 @@ struct ByteWindow {
 // window that is no hexadecimal number throws ConversionError.
 ByteWindow ReadByteWindow(const std::string& codingText, int selectedByte, const ByteLabelRecord& record);
 
+// The digits [first, last) of the coding text that byte `selectedByte`'s
+// description reads: its own two and its view's window. InterpretByte reads
+// no other digit, so a change elsewhere leaves the byte's description as it was.
+struct DigitRange {
+    std::size_t first = 0, last = 0;
+};
+DigitRange DigitsRead(const std::string& codingText, int selectedByte, const ByteLabelRecord& record);
+
 enum class FieldStepKind { List1, List2, List3, Number, Override };
 
 // One entry of the byte's field entries, as the scan takes it.

@@ -1,7 +1,5 @@
 #include "form/overview_edits.h"
 
-#include "describe/byte_view.h"
-
 namespace zelmor {
 
 LabelSet LabelsOf(const TFormZelmor& form) {
@@ -76,6 +74,7 @@ bool LiveOverview::update(const TFormZelmor& form) {
     const Coding now = form.CodingNow();
     if (!sameLabels || !updateBytes(form, now)) buildWhole(form);
     built_ = true;
+    ++revision_;
     return true;
 }
 
@@ -90,16 +89,7 @@ void LiveOverview::buildWhole(const TFormZelmor& form) {
         if (ov_.rows[row].kind != RowKind::Byte) continue;
         const int byte = ov_.rows[row].byte;
         const ByteLabelRecord& record = (*labels.bytes)[static_cast<std::size_t>(std::min(byte, kByteRecords - 1))];
-        ByteRows b;
-        b.firstRow = row;
-        b.low = 2 * static_cast<std::size_t>(byte);
-        b.high = b.low + 2;
-        const ByteWindow window = ReadByteWindow(ov_.coding, byte + 1, record);
-        if (window.read) {
-            b.low = std::min(b.low, window.start);
-            b.high = std::max(b.high, window.start + window.digits);
-        }
-        bytes_.push_back(b);
+        bytes_.push_back({row, DigitsRead(ov_.coding, byte + 1, record)});
     }
     dirty_.assign(bytes_.size(), false);
 }
@@ -119,14 +109,13 @@ bool LiveOverview::updateBytes(const TFormZelmor& form, const Coding& now) {
     std::vector<std::pair<std::size_t, std::vector<Row>>> rebuilt;
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
         const ByteRows& b = bytes_[i];
-        const std::size_t high = std::min(b.high, next.size());
-        if (b.low >= high || next.compare(b.low, high - b.low, ov_.coding, b.low, high - b.low) == 0) continue;
+        const std::size_t first = b.digits.first, last = std::min(b.digits.last, next.size());
+        if (first >= last || next.compare(first, last - first, ov_.coding, first, last - first) == 0) continue;
         byteRows.rows.clear();
         const int byte = static_cast<int>(i);
         appendByte(byteRows, InterpretByte(now, labels, byte),
                    received && i < received->bytes.size() ? &received->bytes[i] : nullptr);
-        const std::size_t end = i + 1 < bytes_.size() ? bytes_[i + 1].firstRow : ov_.rows.size();
-        if (byteRows.rows.size() != end - b.firstRow) return false;
+        if (byteRows.rows.size() != endRow(i) - b.firstRow) return false;
         for (Row& row : byteRows.rows)
             if (row.parent >= 0) row.parent += static_cast<int>(b.firstRow);
         rebuilt.emplace_back(i, std::move(byteRows.rows));
@@ -139,14 +128,16 @@ bool LiveOverview::updateBytes(const TFormZelmor& form, const Coding& now) {
     return true;
 }
 
+std::size_t LiveOverview::endRow(std::size_t byte) const {
+    return byte + 1 < bytes_.size() ? bytes_[byte + 1].firstRow : ov_.rows.size();
+}
+
 LiveOverview::Changes LiveOverview::takeChanges() {
     Changes c;
     c.whole = whole_;
     if (!whole_)
         for (std::size_t i = 0; i < dirty_.size(); ++i) {
-            if (!dirty_[i]) continue;
-            const std::size_t end = i + 1 < bytes_.size() ? bytes_[i + 1].firstRow : ov_.rows.size();
-            c.rows.emplace_back(bytes_[i].firstRow, end);
+            if (dirty_[i]) c.rows.emplace_back(bytes_[i].firstRow, endRow(i));
         }
     whole_ = false;
     dirty_.assign(dirty_.size(), false);

@@ -3,6 +3,7 @@
 // the coding box's value read against the window's label tables, and the
 // edits made from those views, which go through the window's own user events
 // so that undo, marks and the return follow them.
+#include "describe/byte_view.h"
 #include "describe/description.h"
 #include "describe/overview.h"
 #include "form/form_model.h"
@@ -41,6 +42,8 @@ class LiveOverview {
     // Brings it in line with the window; false when nothing changed.
     bool update(const TFormZelmor& form);
     const Overview& overview() const { return ov_; }
+    // Counts the updates that changed it.
+    unsigned revision() const { return revision_; }
 
     // What changed since the last take: built whole (the rows may have
     // another shape), or these rows only, each [first, last).
@@ -65,11 +68,15 @@ class LiveOverview {
     Overview ov_;
     ReceivedInterpretation received_;
     // set while the overview holds the rows of a long coding, byte by byte:
-    // its first row, and the digits [low, high) its view reads
+    // its first row, and the digits its description reads
     struct ByteRows {
-        std::size_t firstRow = 0, low = 0, high = 0;
+        std::size_t firstRow = 0;
+        DigitRange digits;
     };
+    // the row after the byte's last
+    std::size_t endRow(std::size_t byte) const;
     std::vector<ByteRows> bytes_;
+    unsigned revision_ = 0;
     bool whole_ = true;
     std::vector<bool> dirty_;
 };

@@ -6,28 +6,18 @@
 
 namespace zelmor {
 
+// Each call the history makes, by its name without "sqlite3_": the one list
+// the calls are declared and looked up from.
+#define ZELMOR_SQLITE_CALLS(CALL)                                                                             \
+    CALL(open_v2) CALL(close_v2) CALL(errmsg) CALL(errstr) CALL(errcode) CALL(extended_result_codes)         \
+    CALL(busy_timeout) CALL(exec) CALL(free) CALL(db_readonly) CALL(last_insert_rowid) CALL(prepare_v2)       \
+    CALL(finalize) CALL(bind_text) CALL(bind_int64) CALL(step) CALL(reset) CALL(clear_bindings)              \
+    CALL(column_text) CALL(column_bytes) CALL(column_int64)
+
 struct SqliteLibrary {
-    decltype(&sqlite3_open_v2) open_v2;
-    decltype(&sqlite3_close_v2) close_v2;
-    decltype(&sqlite3_errmsg) errmsg;
-    decltype(&sqlite3_errstr) errstr;
-    decltype(&sqlite3_errcode) errcode;
-    decltype(&sqlite3_extended_result_codes) extended_result_codes;
-    decltype(&sqlite3_busy_timeout) busy_timeout;
-    decltype(&sqlite3_exec) exec;
-    decltype(&sqlite3_free) free;
-    decltype(&sqlite3_db_readonly) db_readonly;
-    decltype(&sqlite3_last_insert_rowid) last_insert_rowid;
-    decltype(&sqlite3_prepare_v2) prepare_v2;
-    decltype(&sqlite3_finalize) finalize;
-    decltype(&sqlite3_bind_text) bind_text;
-    decltype(&sqlite3_bind_int64) bind_int64;
-    decltype(&sqlite3_step) step;
-    decltype(&sqlite3_reset) reset;
-    decltype(&sqlite3_clear_bindings) clear_bindings;
-    decltype(&sqlite3_column_text) column_text;
-    decltype(&sqlite3_column_bytes) column_bytes;
-    decltype(&sqlite3_column_int64) column_int64;
+#define ZELMOR_SQLITE_MEMBER(name) decltype(&sqlite3_##name) name = nullptr;
+    ZELMOR_SQLITE_CALLS(ZELMOR_SQLITE_MEMBER)
+#undef ZELMOR_SQLITE_MEMBER
 };
 
 // The library, loaded once; nullptr when it cannot be, and then `why` says

@@ -1,5 +1,7 @@
 #include "ui/cached_text_delegate.h"
 
+#include "ui/static_text.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,11 +22,7 @@ QStaticText CachedTextDelegate::laidOut(const QString& text, const QFont& font, 
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd()) return *it;
     if (cache_.size() >= kMostTexts) cache_.clear();
-    QStaticText laid(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-    laid.setTextFormat(Qt::PlainText);
-    laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.prepare(QTransform(), font);
-    return *cache_.insert(std::move(key), std::move(laid));
+    return *cache_.insert(std::move(key), laidOutText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font));
 }
 
 void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 #include "ui/coding_map.h"
 
+#include "ui/static_text.h"
 #include "ui/theme.h"
 
 #include <QAccessible>
@@ -119,13 +120,8 @@ const CodingMap::Metrics& CodingMap::metrics() const {
         QFont bold = font();
         bold.setBold(true);
         for (int b = 0; b < 2; ++b)
-            for (int set = 0; set < 2; ++set) {
-                QStaticText& digit = metrics_.digits[b][set];
-                digit.setText(set ? QStringLiteral("1") : QStringLiteral("0"));
-                digit.setTextFormat(Qt::PlainText);
-                digit.setPerformanceHint(QStaticText::AggressiveCaching);
-                digit.prepare(QTransform(), b ? bold : font());
-            }
+            for (int set = 0; set < 2; ++set)
+                metrics_.digits[b][set] = laidOutText(set ? QStringLiteral("1") : QStringLiteral("0"), b ? bold : font());
         metrics_.heads.clear();
         measured_ = true;
     }
@@ -137,11 +133,7 @@ QStaticText CodingMap::headText(const QString& text) const {
     QHash<QString, QStaticText>& heads = metrics_.heads;
     auto it = heads.constFind(text);
     if (it != heads.constEnd()) return *it;
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.prepare(QTransform(), font());
-    return *heads.insert(text, std::move(laid));
+    return *heads.insert(text, laidOutText(text, font()));
 }
 
 void CodingMap::changeEvent(QEvent* event) {

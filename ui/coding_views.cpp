@@ -101,7 +101,7 @@ int CodingViews::selectedByte() const {
 }
 
 const overview::Overview& CodingViews::current() {
-    if (live_.update(form_)) ++generation_;
+    live_.update(form_);
     return live_.overview();
 }
 
@@ -123,9 +123,9 @@ void CodingViews::refreshReview() {
 void CodingViews::refreshMap() {
     const overview::Overview& ov = current();
     // a user event that changed neither the coding nor the selection leaves the map as it is
-    const bool same = mapShows_ == generation_ && mapSelected_ == selectedByte();
+    const bool same = mapShows_ == live_.revision() && mapSelected_ == selectedByte();
     if (!same) {
-        mapShows_ = generation_;
+        mapShows_ = live_.revision();
         mapSelected_ = selectedByte();
         map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
         mapWindow_->setWindowTitle(ov.noCoding.empty()

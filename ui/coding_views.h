@@ -107,9 +107,7 @@ class CodingViews : public QObject {
     QString sheetDir_;
     // the coding box's text the review shows the changes of
     std::string reviewShows_;
-    // Counts the overview's changes; what the map was last given, and for
-    // which selected byte.
-    unsigned generation_ = 0;
+    // the overview's revision the map was last given, and for which selected byte
     unsigned mapShows_ = 0;
     int mapSelected_ = -2;
     bool mapNamed_ = false;

@@ -5,7 +5,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -74,14 +74,14 @@ class FitFilter : public QObject {
             auto* w = static_cast<QWidget*>(watched);
             const QVariant until = w->property("fitSettlesUntil");
             if (w->isWindow() && w->isVisible() && fitted(w) && until.isValid() &&
-                QDateTime::currentMSecsSinceEpoch() < until.toLongLong())
+                QDeadlineTimer::current().deadline() < until.toLongLong())
                 fitOnScreen(w);
             return false;
         }
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!fitted(w)) return false;
-        w->setProperty("fitSettlesUntil", QDateTime::currentMSecsSinceEpoch() + kSettleMs);
+        w->setProperty("fitSettlesUntil", QDeadlineTimer(kSettleMs).deadline());
         fitOnScreen(w);
         // once the frame is known and the layout has settled
         QPointer<QWidget> later(w);
