@@ -2,7 +2,9 @@
 
 #include "store/sqlite_library.h"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace zelmor {
@@ -141,10 +143,18 @@ ReturnStoreOpener SqliteReturnStore::opener() {
 }
 
 void SqliteReturnStore::prepareSchema() {
+    // Editors making the file at one moment can each wait for the other's
+    // lock; SQLite then answers one of them "busy" at once instead of waiting,
+    // and that one tries again for as long as it would have waited.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     auto exec = [&](const char* sql, const char* doing) {
-        char* message = nullptr;
-        if (sqlite().exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-            sqlite().free(message);
+        for (;;) {
+            const int rc = sqlite().exec(db_, sql, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return;
+            if ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
             const std::string why = failure(doing);
             sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw ReturnStoreError(why);
