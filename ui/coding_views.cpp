@@ -282,7 +282,9 @@ QString CodingViews::exportSheetTo(const QString& path) {
     const std::filesystem::path labelFile = form_.LabelFileFound && !form_.LabelFileName.empty()
                                                 ? PathFromText(form_.LabelFileName)
                                                 : std::filesystem::path();
-    const QString failure = fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
+    const QString failure = fromUtf8(writeSheet(
+        sheetContents(), pathFromQt(path), programFiles(form_.platform().programDir(), form_.HistoryFile, labelFile),
+        letterPaper()));
     if (!failure.isEmpty()) return failure;
     sheetDir_ = QFileInfo(path).absolutePath();
     // the status bar says where the record went
