@@ -304,10 +304,11 @@ QString CodingViews::proposedSheetPath() const {
 
 void CodingViews::exportSheet() {
     QString selected;
-    // Qt's own dialog, which is fitted to the screen like every window here
+    // Qt's own dialog, which is fitted to the screen like every window here;
+    // a link chosen stays the name chosen (and is refused), not its target
     QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), proposedSheetPath(),
                                                 tr("PDF (*.pdf);;HTML (*.html)"), &selected,
-                                                QFileDialog::DontUseNativeDialog);
+                                                QFileDialog::DontUseNativeDialog | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace zelmor;
@@ -275,6 +276,15 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QFile kept(labels);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("; Sample label file"));
+    // a second name of the program folder's settings file: refused by identity
+    const std::filesystem::path root(dir_->path().toStdString());
+    std::ofstream(root / "Zelmor.ini", std::ios::binary) << "[Software]\r\n";
+    std::filesystem::create_hard_link(root / "Zelmor.ini", root / "settings.pdf");
+    const QString own = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("settings.pdf")));
+    QVERIFY2(own.contains(QStringLiteral("it is the settings file")), qPrintable(own));
+    QFile settings(dir_->filePath(QStringLiteral("Zelmor.ini")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), QByteArray("[Software]\r\n"));
 }
 
 // File > Export sheet opens its dialog on MODULE-DATE.pdf in the folder a
