@@ -42,7 +42,8 @@ bool WriteFileAtomic(const fs::path& path, const std::string& bytes, AtLink atLi
     if (old.kind == native::Entry::Link && atLink == AtLink::Refuse)
         cannotWrite(path, "it is a symbolic link, and files are not written through links");
     // A file the user or host made read-only stays as it is.
-    if (old.kind == native::Entry::Regular && old.readOnly) cannotWrite(path, std::strerror(EACCES));
+    if (old.kind == native::Entry::Regular && old.readOnly)
+        cannotWrite(path, std::strerror(old.error ? old.error : EACCES));
     // a fresh name beside the target, never an existing file
     std::random_device rd;
     fs::path temp;

@@ -82,6 +82,13 @@ HANDLE openForLooking(const fs::path& path, bool followLinks) {
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
+// A device's name is ASCII; the narrow form would take other names through
+// the ANSI code page, which may not spell them.
+bool isDeviceName(const fs::path& name) {
+    const std::u8string utf8 = name.filename().u8string();
+    return !WindowsDeviceName(std::string(utf8.begin(), utf8.end())).empty();
+}
+
 bool isMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -90,7 +97,7 @@ bool isMissing(DWORD error) {
 
 std::optional<FileId> IdentityOf(const fs::path& path) {
     // a device name would open the device itself
-    if (!WindowsDeviceName(path.filename().string()).empty()) return std::nullopt;
+    if (isDeviceName(path)) return std::nullopt;
     const Handle file(openForLooking(path, true));
     BY_HANDLE_FILE_INFORMATION info;
     if (!file.ok() || !::GetFileInformationByHandle(file.h, &info)) return std::nullopt;
@@ -117,7 +124,7 @@ bool Folder::ok() const {
 Entry Folder::look(const fs::path& name) const {
     Entry entry;
     // "CON", "nul.txt": the device, in every folder
-    if (!WindowsDeviceName(name.string()).empty()) {
+    if (isDeviceName(name)) {
         entry.kind = Entry::Other;
         return entry;
     }
@@ -275,6 +282,7 @@ Entry Folder::look(const fs::path& name) const {
         entry.kind = Entry::Regular;
         // what stands there is no link, so this asks of the file itself
         entry.readOnly = ::faccessat(fd_, name.c_str(), W_OK, 0) != 0 && errno != ENOENT;
+        if (entry.readOnly) entry.error = errno;
     } else {
         entry.kind = Entry::Other;
     }

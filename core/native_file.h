@@ -52,7 +52,7 @@ struct Entry {
     FileId id;              // of the entry itself (a link's own, not its target's)
     bool readOnly = false;  // a regular file the user may not write
     std::filesystem::perms perms = std::filesystem::perms::unknown;
-    int error = 0;          // why it could not be looked at (Other), else 0
+    int error = 0;          // why it could not be looked at (Other) or may not be written (readOnly)
 };
 
 // A folder held open while a file in it is replaced: every step names the
