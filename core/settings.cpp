@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
@@ -258,8 +259,12 @@ void Settings::writeInteger(const std::string& section, const std::string& key, 
 
 void Settings::writeString(const std::string& section, const std::string& key, const std::string& value) {
     // a line end would start a line of its own in the file, read back as
-    // another key; such a value cannot be kept, so the old one stays
-    if (value.find_first_of("\r\n") != std::string::npos) return;
+    // another key, and other control characters are no text a reader of the
+    // file expects (DOS-era readers end the file at ^Z); such a value cannot
+    // be kept, so the old one stays
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F'; }))
+        return;
     if (impl_->binary || !impl_->readable) return;
     // blanks around a value are not read back
     if (trimmed(value).size() != value.size()) return;

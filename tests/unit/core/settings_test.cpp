@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "tests/unit/links.h"
 #include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ TEST_F(SettingsFile, LastDirWithLineEndKeepsTheOldValue) {
         {"CR LF injects a key", "/a\r\nScreen-x=999/", "/old/"},
         {"lone LF", "/a\nOEM-dir=../x/", "/old/"},
         {"lone CR", "/a\rb/", "/old/"},
+        {"other control character", "/a\x1A\x1B\x7F/", "/old/"},
+        {"tab inside", "/a\tb/", "/a\tb/"},
     };
     for (const LastDirRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -53,6 +56,28 @@ TEST_F(SettingsFile, LastDirWithLineEndKeepsTheOldValue) {
         EXPECT_EQ(reread.readInteger("Software", "Screen-x", 0), 5);
         EXPECT_EQ(reread.readString("Software", "OEM-dir", "missing"), "missing");
     }
+}
+
+// A settings file that is a link (to a file shared with another user, or
+// to any file of theirs) is never written through; the link and its file
+// stay as they were and the save says why.
+TEST_F(SettingsFile, ALinkIsNotWrittenThrough) {
+    const std::filesystem::path shared = ini().parent_path() / "shared.ini";
+    std::ofstream(shared, std::ios::binary) << "[Software]\r\nScreen-x=5\r\n";
+    if (!MakeSymlink("shared.ini", ini())) GTEST_SKIP() << "the system makes no symbolic link here";
+    Settings settings(ini());
+    EXPECT_EQ(settings.readInteger("Software", "Screen-x", 0), 5);
+    settings.writeInteger("Software", "Screen-x", 7);
+    try {
+        settings.save();
+        ADD_FAILURE() << "written through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write " + ini().string() +
+                                             ": it is a symbolic link, and files are not written through links");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(ini()));
+    std::ifstream in(shared, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Software]\r\nScreen-x=5\r\n");
 }
 
 TEST_F(SettingsFile, OtherSectionsAndCommentsStay) {
