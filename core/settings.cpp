@@ -185,7 +185,9 @@ namespace {
 
 // The leading number of a value ("150 ; left" holds 150), as the platform's
 // own INI reader takes it: a sign, then decimal digits or hexadecimal digits
-// after "0x", "0X" or "$". Its place in the text; nothing without digits.
+// after "0x", "0X" or "$". Its place in the text; nothing without digits, or
+// when other characters are joined to them: "-50x" is no number, so it gives
+// the default and is written over whole, never kept beside a new number.
 std::optional<std::pair<std::size_t, std::size_t>> leadingNumber(const std::string& text, const Line& l) {
     std::size_t at = l.valueBegin;
     if (at < l.valueEnd && (text[at] == '+' || text[at] == '-')) ++at;
@@ -202,6 +204,7 @@ std::optional<std::pair<std::size_t, std::size_t>> leadingNumber(const std::stri
            (hex ? std::isxdigit(static_cast<unsigned char>(text[at])) != 0 : (text[at] >= '0' && text[at] <= '9')))
         ++at;
     if (at == digits) return std::nullopt;
+    if (at < l.valueEnd && !isBlank(text[at]) && text[at] != ';') return std::nullopt;
     return std::make_pair(l.valueBegin, at);
 }
 

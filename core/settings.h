@@ -18,7 +18,8 @@ class Settings {
     ~Settings();
 
     // The value's leading number: decimal, or hexadecimal after "0x", "0X" or
-    // "$" ("150 ; left" is 150); no number or one out of range gives the default.
+    // "$" ("150 ; left" is 150); no number, one with other characters joined
+    // to it ("-50x") or one out of range gives the default.
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;

@@ -162,6 +162,9 @@ TEST_F(SettingsFile, IntegersAreTheLeadingNumber) {
         {"negative", "-5", -5},
         {"no number", "left", 200},
         {"bare x is no hexadecimal", "x96", 200},
+        {"a comment right after it", "150;left", 150},
+        {"letters joined to the number", "-50x", 200},
+        {"hexadecimal with a stray letter", "0x96g", 200},
         {"out of range", "99999999999999999999", 200},
     };
     for (const NumberRow& row : rows) {
@@ -181,6 +184,39 @@ TEST_F(SettingsFile, UnchangedValuesLeaveTheFileAlone) {
     settings.writeString("Software", "Last-dir", settings.readString("Software", "Last-dir", ""));
     settings.save();
     EXPECT_EQ(read(), text);
+}
+
+struct RoundTripRow {
+    const char* name;
+    std::string before;
+    std::string after;  // once the values read are written back and Screen-x moves by 10
+};
+
+// Read, written back and moved as the close does: a value that reads as no
+// number is replaced whole, so nothing of it stays beside the new number;
+// a lone CR ends the line (as the platform's reader takes it too), and what
+// follows it stays as a line of its own.
+TEST_F(SettingsFile, AValueThatIsNoNumberIsReplacedWhole) {
+    const RoundTripRow rows[] = {
+        // found by the settings fuzzer: "-57x" was written, the "x" kept beside the new number
+        {"letters joined to the number, then a lone CR", "[Software]\r\nScreen-x=-50x\re\r\nScreen-y=5\r\n",
+         "[Software]\r\nScreen-x=210\re\r\nScreen-y=5\r\n"},
+        {"a comment after blanks stays", "[Software]\r\nScreen-x=150 ; left\r\nScreen-y=5\r\n",
+         "[Software]\r\nScreen-x=160 ; left\r\nScreen-y=5\r\n"},
+        {"a sign alone", "[Software]\nScreen-x=-\nScreen-y=5\n", "[Software]\nScreen-x=210\nScreen-y=5\n"},
+    };
+    for (const RoundTripRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        write(row.before);
+        Settings settings(ini());
+        const int x = settings.readInteger("Software", "Screen-x", 200);
+        settings.writeInteger("Software", "Screen-x", x);
+        settings.writeInteger("Software", "Screen-y", settings.readInteger("Software", "Screen-y", 320));
+        settings.writeInteger("Software", "Screen-x", x + 10);
+        settings.save();
+        EXPECT_EQ(read(), row.after);
+        EXPECT_EQ(Settings(ini()).readInteger("Software", "Screen-x", 0), x + 10);
+    }
 }
 
 // A file that cannot be read whole is not replaced by the defaults.
