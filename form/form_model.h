@@ -283,8 +283,11 @@ class TFormZelmor {
     // can tell they are the ones it read without comparing them.
     unsigned LabelTablesRead = 0;
     bool LabelFileFound = false;
-    // The label file read last, as the coding sheet names it.
+    // The label file read last, as the coding sheet names it, and the SHA-256
+    // of the bytes read from it, which the history records with a return: the
+    // file may have changed or gone since (the host's temp.xpl is deleted).
     std::string LabelFileName;
+    std::string LabelFileSha256;
     std::uint8_t ShortLabelCursor = 0;
     std::unique_ptr<LineSource> LabelFile;  // open only while a read runs
     // The record of the selected byte (SelectedByte counts from 1).

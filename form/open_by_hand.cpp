@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "core/line_source.h"
 #include "core/native_file.h"
+#include "core/sha256.h"
 
 #include <filesystem>
 
@@ -28,9 +29,11 @@ void TFormZelmor::Button2Click() {
     }
     const fs::path chosen = PathFromText(OpenDialog1->fileName);
 
+    std::string sha256;
     auto open = [&] {
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
+            sha256 = Sha256Hex(LabelFile->bytes());
             LabelFileFound = true;
             return true;
         } catch (const LabelFileNotSingleByte&) {
@@ -66,6 +69,7 @@ void TFormZelmor::Button2Click() {
         bool shortened = false;
         ReadLongCodingSection(false, &shortened);
         LabelFileName = chosen.string();
+        LabelFileSha256 = sha256;
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
@@ -88,6 +92,7 @@ void TFormZelmor::Button2Click() {
             ShortLabelsLoaded = true;
             shortListByHand_ = true;
             LabelFileName = chosen.string();
+            LabelFileSha256 = sha256;
             EditChange();
             // a list that stopped early keeps that said instead
             if (shortened)
