@@ -47,6 +47,12 @@ std::string Utf8ToLabelBytes(const std::string& utf8);
 // one that ends at a NUL is no message a user can read.
 std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
 
+// A text for a terminal or another program that acts on control
+// characters: every C0 control but those in `kept`, DEL and every C1 control
+// becomes '?'. A C1 control is U+0080..U+009F written as UTF-8, or such a
+// byte on its own outside a UTF-8 sequence, which an 8-bit terminal acts on.
+std::string WithoutControls(const std::string& text, std::string_view kept = "\t");
+
 // A label text as the readers keep it: a window shows a few hundred
 // characters of a label at most, and a line of many megabytes would cost
 // seconds and gigabytes at every turn. Longer texts are cut after

@@ -43,22 +43,7 @@ std::string escaped(const std::string& text) {
 }
 
 std::string printable(const std::string& text) {
-    const std::string utf8 = LabelBytesToUtf8(text);
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        // C1 controls (U+0080..U+009F) are control characters too
-        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
-            out += '?';
-            ++i;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            out += '?';
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return WithoutControls(LabelBytesToUtf8(text));
 }
 
 namespace {
