@@ -175,6 +175,7 @@ std::string html(const Contents& c) {
            "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }\n"
            "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
            "th { text-align: left; }\n"
+           "table.heading td { white-space: pre-wrap; }\n"
            "code, pre { font-family: 'DejaVu Sans Mono', monospace; }\n"
            "pre { white-space: pre-wrap; }\n"
            "table.rows { border-collapse: collapse; width: 100%; }\n"
