@@ -335,6 +335,9 @@ class TFormZelmor {
     // readers keep (the caller tells the user once)
     bool ReadShortCodingList(bool* textsShortened = nullptr);
     void ReadLongCodingSection(bool startupVariant, bool* textsShortened = nullptr);
+    // The SHA-256 of a label file's bytes, for the history to record with a
+    // return; without a history none is taken (it costs 40 ms per 10 MB).
+    std::string LabelDigest(const LineSource& file) const;
     void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
 
     // ---- coding editor (coding_entry.cpp, refresh.cpp, field_view.cpp, bit_editing.cpp, ...)

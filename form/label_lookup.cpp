@@ -61,7 +61,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
             LabelFileName = path->string();
-            LabelFileSha256 = Sha256Hex(LabelFile->bytes());
+            LabelFileSha256 = LabelDigest(*LabelFile);
             break;
         } catch (const LabelFileNotSingleByte&) {
             if (notSingleByte.empty()) notSingleByte = texts::Utf16LabelFile(TextForMessage(path->filename().string()));
@@ -99,6 +99,10 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     ShortLabelsLoaded = false;
     shortListByHand_ = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
+}
+
+std::string TFormZelmor::LabelDigest(const LineSource& file) const {
+    return HistoryFile.empty() || !OpenReturnStore ? std::string() : Sha256Hex(file.bytes());
 }
 
 void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {

@@ -4,7 +4,6 @@
 #include "core/text.h"
 #include "core/line_source.h"
 #include "core/native_file.h"
-#include "core/sha256.h"
 
 #include <filesystem>
 
@@ -33,7 +32,7 @@ void TFormZelmor::Button2Click() {
     auto open = [&] {
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
-            sha256 = Sha256Hex(LabelFile->bytes());
+            sha256 = LabelDigest(*LabelFile);
             LabelFileFound = true;
             return true;
         } catch (const LabelFileNotSingleByte&) {
