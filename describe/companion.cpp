@@ -118,7 +118,6 @@ std::string CompanionHelpText() {
 
 namespace {
 
-
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace

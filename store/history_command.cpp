@@ -147,7 +147,9 @@ namespace {
 // them; each reading is compared whole, never as a pattern.
 std::vector<std::int64_t> moduleIds(ReturnStore& store, const std::string& module) {
     std::vector<std::pair<std::string, std::string>> readings = {{module, ""}, {"", module}};
-    for (std::size_t blank = module.find(' '); blank != std::string::npos; blank = module.find(' ', blank + 1))
+    // an empty part is shown without its blank
+    for (std::size_t blank = module.find(' ', 1); blank != std::string::npos && blank + 1 < module.size();
+         blank = module.find(' ', blank + 1))
         readings.emplace_back(module.substr(0, blank), module.substr(blank + 1));
     std::set<std::int64_t, std::greater<>> newestFirst;
     for (const auto& [id1, id2] : readings) {

@@ -20,7 +20,7 @@ TEST(HistoryCommand, ModuleIsTakenAsGiven) {
         auto store = SqliteReturnStore::open(dir.path() / kDefaultHistoryFile, false);
         int n = 0;
         for (const auto& [id1, id2] : std::vector<std::pair<std::string, std::string>>{
-                 {"PN 12345", "CU A"}, {"PN", "12345 CU A"}, {"PN12345", "CU"}, {"PN12345", ""}, {"PN 12345", "CU"}}) {
+                 {"PN 12345", "CU A"}, {"PN", "12345 CU A"}, {"PN12345", "CU"}, {"PN12345", ""}, {"PN 12345", "CU"}, {"", "CU"}}) {
             ReturnRecord r;
             r.timeUtc = "2026-03-01T10:00:00Z";
             r.id1 = id1;
@@ -38,9 +38,12 @@ TEST(HistoryCommand, ModuleIsTakenAsGiven) {
         {"PN12345 CU", "03"},
         {"PN12345", "04"},
         {"PN 12345 CU", "05"},
+        {"CU", "06"},
         {"PN 12345", ""},
         {"12345 CU", ""},
         {"PN%", ""},
+        {" CU", ""},  // an empty first part has no blank after it
+        {"PN12345 ", ""},
     };
     for (const Row& row : rows) {
         std::ostringstream out, err;
