@@ -24,7 +24,7 @@ LineSource::LineSource(std::string bytes) {
     *this = LineSource(std::shared_ptr<const char[]>(owner, owner->data()), owner->size());
 }
 
-LineSource::LineSource(std::shared_ptr<const char[]> bytes, std::size_t size) : bytes_(std::move(bytes)) {
+LineSource::LineSource(std::shared_ptr<const char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {
     const std::string_view all(bytes_.get(), size);
     end_ = all.find(kCtrlZ);
     if (end_ == std::string_view::npos) end_ = size;

@@ -54,6 +54,10 @@ class LineSource {
 
     bool eof() const { return pos_ >= end_; }
 
+    // Every byte the source was made of, a Ctrl-Z and what follows it
+    // included: the file as it was read, for its digest.
+    std::string_view bytes() const { return {bytes_.get(), size_}; }
+
     // 1-based number of the line last read; 0 before the first. Reading past
     // the end does not count as a line.
     int lineNumber() const { return lineNumber_; }
@@ -62,6 +66,7 @@ class LineSource {
     LineSource(std::shared_ptr<const char[]> bytes, std::size_t size);
 
     std::shared_ptr<const char[]> bytes_;
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     // Just after the last character above 32: the readers ask whether only

@@ -159,6 +159,26 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+std::string WithoutControls(const std::string& whole, std::string_view kept) {
+    std::string out;
+    out.reserve(whole.size());
+    char32_t code = 0;
+    for (std::size_t i = 0; i < whole.size();) {
+        const auto c = static_cast<unsigned char>(whole[i]);
+        const std::size_t n = utf8Sequence(whole, i, code);
+        const bool control = n == 0 ? (c >= 0x80 && c <= 0x9F)
+                                    : (code < 0x20 && kept.find(whole[i]) == std::string_view::npos) ||
+                                          (code >= 0x7F && code <= 0x9F);
+        if (control) {
+            out += '?';
+        } else {
+            out.append(whole, i, n == 0 ? 1 : n);
+        }
+        i += n == 0 ? 1 : n;
+    }
+    return out;
+}
+
 std::string_view BoundedLabelText(std::string_view text, bool& shortened) {
     if (text.size() <= kMaxLabelTextBytes) return text;
     shortened = true;

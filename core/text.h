@@ -49,8 +49,15 @@ std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
 
 // A text for one line of a line-based file (the exchange file's
 // identification): every control character, the tab too, and DEL becomes
-// '?', so that no CR or LF in it starts a line of its own.
+// '?', so that no CR or LF in it starts a line of its own. Bytes from 0x80
+// stay: the host's identification may be in its own code page.
 std::string OneLine(std::string text);
+
+// A text for a terminal or another program that acts on control
+// characters: every C0 control but those in `kept`, DEL and every C1 control
+// becomes '?'. A C1 control is U+0080..U+009F written as UTF-8, or such a
+// byte on its own outside a UTF-8 sequence, which an 8-bit terminal acts on.
+std::string WithoutControls(const std::string& text, std::string_view kept = "\t");
 
 // A label text as the readers keep it: a window shows a few hundred
 // characters of a label at most, and a line of many megabytes would cost

@@ -118,22 +118,18 @@ std::string CompanionHelpText() {
 
 namespace {
 
-// Label texts may hold ESC, BEL and other control bytes that a terminal would
-// act on: what is printed shows them as '?', as the window's messages do.
-std::string withoutControls(std::string text) {
-    for (char& c : text)
-        if ((static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t') || c == '\x7F') c = '?';
-    return text;
-}
-
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace
 
 int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::ostringstream printed;
-    const int status = runCommand(args, printed, err);
-    out << withoutControls(printed.str());
+    // Label texts and the names given may hold ESC, BEL and other control
+    // characters a terminal would act on: what is printed, and what is said
+    // on the error stream, shows them as '?', as the window's messages do.
+    std::ostringstream printed, said;
+    const int status = runCommand(args, printed, said);
+    out << WithoutControls(printed.str(), "\t\n");
+    err << WithoutControls(said.str(), "\t\n");
     return status;
 }
 

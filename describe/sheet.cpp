@@ -44,22 +44,7 @@ std::string escaped(const std::string& text) {
 }
 
 std::string printable(const std::string& text) {
-    const std::string utf8 = LabelBytesToUtf8(text);
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        // C1 controls (U+0080..U+009F) are control characters too
-        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
-            out += '?';
-            ++i;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            out += '?';
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return WithoutControls(LabelBytesToUtf8(text));
 }
 
 namespace {
@@ -191,6 +176,7 @@ std::string html(const Contents& c) {
            "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; }\n"
            "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
            "th { text-align: left; }\n"
+           "table.heading td { white-space: pre-wrap; }\n"
            "code, pre { font-family: 'DejaVu Sans Mono', monospace; }\n"
            "pre { white-space: pre-wrap; }\n"
            "table.rows { border-collapse: collapse; width: 100%; }\n"

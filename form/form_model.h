@@ -283,8 +283,11 @@ class TFormZelmor {
     // can tell they are the ones it read without comparing them.
     unsigned LabelTablesRead = 0;
     bool LabelFileFound = false;
-    // The label file read last, as the coding sheet names it.
+    // The label file read last, as the coding sheet names it, and the SHA-256
+    // of the bytes read from it, which the history records with a return: the
+    // file may have changed or gone since (the host's temp.xpl is deleted).
     std::string LabelFileName;
+    std::string LabelFileSha256;
     std::uint8_t ShortLabelCursor = 0;
     std::unique_ptr<LineSource> LabelFile;  // open only while a read runs
     // The record of the selected byte (SelectedByte counts from 1).
@@ -332,6 +335,9 @@ class TFormZelmor {
     // readers keep (the caller tells the user once)
     bool ReadShortCodingList(bool* textsShortened = nullptr);
     void ReadLongCodingSection(bool startupVariant, bool* textsShortened = nullptr);
+    // The SHA-256 of a label file's bytes, for the history to record with a
+    // return; without a history none is taken (it costs 40 ms per 10 MB).
+    std::string LabelDigest(const LineSource& file) const;
     void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
 
     // ---- coding editor (coding_entry.cpp, refresh.cpp, field_view.cpp, bit_editing.cpp, ...)

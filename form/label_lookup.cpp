@@ -7,6 +7,7 @@
 #include "core/native_file.h"
 #include "core/long_coding_reader.h"
 #include "core/short_coding_reader.h"
+#include "core/sha256.h"
 
 #include <filesystem>
 
@@ -60,6 +61,7 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(*path));
             LabelFileName = path->string();
+            LabelFileSha256 = LabelDigest(*LabelFile);
             break;
         } catch (const LabelFileNotSingleByte&) {
             if (notSingleByte.empty()) notSingleByte = texts::Utf16LabelFile(TextForMessage(path->filename().string()));
@@ -97,6 +99,10 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     ShortLabelsLoaded = false;
     shortListByHand_ = false;
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
+}
+
+std::string TFormZelmor::LabelDigest(const LineSource& file) const {
+    return HistoryFile.empty() || !OpenReturnStore ? std::string() : Sha256Hex(file.bytes());
 }
 
 void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {

@@ -28,9 +28,11 @@ void TFormZelmor::Button2Click() {
     }
     const fs::path chosen = PathFromText(OpenDialog1->fileName);
 
+    std::string sha256;
     auto open = [&] {
         try {
             LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
+            sha256 = LabelDigest(*LabelFile);
             LabelFileFound = true;
             return true;
         } catch (const LabelFileNotSingleByte&) {
@@ -66,6 +68,7 @@ void TFormZelmor::Button2Click() {
         bool shortened = false;
         ReadLongCodingSection(false, &shortened);
         LabelFileName = chosen.string();
+        LabelFileSha256 = sha256;
         ShowBitLabels();
         LabelFile.reset();
         ShortLabelsLoaded = false;
@@ -88,6 +91,7 @@ void TFormZelmor::Button2Click() {
             ShortLabelsLoaded = true;
             shortListByHand_ = true;
             LabelFileName = chosen.string();
+            LabelFileSha256 = sha256;
             EditChange();
             // a list that stopped early keeps that said instead
             if (shortened)

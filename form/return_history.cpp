@@ -29,9 +29,8 @@ void TFormZelmor::RecordReturn() {
         if (!LabelFileName.empty()) {
             const fs::path label(LabelFileName);
             r.labelFile = label.filename().string();
-            // the file as it is now: read again, as the window keeps no copy of it
-            std::string bytes;
-            if (ReadWholeFile(label, bytes, LineSource::kMaxFileBytes)) r.labelSha256 = Sha256Hex(bytes);
+            // of the bytes the labels were read from, not of the file as it is now
+            r.labelSha256 = LabelFileSha256;
         }
         r.received = InitialCoding;
         r.returned = HostCoding;

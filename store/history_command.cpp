@@ -5,7 +5,10 @@
 #include "core/text.h"
 #include "store/sqlite_return_store.h"
 
+#include <functional>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
 namespace zelmor {
@@ -22,8 +25,7 @@ enum class Format { Text, Json, Csv };
 
 struct Request {
     bool help = false;
-    bool module = false;
-    std::string id1, id2;
+    std::optional<std::string> module;  // as the window names it, blanks and all
     Format format = Format::Text;
 };
 
@@ -38,15 +40,8 @@ Request parse(const std::vector<std::string>& args) {
         if (arg == "--history") {
             continue;
         } else if (arg == "--module") {
-            const std::string m = value();
-            const std::size_t blank = m.find(' ');
-            if (blank == std::string::npos || blank == 0 || blank + 1 >= m.size() ||
-                m.find(' ', blank + 1) != std::string::npos)
-                throw UsageError("--module takes both parts of the identification, \"ID1 ID2\", not " +
-                                 TextForMessage(m));
-            r.module = true;
-            r.id1 = m.substr(0, blank);
-            r.id2 = m.substr(blank + 1);
+            r.module = value();
+            if (r.module->empty()) throw UsageError("--module needs the module's identification, not an empty text");
         } else if (arg == "--format") {
             const std::string f = value();
             if (f == "text")
@@ -144,12 +139,38 @@ bool IsHistoryCommand(const std::vector<std::string>& args) {
     return false;
 }
 
+namespace {
+
+// The returns of the module the text names as the window does: both parts
+// of its identification with a blank between them, or the one part there is.
+// A part may hold blanks of its own, so each blank may be the one between
+// them; each reading is compared whole, never as a pattern.
+std::vector<std::int64_t> moduleIds(ReturnStore& store, const std::string& module) {
+    std::vector<std::pair<std::string, std::string>> readings = {{module, ""}, {"", module}};
+    // an empty part is shown without its blank
+    for (std::size_t blank = module.find(' ', 1); blank != std::string::npos && blank + 1 < module.size();
+         blank = module.find(' ', blank + 1))
+        readings.emplace_back(module.substr(0, blank), module.substr(blank + 1));
+    std::set<std::int64_t, std::greater<>> newestFirst;
+    for (const auto& [id1, id2] : readings) {
+        ReturnQuery q;
+        q.scope = ReturnQuery::Scope::Module;
+        q.id1 = id1;
+        q.id2 = id2;
+        for (const std::int64_t id : store.find(q)) newestFirst.insert(id);
+    }
+    return {newestFirst.begin(), newestFirst.end()};
+}
+
+}  // namespace
+
 std::string HistoryHelpText() {
     return "  zelmor --history [--module \"ID1 ID2\"] [--format text|json|csv]\n"
            "      The codings returned to the host, newest first, each with the time\n"
            "      (local), the module, the window tag, the label file and its SHA-256,\n"
            "      the coding received and returned and the changes; --module keeps one\n"
-           "      module's. Read from the history file (History-file= in Zelmor.ini,\n"
+           "      module's, named as the window names it (a part may hold blanks).\n"
+           "      Read from the history file (History-file= in Zelmor.ini,\n"
            "      Zelmor-history.sqlite next to the program by default); nothing is\n"
            "      written. Exit status 2 when the file cannot be read as a history.\n";
 }
@@ -171,11 +192,9 @@ int RunHistoryCommand(const std::vector<std::string>& args, const fs::path& prog
             err << "zelmor: no history file yet: " << printable(file.string()) << "\n";
         } else {
             auto store = SqliteReturnStore::open(file, true);
-            ReturnQuery q;
-            q.scope = r.module ? ReturnQuery::Scope::Module : ReturnQuery::Scope::All;
-            q.id1 = r.id1;
-            q.id2 = r.id2;
-            records = store->get(store->find(q));
+            ReturnQuery all;
+            all.scope = ReturnQuery::Scope::All;
+            records = store->get(r.module ? moduleIds(*store, *r.module) : store->find(all));
         }
         switch (r.format) {
             case Format::Text:

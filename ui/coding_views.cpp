@@ -8,7 +8,7 @@
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
-#include "ui/print_module.h"
+#include "ui/print_loader.h"
 #include "ui/screen_fit.h"
 #include "ui/sheet.h"
 
@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeySequence>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -318,15 +317,15 @@ void CodingViews::exportSheet() {
 }
 
 void CodingViews::printSheet() {
-    // the print module beside the program, never one found elsewhere
-    if (!printModule_) {
-        printModule_ = new QLibrary(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kPrintModule)), this);
-    }
-    const auto print = reinterpret_cast<PrintFunction>(printModule_->resolve(kPrintEntry));
+    // the print module beside the program, never one found elsewhere; one
+    // that failed is tried again, as the user may have put it right
+    if (!printModule_ || !printModule_->print())
+        printModule_ = std::make_unique<PrintModule>(QCoreApplication::applicationDirPath());
+    const PrintFunction print = printModule_->print();
     if (!print) {
         QMessageBox::critical(&window_, tr("Print sheet"),
                               tr("Printing is not available: the print module could not be loaded.\n%1")
-                                  .arg(printModule_->errorString()));
+                                  .arg(printModule_->failure()));
         return;
     }
     PrintRequest request;

@@ -10,10 +10,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QAction;
-class QLibrary;
 class QDialog;
 class QEvent;
 class QMenu;
@@ -29,6 +29,7 @@ class TFormZelmor;
 namespace zelmor::ui {
 
 class CodingMap;
+class PrintModule;
 class MainWindow;
 class OverviewWindow;
 
@@ -100,7 +101,7 @@ class CodingViews : public QObject {
     QDialog* review_ = nullptr;
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
-    QLibrary* printModule_ = nullptr;  // loaded when the user first prints
+    std::unique_ptr<PrintModule> printModule_;  // loaded when the user first prints
 
     overview::LiveOverview live_;
     // the folder the sheet was last written to, where the next export starts

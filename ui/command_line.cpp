@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include "core/text.h"
 #include "core/version.h"
 #include "describe/companion.h"
 #include "describe/sheet.h"
@@ -38,7 +39,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg.compare(0, 13, "--screenshot=") == 0 && arg.size() > 13) {
             line.screenshot = arg.substr(13);
         } else {
-            line.error = "unknown option " + arg;
+            // quoted on the terminal: shown, never acted on
+            line.error = "unknown option " + WithoutControls(TextForMessage(arg));
             return line;
         }
     }

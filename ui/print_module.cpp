@@ -19,5 +19,10 @@ extern "C" Q_DECL_EXPORT bool zelmor_print(const zelmor::ui::PrintRequest& reque
     return true;
 }
 
-// the entry's type as the program calls it
+extern "C" Q_DECL_EXPORT int zelmor_print_version() {
+    return zelmor::ui::kPrintModuleVersion;
+}
+
+// the entries' types as the program calls them
 static_assert(std::is_same_v<decltype(&zelmor_print), zelmor::ui::PrintFunction>);
+static_assert(std::is_same_v<decltype(&zelmor_print_version), zelmor::ui::PrintVersionFunction>);

@@ -1,7 +1,8 @@
 #pragma once
 // Printing lives in a module of its own beside the program: Qt's print
 // support is loaded when the user prints, not at every start of the editor.
-// The program resolves kPrintEntry in the module and calls it with a request.
+// The program checks the module's version, resolves kPrintEntry in it and
+// calls it with a request.
 #include <QString>
 
 #include <functional>
@@ -22,8 +23,20 @@ struct PrintRequest {
 // Shows the print dialog and prints when the user accepts: true then.
 using PrintFunction = bool (*)(const PrintRequest& request);
 
-// The module's name without the system's prefix and suffix, as QLibrary takes it.
-inline constexpr const char* kPrintModule = "zelmor-print";
+// The module's file in the program's folder, by this name only (ui/print_loader.h).
+#ifdef _WIN32
+inline constexpr const char* kPrintModuleFile = "zelmor-print.dll";
+#else
+inline constexpr const char* kPrintModuleFile = "libzelmor-print.so";
+#endif
 inline constexpr const char* kPrintEntry = "zelmor_print";
+
+// The module answers kPrintVersionEntry with the version it was built as;
+// the program calls kPrintEntry only when it is its own. Raise it whenever
+// PrintRequest or PrintFunction changes, so that a module built against the
+// old layout is refused rather than called.
+inline constexpr int kPrintModuleVersion = 1;
+using PrintVersionFunction = int (*)();
+inline constexpr const char* kPrintVersionEntry = "zelmor_print_version";
 
 }  // namespace zelmor::ui

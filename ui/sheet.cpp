@@ -469,14 +469,14 @@ int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
         // the name exactly as given, byte for byte
         const std::string failure = writeSheet(contents, PathFromText(command.output), own, command.letter);
         if (!failure.empty()) {
-            err << "zelmor: " << TextForMessage(failure, 1000) << "\n";
+            err << "zelmor: " << WithoutControls(TextForMessage(failure, 1000)) << "\n";
             return 2;
         }
         return 0;
     } catch (const companion::UsageError& e) {
-        err << "zelmor: " << TextForMessage(e.what(), 1000) << "\n(zelmor --help lists the commands)\n";
+        err << "zelmor: " << WithoutControls(TextForMessage(e.what(), 1000)) << "\n(zelmor --help lists the commands)\n";
     } catch (const std::exception& e) {
-        err << "zelmor: " << TextForMessage(e.what(), 1000) << "\n";
+        err << "zelmor: " << WithoutControls(TextForMessage(e.what(), 1000)) << "\n";
     }
     return 2;
 }

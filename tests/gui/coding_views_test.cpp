@@ -8,6 +8,7 @@
 #include "ui/coding_views.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
+#include "ui/print_module.h"
 #include "ui/qt_platform.h"
 #include "ui/theme.h"
 #include "tests/unit/links.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -56,6 +58,7 @@ class CodingViewsTest : public QObject {
     void reviewFollowsUndoAndReturnsWhatItShows();
     void sheetIsWrittenAsHtmlAndPdf();
     void exportDialogProposesModuleAndDate();
+    void printWithoutItsModuleSaysWhy();
     void overviewRowsReadOnADarkPalette();
 
   private:
@@ -320,6 +323,22 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
     QVERIFY(!QFileInfo::exists(proposed.first()));
     QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
              QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(first));
+}
+
+// No print module beside this test program: File > Print says so in its
+// message box, with the reason naming the file it looked for.
+void CodingViewsTest::printWithoutItsModuleSaysWhy() {
+    QString said;
+    QTimer::singleShot(300, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        said = box->text();
+        box->reject();
+    });
+    window_->views()->printSheet();
+    const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::kPrintModuleFile));
+    QCOMPARE(said, QStringLiteral("Printing is not available: the print module could not be loaded.\n") +
+                       QDir::toNativeSeparators(module) + QStringLiteral(" is not there."));
 }
 
 // A changed row's tint and an override's red follow the palette: on a dark

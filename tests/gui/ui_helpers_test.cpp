@@ -138,6 +138,8 @@ void UiHelpersTest::parsesCommandLine() {
 void UiHelpersTest::rejectsBadOptions() {
     QVERIFY(!ui::parseCommandLine({"--bogus"}).error.empty());
     QVERIFY(!ui::parseCommandLine({"--screenshot"}).error.empty());
+    // quoted on the terminal with its control characters shown, not acted on
+    QCOMPARE(ui::parseCommandLine({"--x\x1B]0;t\x07\xC2\x9B"}).error, std::string("unknown option --x?]0;t??"));
 }
 
 void UiHelpersTest::versionTextIsTheCaptionsVersion() {

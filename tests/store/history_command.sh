@@ -40,7 +40,7 @@ check "json" 0 '"id1": "PN12345", "id2": "CU", "window": "", "label_file": "", "
 check "csv" 0 '^id,time_utc,time_local,id1,id2,window,label_file,label_sha256,received,returned,changes' --history --format csv
 check "csv quoting" 0 ',0A1B,0B1B,"byte 0 bit 0 ""Heater on"": off -> on"' --history --format csv
 check "bad format" 2 "--format is text, json or csv" --history --format xml
-check "one part" 2 "both parts of the identification" --history --module PN12345
+check "one part" 0 "no returns recorded" --history --module PN12345
 check "unknown option" 2 "--history takes" --history --labels x
 
 printf 'not a database at all\n' >"$prog/Zelmor-history.sqlite"

@@ -184,5 +184,24 @@ TEST(TextForMessage, CutsBetweenCharactersAndHidesControls) {
     for (const Row& row : rows) EXPECT_EQ(TextForMessage(row.text, row.maxBytes), row.expected) << row.name;
 }
 
+// What a terminal would act on becomes '?'; text, and what is kept, stays.
+TEST(WithoutControls, ShowsEveryControlAsAQuestionMark) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string kept;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"ESC, BEL, DEL, NUL", std::string("a\x1B[2Jb\x07\x7F\0c", 10), "\t", "a?[2Jb???c"},
+        {"line ends only where kept", "a\r\nb\tc", "\t", "a??b\tc"},
+        {"line end and tab kept", "a\nb\tc", "\t\n", "a\nb\tc"},
+        {"C1 as UTF-8: CSI, OSC, NEL", "x\xC2\x9B" "1m\xC2\x9D\xC2\x85y", "\t", "x?1m??y"},
+        {"C1 as single bytes", "x\x9B" "1m\x80y", "\t", "x?1m?y"},
+        {"letters beyond ASCII kept", "\xC2\xA0\xC3\xB6\xE2\x82\xAC\xF6", "\t", "\xC2\xA0\xC3\xB6\xE2\x82\xAC\xF6"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(WithoutControls(row.text, row.kept), row.expected) << row.name;
+}
+
 }  // namespace
 }  // namespace zelmor

@@ -453,14 +453,35 @@ TEST(Companion, BadInputStopsWithStatus2) {
     }
 }
 
-// ESC and BEL in a label file would reach the terminal and act there.
+// ESC, BEL, DEL and C1 controls (CSI as UTF-8, OSC from a single-byte file)
+// in a label file would reach the terminal and act there, through every
+// command and through what is said on the error stream.
 TEST(Companion, NoControlBytesReachTheTerminal) {
     Scratch scratch;
-    const std::string file = scratch.write("ctrl.xpl", "LC,00,0,Bell\x07 and \x1B[31mred\r\n;end\r\n");
-    const Result explained = run({"--explain", "01", "--labels", file});
-    const Result compared = run({"--diff", "01", "00", "--labels", file});
-    EXPECT_NE(explained.out.find("Bell? and ?[31mred"), std::string::npos) << explained.out;
-    EXPECT_NE(compared.out.find("Bell? and ?[31mred"), std::string::npos) << compared.out;
+    const std::string utf8 = scratch.write("utf8.xpl", "LC,00,0,Bell\x07 and \x1B[31mred\x7F \xC2\x9B" "1m\r\n;end\r\n");
+    const std::string single = scratch.write("single.xpl", "LC,00,0,\x9D" "0;title\x07 \x85\r\n;end\r\n");
+    const std::string failing = scratch.write("failing.xpl", "LC,00,0,on\r\nLC,\x1B[2J,0,x\r\n;end\r\n");
+    struct Row {
+        std::vector<std::string> args;
+        std::string shown;  // in what is printed or said
+    };
+    const Row rows[] = {
+        {{"--explain", "01", "--labels", utf8}, "Bell? and ?[31mred? ?1m"},
+        {{"--explain", "01", "--format", "json", "--labels", utf8}, "?1m"},
+        {{"--diff", "01", "00", "--labels", utf8}, "Bell? and ?[31mred? ?1m"},
+        {{"--lint", utf8}, "Bell? and ?[31mred? ?1m"},
+        // U+009D from the single-byte set; the ellipsis stays
+        {{"--explain", "01", "--labels", single}, "?0;title? \xE2\x80\xA6"},
+        {{"--lint", failing}, "'?[' is not a valid integer value"},
+        {{"--explain", "01", "--labels", failing}, "'?[' is not a valid integer value"},
+    };
+    for (const Row& row : rows) {
+        const Result result = run(row.args);
+        const std::string all = result.out + result.err;
+        EXPECT_NE(all.find(row.shown), std::string::npos) << row.args[0] << ": " << all;
+        for (const char* control : {"\x1B", "\x07", "\x7F", "\xC2\x9B", "\xC2\x9D"})
+            EXPECT_EQ(all.find(control), std::string::npos) << row.args[0] << ": " << all;
+    }
 }
 
 TEST(Companion, WritesNothing) {

@@ -1,0 +1,99 @@
+// The print module is loaded from the program's folder by its exact name
+// only, from a regular file of this program's version; every other case
+// says why it was not loaded, and none waits (a pipe of that name).
+#include "ui/print_loader.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace zelmor::ui;
+
+class PrintLoaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void loadsOnlyItsOwnModule_data();
+    void loadsOnlyItsOwnModule();
+};
+
+namespace {
+
+const QString kName = QString::fromLatin1(kPrintModuleFile);
+
+// what the folder holds under the module's name, or beside it
+enum class Layout { Nothing, StrayNames, Pipe, Folder, Link, NotALibrary, OtherVersion, Module };
+
+void layOut(const QString& folder, Layout layout) {
+    const QString module = QDir(folder).filePath(kName);
+    const QString real = QStringLiteral(ZELMOR_PRINT_MODULE);
+    switch (layout) {
+        case Layout::Nothing:
+            break;
+        case Layout::StrayNames:
+            // names a search would try; none is the module's own
+            for (const char* name : {"zelmor-print", "zelmor-print.so", "libzelmor-print.so.so", "libzelmor-print"})
+                QVERIFY(QFile::copy(real, QDir(folder).filePath(QString::fromLatin1(name))));
+            break;
+        case Layout::Pipe:
+            QCOMPARE(mkfifo(QFile::encodeName(module).constData(), 0600), 0);
+            break;
+        case Layout::Folder:
+            QVERIFY(QDir(folder).mkdir(kName));
+            break;
+        case Layout::Link:
+            QVERIFY(QFile::link(real, module));
+            break;
+        case Layout::NotALibrary: {
+            QFile file(module);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a library\n");
+            break;
+        }
+        case Layout::OtherVersion:
+            QVERIFY(QFile::copy(QStringLiteral(ZELMOR_OTHER_PRINT_MODULE), module));
+            break;
+        case Layout::Module:
+            QVERIFY(QFile::copy(real, module));
+            break;
+    }
+}
+
+}  // namespace
+
+void PrintLoaderTest::loadsOnlyItsOwnModule_data() {
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("failure");  // a part of the reason; empty: loaded
+    QTest::newRow("missing") << int(Layout::Nothing) << QStringLiteral(" is not there.");
+    QTest::newRow("only other names") << int(Layout::StrayNames) << QStringLiteral(" is not there.");
+    QTest::newRow("a pipe") << int(Layout::Pipe) << QStringLiteral(" is not a regular file.");
+    QTest::newRow("a folder") << int(Layout::Folder) << QStringLiteral(" is not a regular file.");
+    QTest::newRow("a link to the module") << int(Layout::Link) << QStringLiteral(" is a link, not the module itself.");
+    // the loader's own reason, which names the file
+    QTest::newRow("not a library") << int(Layout::NotALibrary) << QStringLiteral("/") + kName;
+    QTest::newRow("another version")
+        << int(Layout::OtherVersion)
+        << QStringLiteral(" is version %1 of the print module; this program needs version %2.")
+               .arg(kPrintModuleVersion + 1)
+               .arg(kPrintModuleVersion);
+    QTest::newRow("the module") << int(Layout::Module) << QString();
+}
+
+void PrintLoaderTest::loadsOnlyItsOwnModule() {
+    QFETCH(int, layout);
+    QFETCH(QString, failure);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    layOut(folder.path(), static_cast<Layout>(layout));
+    const PrintModule module(folder.path());
+    if (failure.isEmpty()) {
+        QVERIFY2(module.print(), qPrintable(module.failure()));
+        QVERIFY(module.failure().isEmpty());
+    } else {
+        QVERIFY(!module.print());
+        QVERIFY2(module.failure().contains(failure), qPrintable(module.failure()));
+    }
+}
+
+QTEST_GUILESS_MAIN(PrintLoaderTest)
+#include "print_loader_test.moc"

@@ -1,0 +1,11 @@
+// A print module of another version than the program's: the program must
+// refuse it without calling its print entry.
+#include "ui/print_module.h"
+
+extern "C" Q_DECL_EXPORT int zelmor_print_version() {
+    return zelmor::ui::kPrintModuleVersion + 1;
+}
+
+extern "C" Q_DECL_EXPORT bool zelmor_print(const zelmor::ui::PrintRequest&) {
+    return true;
+}
