@@ -180,7 +180,9 @@ TEST(SqliteReturnStore, MissingFolder) {
 }
 
 TEST(SqliteReturnStore, ReadOnlyFile) {
+#ifndef _WIN32  // Windows' read-only attribute holds for every user
     if (geteuid() == 0) GTEST_SKIP() << "root writes a read-only file";
+#endif
     ScratchDir dir;
     const fs::path file = dir.path() / "h.sqlite";
     {
