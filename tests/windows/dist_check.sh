@@ -6,9 +6,10 @@
 set -u
 wine=${1:?usage: dist_check.sh WINE ZIP}
 zip=${2:?usage: dist_check.sh WINE ZIP}
+zip=$(realpath "$zip")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cmake -E tar xf "$(realpath "$zip")") || { echo "dist_check: cannot unpack $zip"; exit 1; }
+(cd "$work" && cmake -E tar xf "$zip") || { echo "dist_check: cannot unpack $zip"; exit 1; }
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 failures=0
 for f in zelmor.exe zelmor-print.dll sqlite3.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
@@ -24,4 +25,4 @@ for f in "$folder"/*.exe "$folder"/*.dll; do
 done
 [ "$failures" -eq 0 ] || exit 1
 bash "$(dirname "$0")/end_to_end.sh" "$wine" "$folder/zelmor.exe" || exit 1
-echo "dist_check: $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB) runs from a fresh folder"
+echo "dist_check: $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB, $(du -sk "$folder" | cut -f1) KiB unpacked) runs from a fresh folder"

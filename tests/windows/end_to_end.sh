@@ -10,6 +10,7 @@
 set -u
 wine=${1:?usage: end_to_end.sh WINE PROGRAM.EXE}
 program=${2:?usage: end_to_end.sh WINE PROGRAM.EXE}
+case $wine in */*) wine=$(realpath "$wine") ;; esac
 
 if [ -z "${ZELMOR_E2E_DISPLAY:-}" ]; then
     for tool in xvfb-run Xvfb xdotool; do
