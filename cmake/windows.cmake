@@ -13,8 +13,6 @@ if(ZELMOR_SQLITE_WINDOWS)
   file(COPY ${ZELMOR_SQLITE_WINDOWS}/bin/sqlite3.dll DESTINATION ${CMAKE_BINARY_DIR})
   install(FILES ${ZELMOR_SQLITE_WINDOWS}/bin/sqlite3.dll DESTINATION .)
   install(FILES ${ZELMOR_SQLITE_WINDOWS}/licenses/sqlite3-copyright.txt DESTINATION licenses)
-  install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses RENAME GCC-runtime.txt)
-  install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses RENAME MinGW-w64.txt)
 endif()
 
 # zelmor_version_resource(TARGET FILE-NAME DESCRIPTION): the version Explorer
@@ -39,10 +37,20 @@ set(ZELMOR_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "DejaVu fonts to
 set(ZELMOR_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf
   DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf)
 foreach(font ${ZELMOR_FONTS})
-  file(COPY ${ZELMOR_FONT_DIR}/${font} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
-  install(FILES ${ZELMOR_FONT_DIR}/${font} DESTINATION fonts)
+  if(EXISTS ${ZELMOR_FONT_DIR}/${font})
+    file(COPY ${ZELMOR_FONT_DIR}/${font} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+    install(FILES ${ZELMOR_FONT_DIR}/${font} DESTINATION fonts)
+  endif()
 endforeach()
-install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licenses RENAME DejaVu-fonts.txt)
+# Debian's copyright files of what the zip carries (a build on Windows itself has none)
+foreach(licence fonts-dejavu-core:DejaVu-fonts gcc-mingw-w64-base:GCC-runtime mingw-w64-common:MinGW-w64)
+  string(REPLACE ":" ";" licence ${licence})
+  list(GET licence 0 package)
+  list(GET licence 1 name)
+  if(EXISTS /usr/share/doc/${package}/copyright)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses RENAME ${name}.txt)
+  endif()
+endforeach()
 
 # zelmor_ship_dll(FILE DESTINATION): a DLL of another build, shipped stripped
 # (make dist-windows); the copy is made once, when the build is configured.
