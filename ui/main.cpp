@@ -62,9 +62,13 @@ int main(int argc, char** argv) {
 #ifdef ZELMOR_WITH_STORE
     // the history of returns, read without a window from the program's folder
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsHistoryCommand(args)) {
+#ifdef _WIN32
+        const std::filesystem::path exe = zelmor::ui::programFile();
+#else
         std::error_code ec;
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec) exe = std::filesystem::absolute(argv[0], ec);
+#endif
         return zelmor::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
     }
 #endif

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 namespace zelmor::ui {
 
@@ -21,6 +22,19 @@ bool redirected(DWORD which) {
 }
 
 }  // namespace
+
+std::filesystem::path programFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
 
 void attachParentConsole() {
     const bool out = redirected(STD_OUTPUT_HANDLE);

@@ -3,7 +3,13 @@
 // (no console of its own) and the system's fonts are not the ones the
 // window is laid out for.
 
+#include <filesystem>
+
 namespace zelmor::ui {
+
+// The running program's own file, wherever it was started from (argv[0] is
+// what the user typed: a bare name when Windows found it along PATH).
+std::filesystem::path programFile();
 
 // The command-line doors (--help, --explain, --history ...) print to the
 // console the program was started from: its streams are joined to that

@@ -40,21 +40,30 @@ fail() {
     failures=$((failures + 1))
 }
 
-(cd "$dir" && exec "$wine" zelmor.exe 0A1B2C PN12345 CONTROLLER-UNIT-A) >"$work/out.txt" 2>&1 &
-pid=$!
-window=""
-# Wine's first start of a Qt program takes seconds
-for _ in $(seq 1 600); do
-    window=$(xdotool search --onlyvisible --classname zelmor.exe 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no window appeared"
-    cat "$work/out.txt"
+# Wine's first start of a Qt program takes seconds; on a loaded machine Wine
+# now and then fails to make the window at all, so that is tried once more
+launch() {
+    (cd "$dir" && exec "$wine" zelmor.exe 0A1B2C PN12345 CONTROLLER-UNIT-A) >"$work/out.txt" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --classname zelmor.exe 2>/dev/null | head -n 1)
+        [ -n "$window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     kill "$pid" 2>/dev/null
-    exit 1
+    wait "$pid" 2>/dev/null
+    return 1
+}
+if ! launch; then
+    echo "end_to_end: no window appeared, trying once more:"
+    cat "$work/out.txt"
+    if ! launch; then
+        echo "FAIL: no window appeared"
+        cat "$work/out.txt"
+        exit 1
+    fi
 fi
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null
@@ -88,6 +97,11 @@ fi
 history=$(cd "$dir" && "$wine" zelmor.exe --history 2>&1)
 printf '%s\n' "$history" | grep -q 'PN12345 CONTROLLER-UNIT-A: 0A1B2C -> 0A3C2C' \
     || fail "zelmor.exe --history does not list the return: $history"
+# found along PATH from another folder, it still reads its own folder's history
+windir="Z:$(printf '%s' "$dir" | tr / '\\')"
+history=$(cd "$dir/Labels" && "$wine" cmd /c "set PATH=$windir;%PATH%&& zelmor --history" 2>&1)
+printf '%s\n' "$history" | grep -q 'PN12345 CONTROLLER-UNIT-A: 0A1B2C -> 0A3C2C' \
+    || fail "zelmor --history found along PATH does not list the return: $history"
 
 [ "$failures" -eq 0 ] || { echo "end_to_end (Windows): $failures failure(s)"; exit 1; }
 echo "end_to_end (Windows): passed"
