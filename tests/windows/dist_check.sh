@@ -23,6 +23,12 @@ for f in "$folder"/*.exe "$folder"/*.dll; do
         failures=$((failures + 1))
     fi
 done
+# the version Explorer shows, in the program and in its print module
+version=$(sed -n 's/^project(zelmor VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+for f in zelmor.exe zelmor-print.dll; do
+    x86_64-w64-mingw32-strings -el "$folder/$f" | grep -A1 -x FileVersion | grep -qx "$version" \
+        || { echo "dist_check: $f has no version resource of $version"; failures=$((failures + 1)); }
+done
 [ "$failures" -eq 0 ] || exit 1
 bash "$(dirname "$0")/end_to_end.sh" "$wine" "$folder/zelmor.exe" || exit 1
 echo "dist_check: $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB, $(du -sk "$folder" | cut -f1) KiB unpacked) runs from a fresh folder"
