@@ -47,22 +47,41 @@ dist: build
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-windows
 
-# The floors below the window, zelmor-drive and zelmor-describe built for
-# 64-bit Windows with MinGW-w64, and the unit tables and every scenario run
-# under Wine, in a Wine prefix inside build-windows (its first start takes a
-# while). No Qt: the window is not built for Windows here.
+# The whole program built for 64-bit Windows with MinGW-w64 against a Qt and
+# an SQLite built from Debian's sources (scripts/build-qt-windows and
+# scripts/build-sqlite-windows: once, into ~/.cache/zelmor, with QT_JOBS
+# jobs), and every test run under Wine, in a Wine prefix inside
+# build-windows (its first start takes a while); the window's end-to-end
+# test in an X server (Xvfb).
 WINBUILD ?= build-windows
+QT_JOBS ?= $(shell nproc)
 WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINBUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-test-windows:
+.PHONY: build-windows dist-windows
+build-windows:
 	@scripts/install-deps --windows
-	@cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZELMOR_WITH_QT=OFF \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@qt=$$(JOBS=$(QT_JOBS) scripts/build-qt-windows) && sqlite=$$(scripts/build-sqlite-windows) && \
+	  cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DQT_HOST_PATH=/usr \
+	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DZELMOR_SQLITE_WINDOWS=$$sqlite \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(WINBUILD) -j$(JOBS)
+
+test-windows: build-windows
 	@[ -d $(WINBUILD)/wineprefix/drive_c ] || $(WINE_ENV) wineboot -i >/dev/null 2>&1
 	@# one Wine server and its services for the whole run, before ctest lists the tests
 	@$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
 	  $(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
 	  cd $(WINBUILD) && ctest --output-on-failure -j$(JOBS); rc=$$?; $(WINE_ENV) wineserver -k 2>/dev/null; exit $$rc
+
+# The portable folder for Windows as a zip in $(WINBUILD)
+# (zelmor-VERSION-Windows-x86_64.zip: the program, its print module, Qt's and
+# the runtime's DLLs, fonts, Labels/, README and licences), then unpacked
+# into a fresh folder and run under Wine with nothing from the build tree.
+dist-windows: build-windows
+	@rm -f $(WINBUILD)/zelmor-*.zip
+	@cd $(WINBUILD) && cpack -G ZIP >/dev/null
+	@[ -d $(WINBUILD)/wineprefix/drive_c ] || $(WINE_ENV) wineboot -i >/dev/null 2>&1
+	@bash tests/windows/dist_check.sh $(WINBUILD)/wine-run-bare $(WINBUILD)/zelmor-*-Windows-x86_64.zip
 
 # Start-up, action latency, label parsing and memory against their floors:
 # prints the table and writes bench/RESULTS.md. Never part of `make test`.

@@ -75,6 +75,11 @@ if [ -x "$build/bench/bench_history" ]; then
   step history "$build/bench/bench_history" --rows="$out/history.tsv"
 fi
 
+# the Windows program's start-up under Wine, when make build-windows has built it
+if [ -f "$root/build-windows/zelmor.exe" ] && [ -f "$root/build-windows/windows_bare_window.exe" ]; then
+  step windows-startup "$root/bench/windows_startup.sh" "$root/build-windows" "$out/windows-startup.tsv"
+fi
+
 cat "$out"/*.tsv 2>/dev/null >"$out/all.tsv"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 missed=$(awk -F'\t' '$1 == "row" && $8 ~ /^MISSED/ { n++ } END { print n + 0 }' "$out/all.tsv")

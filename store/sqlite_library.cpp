@@ -10,7 +10,12 @@ namespace {
 
 // SQLite 3's own name for its shared library; the system's search for
 // libraries finds it, as it would find a library the program was linked with.
+// On Windows it lies beside the program (windows/dlfcn.h).
+#ifdef _WIN32
+constexpr const char* kLibrary = "sqlite3.dll";
+#else
 constexpr const char* kLibrary = "libsqlite3.so.0";
+#endif
 
 struct Loaded {
     SqliteLibrary calls{};

@@ -6,6 +6,9 @@
 #include "ui/qt_platform.h"
 #include "ui/sheet.h"
 #include "ui/theme.h"
+#ifdef _WIN32
+#include "ui/windows_startup.h"
+#endif
 #ifdef ZELMOR_WITH_STORE
 #include "form/overview_edits.h"
 #include "store/history_command.h"
@@ -25,8 +28,12 @@
 namespace {
 
 bool displayAvailable() {
+#ifdef _WIN32
+    return true;  // Windows always has its desktop
+#else
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
 }
 
 int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
@@ -46,15 +53,22 @@ int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    zelmor::ui::attachParentConsole();
+#endif
     // explain, diff and lint need no window
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
         return zelmor::RunCompanion(args, std::cout, std::cerr);
 #ifdef ZELMOR_WITH_STORE
     // the history of returns, read without a window from the program's folder
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsHistoryCommand(args)) {
+#ifdef _WIN32
+        const std::filesystem::path exe = zelmor::ui::programFile();
+#else
         std::error_code ec;
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec) exe = std::filesystem::absolute(argv[0], ec);
+#endif
         return zelmor::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
     }
 #endif
@@ -91,6 +105,9 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
+#ifdef _WIN32
+    zelmor::ui::useBundledFonts();
+#endif
     zelmor::ui::applyDesktopStyle();
 
     zelmor::ui::QtPlatform platform;

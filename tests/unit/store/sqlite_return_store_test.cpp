@@ -180,7 +180,6 @@ TEST(SqliteReturnStore, MissingFolder) {
 }
 
 TEST(SqliteReturnStore, ReadOnlyFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes a read-only file";
     ScratchDir dir;
     const fs::path file = dir.path() / "h.sqlite";
     {
@@ -190,6 +189,11 @@ TEST(SqliteReturnStore, ReadOnlyFile) {
     }
     exec(file, "PRAGMA wal_checkpoint(TRUNCATE)");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // root, and Wine run as root, write a read-only file all the same
+    if (std::ofstream(file, std::ios::app).is_open()) {
+        fs::permissions(file, fs::perms::owner_all);
+        GTEST_SKIP() << "this user writes a read-only file";
+    }
     auto store = SqliteReturnStore::open(file);
     EXPECT_TRUE(store->readOnly());
     EXPECT_NE(store->notice().find("read-only"), std::string::npos) << store->notice();
