@@ -239,10 +239,19 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
 
 void RenameOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
     // rename() refuses an existing target here; this replaces it, and returns
-    // only when the move is on the disk
+    // only when the move is on the disk. While another process replaces or
+    // reads the same name (a second editor returning, the host reading the
+    // file), Windows refuses for a moment: try again for up to two seconds.
     ec.clear();
-    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        ec.assign(static_cast<int>(::GetLastError()), std::system_category());
+    for (int attempt = 0;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 200) {
+            ec.assign(static_cast<int>(error), std::system_category());
+            return;
+        }
+        ::Sleep(10);
+    }
 }
 
 #else

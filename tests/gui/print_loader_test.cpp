@@ -5,7 +5,9 @@
 
 #include <QtTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace zelmor::ui;
 
@@ -36,7 +38,9 @@ void layOut(const QString& folder, Layout layout) {
                 QVERIFY(QFile::copy(real, QDir(folder).filePath(QString::fromLatin1(name))));
             break;
         case Layout::Pipe:
+#ifndef _WIN32
             QCOMPARE(mkfifo(QFile::encodeName(module).constData(), 0600), 0);
+#endif
             break;
         case Layout::Folder:
             QVERIFY(QDir(folder).mkdir(kName));
@@ -82,6 +86,11 @@ void PrintLoaderTest::loadsOnlyItsOwnModule_data() {
 void PrintLoaderTest::loadsOnlyItsOwnModule() {
     QFETCH(int, layout);
     QFETCH(QString, failure);
+#ifdef _WIN32
+    // no named pipe can lie in a folder there, and QFile::link makes a
+    // shortcut, which is a plain file
+    if (layout == int(Layout::Pipe) || layout == int(Layout::Link)) QSKIP("no pipe or link of this kind on Windows");
+#endif
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     layOut(folder.path(), static_cast<Layout>(layout));
