@@ -2,16 +2,25 @@
 
 #include "core/native_file.h"
 #include "core/settings.h"
+#include "core/text.h"
 
 #include <cstdio>
 #include <ctime>
 
 namespace zelmor {
 
-std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir) {
-    const std::string name = settings.readString("Software", "History-file", kDefaultHistoryFile);
+std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir,
+                                      std::string* refused) {
+    const std::string name = settings.readText("Software", "History-file", kDefaultHistoryFile);
     if (name.empty()) return {};
     const std::filesystem::path path = PathFromText(name);
+    for (const auto& part : path)
+        if (part == "..") {
+            if (refused)
+                *refused = "History-file=" + TextForMessage(name) +
+                           " in Zelmor.ini is refused: a \"..\" in it leads out of the program's folder";
+            return {};
+        }
     return path.is_absolute() ? path : programDir / path;
 }
 

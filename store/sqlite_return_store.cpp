@@ -1,11 +1,24 @@
 #include "store/sqlite_return_store.h"
 
+#include "core/text.h"
 #include "store/sqlite_library.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <ctime>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <variant>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zelmor {
 
@@ -18,27 +31,31 @@ const SqliteLibrary& sqlite() {
     return *LoadSqlite();
 }
 
+using Value = std::variant<std::string, std::int64_t>;
+
 // One prepared statement; every value goes in as a bound parameter.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite().prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+    Statement(sqlite3* db, const std::string& sql) {
+        rc_ = sqlite().prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+        if (rc_ != SQLITE_OK) stmt_ = nullptr;
     }
     ~Statement() { sqlite().finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
+    int prepared() const { return rc_; }
     void bind(int at, const std::string& text) {
         sqlite().bind_text(stmt_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     void bind(int at, std::int64_t value) { sqlite().bind_int64(stmt_, at, value); }
+    void bindAll(const std::vector<Value>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            std::visit([&](const auto& v) { bind(static_cast<int>(i + 1), v); }, values[i]);
+    }
     // SQLITE_ROW, SQLITE_DONE or an error code
     int step() { return sqlite().step(stmt_); }
-    void reset() {
-        sqlite().reset(stmt_);
-        sqlite().clear_bindings(stmt_);
-    }
     std::string text(int column) const {
         const auto* p = sqlite().column_text(stmt_, column);
         return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite().column_bytes(stmt_, column)))
@@ -48,106 +65,455 @@ class Statement {
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
 };
 
 constexpr const char* kColumns =
     "id, time, id1, id2, window_tag, label_file, label_sha256, received, returned, changes";
 
-// The filters of a listing that are not empty, parameters 3 to 5 (1 and 2
-// are the module). The text is made only of these constants; the values are
-// bound. Without filters a listing reads the module's index alone.
-std::string filterClauses(const ReturnQuery& q) {
-    std::string sql;
-    if (!q.identification.empty()) sql += " AND instr(lower(id1 || ' ' || id2), lower(?3)) > 0";
-    if (!q.date.empty()) sql += " AND substr(datetime(time, 'localtime'), 1, length(?4)) = ?4";
-    if (!q.change.empty()) sql += " AND instr(lower(changes), lower(?5)) > 0";
-    return sql;
+ReturnRecord recordOf(const Statement& s) {
+    ReturnRecord r;
+    r.id = s.integer(0);
+    r.timeUtc = s.text(1);
+    r.id1 = s.text(2);
+    r.id2 = s.text(3);
+    r.windowTag = s.text(4);
+    r.labelFile = s.text(5);
+    r.labelSha256 = s.text(6);
+    r.received = s.text(7);
+    r.returned = s.text(8);
+    r.changes = s.text(9);
+    return r;
+}
+
+std::string said(const fs::path& path, const std::string& what) {
+    return "History file " + path.string() + ": " + what;
+}
+
+SqliteReturnStore::FileId identity(const fs::path& path) {
+    SqliteReturnStore::FileId id;
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return id;
+    id.known = true;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+#else
+    std::error_code ec;
+    id.known = fs::exists(path, ec);
+#endif
+    return id;
+}
+
+// The file and its journal's side files may only be regular files: a link,
+// a pipe or a device in their place is never opened. Returns whether the
+// file is there.
+bool checkKind(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (!fs::exists(st)) return false;
+    if (fs::is_symlink(st))
+        throw ReturnStoreError(said(path, "it is a link, not a regular file; a history is never used through a link"));
+    if (fs::is_directory(st)) throw ReturnStoreError(said(path, "it is a folder, not a regular file"));
+    if (!fs::is_regular_file(st)) throw ReturnStoreError(said(path, "it is not a regular file (a pipe or a device)"));
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        fs::path p = path;
+        p += side;
+        const fs::file_status s = fs::symlink_status(p, ec);
+        if (fs::exists(s) && !fs::is_regular_file(s))
+            throw ReturnStoreError(said(path, "its journal file " + p.filename().string() + " is not a regular file"));
+    }
+    return true;
+}
+
+// What SQLite's answer means for the user.
+std::string cause(sqlite3* db, int rc, const fs::path& path) {
+    const int sysErr = db ? sqlite().system_errno(db) : 0;
+    const std::string detail = db ? sqlite().errmsg(db) : sqlite().errstr(rc);
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "it is locked by another program (" + detail + ")";
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            if (rc == SQLITE_READONLY_DIRECTORY) return "its folder is read-only";
+            return "it is read-only (" + detail + ")";
+        case SQLITE_CORRUPT:
+            return "it is damaged (" + detail + ")";
+        case SQLITE_NOTADB:
+            return "it is no SQLite database: damaged, or another program's file (" + detail + ")";
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            if (sysErr == EROFS) return "it is on a read-only disk";
+            if (sysErr == ENOSPC) return "the disk is full";
+            if (sysErr == EACCES || sysErr == EPERM) {
+#ifndef _WIN32
+                std::error_code ec;
+                if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) return "it is read-only";
+                if (::access(path.parent_path().empty() ? "." : path.parent_path().c_str(), W_OK) != 0)
+                    return "its folder is read-only";
+#endif
+                return "no permission (" + detail + ")";
+            }
+            if (sysErr == ENOENT) return "its folder does not exist";
+            return detail + (sysErr ? " (" + std::string(std::strerror(sysErr)) + ")" : std::string());
+        default:
+            return detail;
+    }
+}
+
+// SQLite's URI of a path: "file:///abs/path?QUERY", the characters a URI
+// gives a meaning escaped.
+std::string uriOf(const fs::path& path, const char* query) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(path, ec);
+    if (ec) abs = path;
+    std::string p = abs.generic_string();
+    std::string out = "file://";
+    if (p.empty() || p.front() != '/') out += '/';
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : p) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "?" + query;
+}
+
+sqlite3* connect(const fs::path& path, const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite().open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string why = cause(db, rc, path);
+        sqlite().close_v2(db);
+        throw ReturnStoreError(said(path, "cannot open it: " + why));
+    }
+    sqlite().extended_result_codes(db, 1);
+    sqlite().busy_timeout(db, SqliteReturnStore::kBusyTimeoutMs);
+    return db;
+}
+
+// What a file holds, told before anything is written to it.
+enum class Kind { Empty, Ours, OursUnmarked, Newer, Foreign };
+
+struct Look {
+    Kind kind = Kind::Empty;
+    int version = 0;
+    bool indexed = false;  // our indexes are all there
+    std::string what;      // for a foreign file: what it holds
+};
+
+Look lookAt(sqlite3* db, const fs::path& path) {
+    auto integer = [&](const char* sql) {
+        Statement s(db, sql);
+        const int rc = s.ok() ? s.step() : s.prepared();
+        if (rc != SQLITE_ROW) throw ReturnStoreError(said(path, cause(db, rc, path)));
+        return s.integer(0);
+    };
+    Look look;
+    const std::int64_t app = integer("PRAGMA application_id");
+    look.version = static_cast<int>(integer("PRAGMA user_version"));
+    std::vector<std::string> tables;
+    int indexes = 0;
+    {
+        Statement s(db, "SELECT type, name FROM sqlite_master");
+        int rc = s.ok() ? SQLITE_OK : s.prepared();
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = s.step();
+            if (rc != SQLITE_ROW) break;
+            const std::string type = s.text(0), name = s.text(1);
+            if (type == "table") tables.push_back(name);
+            if (type == "index" && (name == "returns_module" || name == "returns_time" || name == "returns_changes"))
+                ++indexes;
+        }
+        if (rc != SQLITE_DONE) throw ReturnStoreError(said(path, cause(db, rc, path)));
+    }
+    look.indexed = indexes == 3;
+    const bool hasReturns = std::find(tables.begin(), tables.end(), "returns") != tables.end();
+    bool ourColumns = false;
+    if (hasReturns) {
+        Statement s(db, "SELECT name FROM pragma_table_info('returns')");
+        std::vector<std::string> columns;
+        while (s.ok() && s.step() == SQLITE_ROW) columns.push_back(s.text(0));
+        ourColumns = true;
+        for (const char* c : {"id", "time", "id1", "id2", "window_tag", "label_file", "label_sha256", "received",
+                              "returned", "changes"})
+            ourColumns = ourColumns && std::find(columns.begin(), columns.end(), c) != columns.end();
+    }
+    auto foreign = [&](std::string what) {
+        look.kind = Kind::Foreign;
+        look.what = std::move(what);
+        return look;
+    };
+    if (app != 0 && app != SqliteReturnStore::kApplicationId)
+        return foreign("another program's database (application id " + std::to_string(app) + ")");
+    if (app == SqliteReturnStore::kApplicationId && look.version > SqliteReturnStore::kSchemaVersion) {
+        look.kind = Kind::Newer;
+        return look;
+    }
+    if (tables.empty() && app == 0 && look.version == 0) {
+        look.kind = Kind::Empty;
+        return look;
+    }
+    if (!ourColumns) {
+        if (app == SqliteReturnStore::kApplicationId) throw ReturnStoreError(said(path, "it is damaged: its table of returns is missing"));
+        std::string names;
+        for (std::size_t i = 0; i < tables.size() && i < 3; ++i) names += (i ? ", " : "") + tables[i];
+        return foreign(tables.empty() ? "a database without tables" : "a database with the tables " + names);
+    }
+    // the files of earlier versions: our table, version 1, no application id
+    if (app == 0 && look.version != 1) return foreign("a database of version " + std::to_string(look.version));
+    look.kind = app == 0 ? Kind::OursUnmarked : Kind::Ours;
+    return look;
+}
+
+// The same, the file read at one moment: another editor may be making it.
+Look lookAtOnce(sqlite3* db, const fs::path& path) {
+    const int rc = sqlite().exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw ReturnStoreError(said(path, cause(db, rc, path)));
+    try {
+        Look look = lookAt(db, path);
+        sqlite().exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        return look;
+    } catch (...) {
+        sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// SQLite's quick check of every page, before a file is listed or written.
+void checkPages(sqlite3* db, const fs::path& path) {
+    Statement s(db, "PRAGMA quick_check(1)");
+    const int rc = s.ok() ? s.step() : s.prepared();
+    if (rc != SQLITE_ROW) throw ReturnStoreError(said(path, cause(db, rc, path)));
+    const std::string answer = s.text(0);
+    if (answer != "ok") throw ReturnStoreError(said(path, "it is damaged (" + TextForMessage(answer) + "); it is left as it is"));
+}
+
+std::string foreignText(const fs::path& path, const Look& look) {
+    return said(path, "it is not a Zelmor history but " + look.what + "; it is left as it is");
+}
+
+// Escapes a text for LIKE ... ESCAPE '\'.
+std::string likeAnywhere(const std::string& text) {
+    std::string out = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "%";
+}
+
+std::string utcText(std::time_t t) {
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &t);
+#else
+    gmtime_r(&t, &utc);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string localText(std::time_t t) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+bool digits(const std::string& s, std::size_t at, std::size_t n) {
+    if (s.size() < at + n) return false;
+    for (std::size_t i = at; i < at + n; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+// The UTC times whose local date begins with the prefix lie in [from, to):
+// exactly so when `exact`, else within it (the prefix is then checked on
+// each row). Nothing when the prefix holds no whole year.
+struct TimeRange {
+    std::string from, to;
+    bool exact = false;
+};
+
+std::optional<TimeRange> localDateRange(const std::string& prefix) {
+    // the longest whole part of "YYYY-MM-DD" the prefix begins with
+    int year = 0, month = 1, day = 1, unit = 0;  // 1 year, 2 month, 3 day
+    if (!digits(prefix, 0, 4)) return std::nullopt;
+    year = std::stoi(prefix.substr(0, 4));
+    unit = 1;
+    if (prefix.size() >= 7 && prefix[4] == '-' && digits(prefix, 5, 2)) {
+        month = std::stoi(prefix.substr(5, 2));
+        unit = 2;
+        if (prefix.size() >= 10 && prefix[7] == '-' && digits(prefix, 8, 2)) {
+            day = std::stoi(prefix.substr(8, 2));
+            unit = 3;
+        }
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1971 || year > 9998) return std::nullopt;
+    const std::size_t length = unit == 1 ? 4 : unit == 2 ? 7 : 10;
+    auto localStart = [](int y, int m, int d) {
+        std::tm t{};
+        t.tm_year = y - 1900;
+        t.tm_mon = m - 1;
+        t.tm_mday = d;
+        t.tm_isdst = -1;
+        return std::mktime(&t);
+    };
+    const std::time_t start = localStart(year, month, day);
+    const std::time_t end = unit == 1 ? localStart(year + 1, 1, 1)
+                            : unit == 2 ? localStart(year + (month == 12), month == 12 ? 1 : month + 1, 1)
+                                        : localStart(year, month, day + 1);
+    if (start == static_cast<std::time_t>(-1) || end == static_cast<std::time_t>(-1)) return std::nullopt;
+    const std::string whole = prefix.substr(0, length);
+    auto inside = [&](std::time_t t) { return localText(t).compare(0, length, whole) == 0; };
+    TimeRange r;
+    // the local clock may jump at the edges; the range is then taken a day wider
+    r.exact = prefix.size() == length && inside(start) && !inside(start - 1) && inside(end - 1) && !inside(end);
+    const std::time_t margin = r.exact ? 0 : 86400;
+    r.from = utcText(start - margin);
+    r.to = utcText(end + margin);
+    return r;
 }
 
 }  // namespace
 
+// A statement's text and its values in the order of its "?".
+struct SqliteReturnStore::Sql {
+    std::string text;
+    std::vector<Value> values;
+    bool none = false;  // it cannot list a row
+};
+
 SqliteReturnStore::SqliteReturnStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqliteReturnStore::~SqliteReturnStore() {
-    sqlite().close_v2(db_);
+    if (db_) sqlite().close_v2(db_);
 }
 
-std::string SqliteReturnStore::failure(const std::string& doing) const {
-    return "History file " + path_.string() + ": " + doing + ": " + sqlite().errmsg(db_);
+std::string SqliteReturnStore::failure(const std::string& doing, int rc) const {
+    return said(path_, doing + ": " + cause(db_, rc, path_));
 }
 
-std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path, bool readOnly) {
+bool SqliteReturnStore::replaced() const {
+    return !(identity(path_) == id_);
+}
+
+std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::path& path) {
     std::error_code ec;
-    if (readOnly && !fs::exists(path, ec)) throw ReturnStoreError("History file " + path.string() + ": not found");
-    if (fs::is_directory(path, ec)) throw ReturnStoreError("History file " + path.string() + ": it is a folder");
+    if (!checkKind(path)) throw ReturnStoreError(said(path, "not found"));
+    const FileId before = identity(path);
+    std::unique_ptr<SqliteReturnStore> store(new SqliteReturnStore(nullptr, path));
+    store->id_ = before;
+    store->readOnly_ = true;
+    if (fs::file_size(path, ec) == 0 && !ec) {
+        // no database yet: nothing to read, and SQLite is not asked
+        store->empty_ = true;
+        return store;
+    }
     const char* why = nullptr;
-    if (!LoadSqlite(&why)) throw ReturnStoreError("History file " + path.string() + ": " + why);
-    auto openDb = [&](int flags) {
-        sqlite3* db = nullptr;
-        const int rc = sqlite().open_v2(path.string().c_str(), &db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string why = db ? sqlite().errmsg(db) : sqlite().errstr(rc);
-            sqlite().close_v2(db);
-            throw ReturnStoreError("History file " + path.string() + ": cannot open it: " + why);
+    if (!LoadSqlite(&why)) throw ReturnStoreError(said(path, why));
+    // With another connection writing, the journal's side files are there and
+    // read alongside (mode=ro); without them every record is in the file
+    // itself, read as it is (immutable) so that no side file is made that
+    // would stay behind, owned by this reader.
+    auto sideFiles = [&] {
+        fs::path wal = path, shm = path;
+        wal += "-wal";
+        shm += "-shm";
+        return fs::exists(wal, ec) && fs::exists(shm, ec);
+    };
+    Look look;
+    for (int attempt = 0;; ++attempt) {
+        const bool shared = sideFiles();
+        try {
+            if (store->db_) sqlite().close_v2(store->db_);
+            store->db_ = nullptr;
+            store->db_ = connect(path, uriOf(path, shared ? "mode=ro" : "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            if (!(identity(path) == before)) throw ReturnStoreError(said(path, "it was replaced while it was opened"));
+            look = lookAtOnce(store->db_, path);
+            if (look.kind != Kind::Empty) checkPages(store->db_, path);
+            break;
+        } catch (const ReturnStoreError&) {
+            // read as it was, the file may have been written meanwhile by an
+            // editor that began: it is read once more alongside that one
+            if (shared || attempt > 0 || !sideFiles()) throw;
         }
-        sqlite().extended_result_codes(db, 1);
-        sqlite().busy_timeout(db, kBusyTimeoutMs);
-        return db;
-    };
-    // Only reading, the file is still opened for writing where it may be, with
-    // writes refused: the last connection to close then clears away the WAL's
-    // side files, which a read-only connection would leave behind.
-    auto openForReading = [&]() {
-        sqlite3* db = openDb(SQLITE_OPEN_READWRITE);
-        sqlite().exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-        return db;
-    };
-    std::unique_ptr<SqliteReturnStore> store(
-        new SqliteReturnStore(readOnly ? openForReading() : openDb(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path));
+    }
+    if (look.kind == Kind::Foreign) throw ReturnStoreError(foreignText(path, look));
+    if (look.kind == Kind::Empty) {
+        store->empty_ = true;
+        return store;
+    }
+    store->indexed_ = look.indexed;
+    if (look.kind == Kind::Newer)
+        store->notice_ = said(path, "it was written by a newer Zelmor (version " + std::to_string(look.version) +
+                                        "): it is shown read-only and nothing is recorded in it");
+    return store;
+}
 
-    auto userVersion = [&]() {
-        Statement version(store->db_, "PRAGMA user_version");
-        const int rc = version.ok() ? version.step() : sqlite().errcode(store->db_);
-        if (rc != SQLITE_ROW) throw ReturnStoreError(store->failure("it is no history file"));
-        return static_cast<int>(version.integer(0));
-    };
-    const int version = userVersion();
-    if (version > kSchemaVersion) {
+std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path, bool forReading) {
+    if (forReading) return openForReading(path);
+    const bool there = checkKind(path);
+    const char* why = nullptr;
+    if (!LoadSqlite(&why)) throw ReturnStoreError(said(path, why));
+    const FileId before = identity(path);
+    std::unique_ptr<SqliteReturnStore> store(
+        new SqliteReturnStore(connect(path, path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path));
+    store->id_ = identity(path);
+    if (there && !(store->id_ == before)) throw ReturnStoreError(said(path, "it was replaced while it was opened"));
+    // what the file holds is told before anything is written to it
+    const Look look = lookAtOnce(store->db_, path);
+    if (look.kind == Kind::Foreign) throw ReturnStoreError(foreignText(path, look));
+    if (look.kind != Kind::Empty) checkPages(store->db_, path);
+    if (look.kind == Kind::Newer) {
         // never rewritten: an older editor only reads what it knows of it
-        store.reset(new SqliteReturnStore(openForReading(), path));
+        store.reset();
+        return openForReading(path);
+    }
+    if (sqlite().db_readonly(store->db_, "main") == 1) {
         store->readOnly_ = true;
-        store->notice_ = "History file " + path.string() + " was written by a newer Zelmor (version " +
-                         std::to_string(version) + "): it is shown read-only and nothing is recorded in it";
+        store->empty_ = look.kind == Kind::Empty;
+        store->notice_ = said(path, "it is read-only: nothing is recorded in it");
         return store;
     }
-    if (readOnly || sqlite().db_readonly(store->db_, "main") == 1) {
-        store->readOnly_ = true;
-        if (!readOnly)
-            store->notice_ = "History file " + path.string() + " is read-only: nothing is recorded in it";
-        if (version == 0) {
-            // an empty file nobody may write holds no returns yet; anything else is no history file
-            Statement tables(store->db_, "SELECT count(*) FROM sqlite_master");
-            if (!tables.ok() || tables.step() != SQLITE_ROW || tables.integer(0) != 0)
-                throw ReturnStoreError("History file " + path.string() + ": it is no Zelmor history file");
-            store->empty_ = true;
-        }
-        return store;
-    }
-    if (version < kSchemaVersion) store->prepareSchema();
+    store->prepare();
     sqlite().exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     return store;
 }
 
 ReturnStoreOpener SqliteReturnStore::opener() {
-    return [](const fs::path& path) -> std::unique_ptr<ReturnStore> { return open(path); };
+    return [](const fs::path& path, bool forReading) -> std::unique_ptr<ReturnStore> { return open(path, forReading); };
 }
 
-void SqliteReturnStore::prepareSchema() {
+void SqliteReturnStore::prepare() {
+    {
+        const Look look = lookAtOnce(db_, path_);
+        if (look.kind == Kind::Foreign) throw ReturnStoreError(foreignText(path_, look));
+        if (look.kind == Kind::Ours && look.indexed) {
+            indexed_ = true;
+            return;  // nothing to write
+        }
+    }
     // Editors making the file at one moment can each wait for the other's
     // lock; SQLite then answers one of them "busy" at once instead of waiting,
     // and that one tries again for as long as it would have waited.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
-    auto exec = [&](const char* sql, const char* doing) {
+    auto exec = [&](const char* sql) {
         for (;;) {
             const int rc = sqlite().exec(db_, sql, nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK) return;
@@ -155,54 +521,61 @@ void SqliteReturnStore::prepareSchema() {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
             }
-            const std::string why = failure(doing);
+            const std::string why = failure("cannot prepare it", rc);
             sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw ReturnStoreError(why);
         }
     };
     // WAL before anything is written: readers and a second editor go on while one records
-    exec("PRAGMA journal_mode = WAL", "cannot prepare it");
-    exec("BEGIN IMMEDIATE", "cannot prepare it");
+    exec("PRAGMA journal_mode = WAL");
+    exec("BEGIN IMMEDIATE");
     // another editor may have made the table meanwhile
-    Statement version(db_, "PRAGMA user_version");
-    if (!version.ok() || version.step() != SQLITE_ROW) {
-        const std::string why = failure("it is no history file");
+    Look look;
+    try {
+        look = lookAt(db_, path_);
+    } catch (...) {
         sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw ReturnStoreError(why);
+        throw;
     }
-    if (version.integer(0) >= kSchemaVersion) {
-        exec("COMMIT", "cannot prepare it");
-        return;
-    }
-    Statement tables(db_, "SELECT count(*) FROM sqlite_master");
-    if (!tables.ok() || tables.step() != SQLITE_ROW || tables.integer(0) != 0) {
+    if (look.kind == Kind::Foreign || look.kind == Kind::Newer) {
         sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw ReturnStoreError("History file " + path_.string() + ": it is no Zelmor history file");
+        throw ReturnStoreError(look.kind == Kind::Foreign ? foreignText(path_, look)
+                                                          : said(path_, "it was made by a newer Zelmor meanwhile"));
     }
-    exec("CREATE TABLE returns ("
-         " id INTEGER PRIMARY KEY,"
-         " time TEXT NOT NULL,"
-         " id1 TEXT NOT NULL,"
-         " id2 TEXT NOT NULL,"
-         " window_tag TEXT NOT NULL,"
-         " label_file TEXT NOT NULL,"
-         " label_sha256 TEXT NOT NULL,"
-         " received TEXT NOT NULL,"
-         " returned TEXT NOT NULL,"
-         " changes TEXT NOT NULL);"
-         "CREATE INDEX returns_module ON returns (id1, id2);"
-         "PRAGMA user_version = 1;",
-         "cannot prepare it");
-    exec("COMMIT", "cannot prepare it");
+    if (look.kind == Kind::Empty)
+        exec("CREATE TABLE returns ("
+             " id INTEGER PRIMARY KEY,"
+             " time TEXT NOT NULL,"
+             " id1 TEXT NOT NULL,"
+             " id2 TEXT NOT NULL,"
+             " window_tag TEXT NOT NULL,"
+             " label_file TEXT NOT NULL,"
+             " label_sha256 TEXT NOT NULL,"
+             " received TEXT NOT NULL,"
+             " returned TEXT NOT NULL,"
+             " changes TEXT NOT NULL);"
+             "PRAGMA user_version = 1;");
+    // the mark of our files, and the indexes the window's filters read (a
+    // file of an earlier version gains them on its first write; its table
+    // and version stay, so earlier editors go on recording in it)
+    exec("PRAGMA application_id = 1514490957;"
+         "CREATE INDEX IF NOT EXISTS returns_module ON returns (id1, id2);"
+         "CREATE INDEX IF NOT EXISTS returns_time ON returns (time);"
+         "CREATE INDEX IF NOT EXISTS returns_changes ON returns (changes);");
+    exec("COMMIT");
+    indexed_ = true;
 }
 
 void SqliteReturnStore::add(ReturnRecord& r) {
-    if (readOnly_) throw ReturnStoreError(notice_.empty() ? "History file " + path_.string() + " is read-only" : notice_);
+    if (readOnly_) throw ReturnStoreError(notice_.empty() ? said(path_, "it is opened only for reading") : notice_);
+    // the path may name another file by now: the record would go to one nobody finds
+    if (replaced())
+        throw ReturnStoreError(said(path_, "it was deleted or replaced by another file since it was opened"));
     // one statement, one transaction of its own
     Statement insert(db_,
                      "INSERT INTO returns (time, id1, id2, window_tag, label_file, label_sha256, received, returned,"
                      " changes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    if (!insert.ok()) throw ReturnStoreError(failure("cannot record the return"));
+    if (!insert.ok()) throw ReturnStoreError(failure("cannot record the return", insert.prepared()));
     insert.bind(1, r.timeUtc);
     insert.bind(2, r.id1);
     insert.bind(3, r.id2);
@@ -212,76 +585,190 @@ void SqliteReturnStore::add(ReturnRecord& r) {
     insert.bind(7, r.received);
     insert.bind(8, r.returned);
     insert.bind(9, r.changes);
-    if (insert.step() != SQLITE_DONE) throw ReturnStoreError(failure("cannot record the return"));
+    const int rc = insert.step();
+    if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot record the return", rc));
     r.id = sqlite().last_insert_rowid(db_);
 }
 
-std::vector<std::int64_t> SqliteReturnStore::find(const ReturnQuery& q) {
-    std::vector<std::int64_t> ids;
-    if (empty_) return ids;
-    const std::string filters = filterClauses(q);
-    auto run = [&](const std::string& where) {
-        Statement s(db_, ("SELECT id FROM returns WHERE " + where + filters + " ORDER BY id DESC").c_str());
-        if (!s.ok()) throw ReturnStoreError(failure("cannot read it"));
-        // a parameter the statement does not use is refused by SQLite, harmlessly
-        s.bind(1, q.id1);
-        s.bind(2, q.id2);
-        s.bind(3, q.identification);
-        s.bind(4, q.date);
-        s.bind(5, q.change);
-        int rc = 0;
-        while ((rc = s.step()) == SQLITE_ROW) ids.push_back(s.integer(0));
-        if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it"));
-    };
-    using Scope = ReturnQuery::Scope;
-    if (q.scope == Scope::All) {
-        run("1");
-        return ids;
+void SqliteReturnStore::refreshModules() {
+    Statement s(db_, "SELECT id1, id2, count(*), max(id) FROM returns WHERE id > ?1 GROUP BY id1, id2");
+    if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+    s.bind(1, std::max<std::int64_t>(modulesUpTo_, 0));
+    std::int64_t upTo = std::max<std::int64_t>(modulesUpTo_, 0);
+    int rc = 0;
+    while ((rc = s.step()) == SQLITE_ROW) {
+        modules_[{s.text(0), s.text(1)}] += s.integer(2);
+        upTo = std::max(upTo, s.integer(3));
     }
-    run("id1 = ?1 AND id2 = ?2");
-    if (q.scope == Scope::ModuleFirst) run("NOT (id1 = ?1 AND id2 = ?2)");
-    return ids;
+    if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it", rc));
+    modulesUpTo_ = upTo;
 }
 
-std::vector<ReturnRecord> SqliteReturnStore::get(const std::vector<std::int64_t>& ids) {
-    std::vector<ReturnRecord> records;
-    if (empty_) return records;
-    records.reserve(ids.size());
-    Statement s(db_, (std::string("SELECT ") + kColumns + " FROM returns WHERE id = ?1").c_str());
-    if (!s.ok()) throw ReturnStoreError(failure("cannot read it"));
-    for (std::int64_t id : ids) {
-        s.reset();
-        s.bind(1, id);
-        const int rc = s.step();
-        if (rc == SQLITE_DONE) continue;
-        if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it"));
-        ReturnRecord r;
-        r.id = s.integer(0);
-        r.timeUtc = s.text(1);
-        r.id1 = s.text(2);
-        r.id2 = s.text(3);
-        r.windowTag = s.text(4);
-        r.labelFile = s.text(5);
-        r.labelSha256 = s.text(6);
-        r.received = s.text(7);
-        r.returned = s.text(8);
-        r.changes = s.text(9);
-        records.push_back(std::move(r));
+// The identification filter as the modules it keeps: a few modules are
+// looked up by the index; a text most records match is checked on the rows.
+std::string SqliteReturnStore::identificationClause(const ReturnQuery& q, Sql& sql) {
+    if (q.identification.empty()) return {};
+    if (modulesUpTo_ < 0 || lastId() > modulesUpTo_) refreshModules();
+    const std::string wanted = LowerAscii(q.identification);
+    std::vector<const std::pair<const std::pair<std::string, std::string>, std::int64_t>*> kept;
+    std::int64_t rows = 0, all = 0;
+    for (const auto& m : modules_) {
+        all += m.second;
+        if (LowerAscii(m.first.first + " " + m.first.second).find(wanted) != std::string::npos) {
+            kept.push_back(&m);
+            rows += m.second;
+        }
     }
-    return records;
+    if (kept.empty()) {
+        sql.none = true;
+        return {};
+    }
+    if (kept.size() > 200 || rows * 20 > all) {
+        sql.values.emplace_back(q.identification);
+        return " AND instr(lower(id1 || ' ' || id2), lower(?)) > 0";
+    }
+    std::string clause = " AND (";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        clause += i ? " OR (id1 = ? AND id2 = ?)" : "(id1 = ? AND id2 = ?)";
+        sql.values.emplace_back(kept[i]->first.first);
+        sql.values.emplace_back(kept[i]->first.second);
+    }
+    return clause + ")";
+}
+
+// Whether few records hold the text: the index of the changes then finds
+// them faster than the newest-first walk through every row.
+bool SqliteReturnStore::rareChange(const std::string& change) {
+    if (change != changeCounted_ || changeCount_ < 0) {
+        Statement s(db_, "SELECT count(*) FROM returns WHERE changes LIKE ? ESCAPE '\\'");
+        if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+        s.bind(1, likeAnywhere(change));
+        const int rc = s.step();
+        if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
+        changeCounted_ = change;
+        changeCount_ = s.integer(0);
+    }
+    return changeCount_ * 50 < lastId();
+}
+
+// The statement of one part of a listing: part 0 this module's returns (all
+// returns for Scope::All), part 1 the others'. Paged, it takes the id the
+// rows are older than and the number of rows.
+SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part, bool paged) {
+    Sql sql;
+    std::string where = q.scope == ReturnQuery::Scope::All ? "1"
+                        : part == 0                        ? "id1 = ? AND id2 = ?"
+                                                           : "NOT (id1 = ? AND id2 = ?)";
+    if (q.scope != ReturnQuery::Scope::All) {
+        sql.values.emplace_back(q.id1);
+        sql.values.emplace_back(q.id2);
+    }
+    where += identificationClause(q, sql);
+    if (!q.date.empty()) {
+        const auto range = localDateRange(q.date);
+        if (range) {
+            where += " AND time >= ? AND time < ?";
+            sql.values.emplace_back(range->from);
+            sql.values.emplace_back(range->to);
+        }
+        if (!range || !range->exact) {
+            where += " AND substr(datetime(time, 'localtime'), 1, length(?)) = ?";
+            sql.values.emplace_back(q.date);
+            sql.values.emplace_back(q.date);
+        }
+    }
+    std::string from = " FROM returns";
+    if (!q.change.empty()) {
+        where += " AND changes LIKE ? ESCAPE '\\'";
+        sql.values.emplace_back(likeAnywhere(q.change));
+        if (paged && indexed_ && rareChange(q.change)) from += " INDEXED BY returns_changes";
+    }
+    if (paged) where += " AND id < ?";
+    sql.text = std::string("SELECT ") + kColumns + from + " WHERE " + where + " ORDER BY id DESC";
+    if (paged) sql.text += " LIMIT ?";
+    return sql;
+}
+
+ReturnPage SqliteReturnStore::page(const ReturnQuery& q, const ReturnCursor& from, std::size_t limit) {
+    ReturnPage page;
+    page.next = from;
+    const int parts = q.scope == ReturnQuery::Scope::ModuleFirst ? 2 : 1;
+    if (empty_ || from.end) {
+        page.next.end = true;
+        return page;
+    }
+    while (page.next.part < parts && page.records.size() < limit) {
+        Sql sql = listing(q, page.next.part, true);
+        std::size_t got = 0;
+        const std::size_t want = limit - page.records.size();
+        if (!sql.none) {
+            sql.values.emplace_back(page.next.before);
+            sql.values.emplace_back(static_cast<std::int64_t>(want));
+            Statement s(db_, sql.text);
+            if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+            s.bindAll(sql.values);
+            int rc = 0;
+            while ((rc = s.step()) == SQLITE_ROW) {
+                page.records.push_back(recordOf(s));
+                page.next.before = page.records.back().id;
+                ++got;
+            }
+            if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it", rc));
+        }
+        if (got < want) {
+            ++page.next.part;
+            page.next.before = INT64_MAX;
+        }
+    }
+    page.next.end = page.next.part >= parts;
+    return page;
+}
+
+void SqliteReturnStore::each(const ReturnQuery& q, const std::function<void(const ReturnRecord&)>& row) {
+    if (empty_) return;
+    const int parts = q.scope == ReturnQuery::Scope::ModuleFirst ? 2 : 1;
+    for (int part = 0; part < parts; ++part) {
+        Sql sql = listing(q, part, false);
+        if (sql.none) continue;
+        Statement s(db_, sql.text);
+        if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+        s.bindAll(sql.values);
+        int rc = 0;
+        while ((rc = s.step()) == SQLITE_ROW) row(recordOf(s));
+        if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it", rc));
+    }
+}
+
+std::int64_t SqliteReturnStore::count(const ReturnQuery& q) {
+    if (empty_) return 0;
+    // both parts of a listing of this module's first are every record the filters keep
+    ReturnQuery whole = q;
+    if (whole.scope == ReturnQuery::Scope::ModuleFirst) whole.scope = ReturnQuery::Scope::All;
+    Sql sql = listing(whole, 0, false);
+    if (sql.none) return 0;
+    const std::size_t at = sql.text.find(" FROM ");
+    const std::size_t order = sql.text.rfind(" ORDER BY ");
+    Statement s(db_, "SELECT count(*)" + sql.text.substr(at, order - at));
+    if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+    s.bindAll(sql.values);
+    const int rc = s.step();
+    if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
+    return s.integer(0);
 }
 
 std::int64_t SqliteReturnStore::lastId() {
     if (empty_) return 0;
     Statement s(db_, "SELECT coalesce(max(id), 0) FROM returns");
-    if (!s.ok() || s.step() != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it"));
+    const int rc = s.ok() ? s.step() : s.prepared();
+    if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
     return s.integer(0);
 }
 
 std::int64_t SqliteReturnStore::count() {
     if (empty_) return 0;
     Statement s(db_, "SELECT count(*) FROM returns");
-    if (!s.ok() || s.step() != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it"));
+    const int rc = s.ok() ? s.step() : s.prepared();
+    if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
     return s.integer(0);
 }
 

@@ -44,7 +44,7 @@ check "one part" 2 "both parts of the identification" --history --module PN12345
 check "unknown option" 2 "--history takes" --history --labels x
 
 printf 'not a database at all\n' >"$prog/Zelmor-history.sqlite"
-check "damaged" 2 "it is no history file" --history
+check "damaged" 2 "it is no SQLite database: damaged, or another program.s file" --history
 printf '[Software]\r\nHistory-file=\r\n' >"$prog/Zelmor.ini"
 check "turned off" 0 "turned off" --history
 

@@ -28,7 +28,7 @@ ReturnRecord record(const std::string& id1, const std::string& returned, const s
 
 std::vector<std::string> returned(ReturnStore& store, const ReturnQuery& q) {
     std::vector<std::string> out;
-    for (const ReturnRecord& r : store.get(store.find(q))) out.push_back(r.id1 + ":" + r.returned);
+    store.each(q, [&](const ReturnRecord& r) { out.push_back(r.id1 + ":" + r.returned); });
     return out;
 }
 
@@ -80,7 +80,9 @@ TEST(SqliteReturnStore, KeepsBytesAsGiven) {
     auto store = SqliteReturnStore::open(dir.path() / "h.sqlite");
     ReturnRecord r = record(std::string("X\0Y\xFF'\"", 6), "0A");
     store->add(r);
-    const auto back = store->get({r.id});
+    ReturnQuery q;
+    q.scope = ReturnQuery::Scope::All;
+    const auto back = store->page(q, {}, 10).records;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].id1, std::string("X\0Y\xFF'\"", 6));
 }
@@ -107,7 +109,7 @@ TEST(SqliteReturnStore, DamagedFiles) {
         std::string bytes;
         const char* message;
     } rows[] = {
-        {"text", "this is no database, only text\n", "it is no history file"},
+        {"text", "this is no database, only text\n", "it is no SQLite database"},
         {"zeros", std::string(8192, '\0'), ""},
         {"header only", std::string("SQLite format 3\0", 16) + std::string(84, '\x01'), "History file"},
     };
@@ -131,7 +133,7 @@ TEST(SqliteReturnStore, DamagedFiles) {
         SqliteReturnStore::open(other);
         ADD_FAILURE() << "another program's database was opened as a history";
     } catch (const ReturnStoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("no Zelmor history file"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("it is not a Zelmor history"), std::string::npos) << e.what();
     }
 }
 
@@ -159,7 +161,7 @@ TEST(SqliteReturnStore, CorruptPagesAreSaidWhenRead) {
         auto store = SqliteReturnStore::open(file);
         ReturnQuery q;
         q.scope = ReturnQuery::Scope::All;
-        store->get(store->find(q));
+        store->each(q, [](const ReturnRecord&) {});
         ReturnRecord r = record("A", "new");
         store->add(r);
         ADD_FAILURE() << "a damaged file read and written without a word";
