@@ -72,7 +72,7 @@ if [ -x "$build/bench/bench_widgets" ]; then
   step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv"
 fi
 if [ -x "$build/bench/bench_history" ]; then
-  step history "$build/bench/bench_history" --rows="$out/history.tsv"
+  step history "$build/bench/bench_history" --rows="$out/history.tsv" --program="$build/zelmor"
 fi
 
 cat "$out"/*.tsv 2>/dev/null >"$out/all.tsv"

@@ -335,37 +335,43 @@ std::string localText(std::time_t t) {
     return text;
 }
 
-bool digits(const std::string& s, std::size_t at, std::size_t n) {
-    if (s.size() < at + n) return false;
-    for (std::size_t i = at; i < at + n; ++i)
-        if (s[i] < '0' || s[i] > '9') return false;
-    return true;
-}
-
-// The UTC times whose local date begins with the prefix lie in [from, to):
-// exactly so when `exact`, else within it (the prefix is then checked on
-// each row). Nothing when the prefix holds no whole year.
+// The UTC times whose local time text ("2026-12-16 18:29:42") begins with
+// the prefix lie in [from, to): exactly so when `exact`, else within it (the
+// prefix is then checked on each row); `none` when no local time can begin
+// so. Nothing when the prefix is no beginning of a date at all.
 struct TimeRange {
     std::string from, to;
     bool exact = false;
+    bool none = false;
 };
 
 std::optional<TimeRange> localDateRange(const std::string& prefix) {
-    // the longest whole part of "YYYY-MM-DD" the prefix begins with
-    int year = 0, month = 1, day = 1, unit = 0;  // 1 year, 2 month, 3 day
-    if (!digits(prefix, 0, 4)) return std::nullopt;
-    year = std::stoi(prefix.substr(0, 4));
-    unit = 1;
-    if (prefix.size() >= 7 && prefix[4] == '-' && digits(prefix, 5, 2)) {
-        month = std::stoi(prefix.substr(5, 2));
-        unit = 2;
-        if (prefix.size() >= 10 && prefix[7] == '-' && digits(prefix, 8, 2)) {
-            day = std::stoi(prefix.substr(8, 2));
-            unit = 3;
+    // the date's parts: year, month, day, each of its digits typed or not;
+    // the local times a part's first digits allow are one run of whole days
+    static const char form[] = "0000-00-00";
+    const std::size_t dateLength = std::min<std::size_t>(prefix.size(), 10);
+    for (std::size_t i = 0; i < dateLength; ++i) {
+        const bool digit = prefix[i] >= '0' && prefix[i] <= '9';
+        if (form[i] == '0' ? !digit : prefix[i] != form[i]) {
+            TimeRange none;
+            none.none = true;
+            return none;
         }
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1971 || year > 9998) return std::nullopt;
-    const std::size_t length = unit == 1 ? 4 : unit == 2 ? 7 : 10;
+    if (dateLength == 0) return std::nullopt;
+    // [lo, hi) of a part of `width` digits whose first `typed` are given
+    auto span = [&](std::size_t at, std::size_t width) {
+        const std::size_t typed = dateLength > at ? std::min(width, dateLength - at) : 0;
+        int value = 0, scale = 1;
+        for (std::size_t i = 0; i < width; ++i) {
+            value = value * 10 + (i < typed ? prefix[at + i] - '0' : 0);
+            if (i >= typed) scale *= 10;
+        }
+        return std::make_pair(typed == 0 ? -1 : value, value + scale);
+    };
+    const auto [y0, y1] = span(0, 4);
+    auto [m0, m1] = span(5, 2);
+    auto [d0, d1] = span(8, 2);
     auto localStart = [](int y, int m, int d) {
         std::tm t{};
         t.tm_year = y - 1900;
@@ -374,16 +380,50 @@ std::optional<TimeRange> localDateRange(const std::string& prefix) {
         t.tm_isdst = -1;
         return std::mktime(&t);
     };
-    const std::time_t start = localStart(year, month, day);
-    const std::time_t end = unit == 1 ? localStart(year + 1, 1, 1)
-                            : unit == 2 ? localStart(year + (month == 12), month == 12 ? 1 : month + 1, 1)
-                                        : localStart(year, month, day + 1);
-    if (start == static_cast<std::time_t>(-1) || end == static_cast<std::time_t>(-1)) return std::nullopt;
-    const std::string whole = prefix.substr(0, length);
-    auto inside = [&](std::time_t t) { return localText(t).compare(0, length, whole) == 0; };
+    std::time_t start = 0, end = 0;
+    int year0 = std::max(y0, 1971), year1 = std::min(y1, 9999);
+    if (m0 < 0) {
+        start = localStart(year0, 1, 1);
+        end = localStart(year1, 1, 1);
+    } else {
+        m0 = std::max(m0, 1);
+        m1 = std::min(m1, 13);
+        if (m0 >= m1) {
+            TimeRange none;
+            none.none = true;
+            return none;
+        }
+        if (d0 < 0) {
+            start = localStart(year0, m0, 1);
+            end = localStart(year0, m1, 1);
+        } else {
+            // the days the month has: the day before the next month's first
+            std::tm last{};
+            const std::time_t nextMonth = localStart(year0, m0 + 1, 1) - 43200;
+#ifdef _WIN32
+            localtime_s(&last, &nextMonth);
+#else
+            localtime_r(&nextMonth, &last);
+#endif
+            d0 = std::max(d0, 1);
+            d1 = std::min(d1, last.tm_mday + 1);
+            if (d0 >= d1) {
+                TimeRange none;
+                none.none = true;
+                return none;
+            }
+            start = localStart(year0, m0, d0);
+            end = localStart(year0, m0, d1);
+        }
+    }
+    if (y0 > 9998 || start == static_cast<std::time_t>(-1) || end == static_cast<std::time_t>(-1))
+        return std::nullopt;
+    const std::string typed = prefix.substr(0, dateLength);
+    auto inside = [&](std::time_t t) { return localText(t).compare(0, dateLength, typed) == 0; };
     TimeRange r;
-    // the local clock may jump at the edges; the range is then taken a day wider
-    r.exact = prefix.size() == length && inside(start) && !inside(start - 1) && inside(end - 1) && !inside(end);
+    // a prefix beyond the date (an hour) is checked on the day's rows; the
+    // local clock may jump at the range's edges, which are then taken a day wider
+    r.exact = prefix.size() <= 10 && inside(start) && !inside(start - 1) && inside(end - 1) && !inside(end);
     const std::time_t margin = r.exact ? 0 : 86400;
     r.from = utcText(start - margin);
     r.to = utcText(end + margin);
@@ -619,10 +659,12 @@ std::string SqliteReturnStore::identificationClause(const ReturnQuery& q, Sql& s
             rows += m.second;
         }
     }
+    keptRows_ = rows;
     if (kept.empty()) {
         sql.none = true;
         return {};
     }
+    if (kept.size() == modules_.size()) return {};  // every module: no filter at all
     if (kept.size() > 200 || rows * 20 > all) {
         sql.values.emplace_back(q.identification);
         return " AND instr(lower(id1 || ' ' || id2), lower(?)) > 0";
@@ -666,6 +708,7 @@ SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part
     where += identificationClause(q, sql);
     if (!q.date.empty()) {
         const auto range = localDateRange(q.date);
+        if (range && range->none) sql.none = true;
         if (range) {
             where += " AND time >= ? AND time < ?";
             sql.values.emplace_back(range->from);
@@ -681,7 +724,9 @@ SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part
     if (!q.change.empty()) {
         where += " AND changes LIKE ? ESCAPE '\\'";
         sql.values.emplace_back(likeAnywhere(q.change));
-        if (paged && indexed_ && rareChange(q.change)) from += " INDEXED BY returns_changes";
+        // this module's own rows are found by the module's index
+        const bool moduleRows = q.scope != ReturnQuery::Scope::All && part == 0;
+        if (paged && indexed_ && !moduleRows && rareChange(q.change)) from += " INDEXED BY returns_changes";
     }
     if (paged) where += " AND id < ?";
     sql.text = std::string("SELECT ") + kColumns + from + " WHERE " + where + " ORDER BY id DESC";
@@ -741,6 +786,18 @@ void SqliteReturnStore::each(const ReturnQuery& q, const std::function<void(cons
 
 std::int64_t SqliteReturnStore::count(const ReturnQuery& q) {
     if (empty_) return 0;
+    if (q.date.empty() && q.scope != ReturnQuery::Scope::Module) {
+        // counted already, by module or by the text of the changes
+        if (!q.identification.empty() && q.change.empty()) {
+            Sql sql;
+            identificationClause(q, sql);
+            return keptRows_;
+        }
+        if (q.identification.empty() && !q.change.empty() && indexed_) {
+            rareChange(q.change);
+            return changeCount_;
+        }
+    }
     // both parts of a listing of this module's first are every record the filters keep
     ReturnQuery whole = q;
     if (whole.scope == ReturnQuery::Scope::ModuleFirst) whole.scope = ReturnQuery::Scope::All;

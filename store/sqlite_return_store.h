@@ -77,6 +77,7 @@ class SqliteReturnStore final : public ReturnStore {
     // filter matches modules, not a million rows.
     std::map<std::pair<std::string, std::string>, std::int64_t> modules_;
     std::int64_t modulesUpTo_ = -1;
+    std::int64_t keptRows_ = 0;  // the records of the modules the last identification filter kept
     // The records whose changes hold a text, for the last text asked.
     std::string changeCounted_;
     std::int64_t changeCount_ = -1;
