@@ -142,9 +142,10 @@ struct Window {
 
 Window* gWindow = nullptr;
 int gListed = 0;
+std::int64_t gTotal = 0;
 
 // A new History window each time, listed, shown and painted, as View >
-// History opens it: this module's returns, every record a row.
+// History opens it: this module's returns, the first page of them.
 void openHistory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -154,9 +155,12 @@ void openHistory(benchmark::State& state) {
         Window::settle();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         gListed = w->model().rowCount();
+        gTotal = w->model().total();
         delete w;
     }
-    if (gListed != kRecords) state.SkipWithError(("listed " + std::to_string(gListed) + " rows").c_str());
+    // a page of rows held, all of them counted
+    if (gListed != static_cast<int>(zelmor::kListingPage) || gTotal != kRecords)
+        state.SkipWithError(("listed " + std::to_string(gListed) + " rows of " + std::to_string(gTotal)).c_str());
 }
 
 // ---- a million returns
@@ -273,6 +277,8 @@ std::vector<double> filterKeystrokes(zelmor::ui::HistoryWindow& w) {
                 w.filterBox(k)->setText(text.left(n));
                 Window::settle();
                 ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+                std::printf("keystroke %d \"%s\": %.1f ms, %lld listed\n", k, qPrintable(text.left(n)), ms.back(),
+                            static_cast<long long>(w.model().total()));
             }
             w.filterBox(k)->clear();
             Window::settle();

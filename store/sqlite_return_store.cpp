@@ -56,6 +56,10 @@ class Statement {
     }
     // SQLITE_ROW, SQLITE_DONE or an error code
     int step() { return sqlite().step(stmt_); }
+    void reset() {
+        sqlite().reset(stmt_);
+        sqlite().clear_bindings(stmt_);
+    }
     std::string text(int column) const {
         const auto* p = sqlite().column_text(stmt_, column);
         return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite().column_bytes(stmt_, column)))
@@ -442,7 +446,20 @@ struct SqliteReturnStore::Sql {
 SqliteReturnStore::SqliteReturnStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqliteReturnStore::~SqliteReturnStore() {
-    if (db_) sqlite().close_v2(db_);
+    if (!db_) return;
+    // SQLite writes no more to a file that left its path, and leaves its
+    // journal's side files there: a file put at the path would take them for
+    // its own and be overwritten from them. They go, when they are the ones
+    // this connection wrote.
+    const bool stale = !readOnly_ && replaced();
+    sqlite().close_v2(db_);
+    if (!stale) return;
+    for (const auto& [side, id] : {std::make_pair("-wal", walId_), std::make_pair("-shm", shmId_)}) {
+        fs::path p = path_;
+        p += side;
+        std::error_code ec;
+        if (id.known && identity(p) == id) fs::remove(p, ec);
+    }
 }
 
 std::string SqliteReturnStore::failure(const std::string& doing, int rc) const {
@@ -532,6 +549,8 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
         return store;
     }
     store->prepare();
+    // a file made by this open is there only now
+    if (!there) store->id_ = identity(path);
     sqlite().exec(store->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     return store;
 }
@@ -628,6 +647,12 @@ void SqliteReturnStore::add(ReturnRecord& r) {
     const int rc = insert.step();
     if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot record the return", rc));
     r.id = sqlite().last_insert_rowid(db_);
+    // the side files this record went to, known should the file leave its path
+    fs::path wal = path_, shm = path_;
+    wal += "-wal";
+    shm += "-shm";
+    walId_ = identity(wal);
+    shmId_ = identity(shm);
 }
 
 void SqliteReturnStore::refreshModules() {
@@ -678,19 +703,113 @@ std::string SqliteReturnStore::identificationClause(const ReturnQuery& q, Sql& s
     return clause + ")";
 }
 
-// Whether few records hold the text: the index of the changes then finds
-// them faster than the newest-first walk through every row.
+// Whether few records hold the text of a change. Their ids are then kept,
+// newest first, from one walk through the index of the changes, and their
+// rows are read by id; typing on narrows them without another walk.
 bool SqliteReturnStore::rareChange(const std::string& change) {
-    if (change != changeCounted_ || changeCount_ < 0) {
+    const std::int64_t last = lastId();
+    if (change == changes_.text && last == changes_.upTo) return changes_.rare;
+    const std::size_t cap = static_cast<std::size_t>(std::max<std::int64_t>(1000, last / 50));
+    const std::string wanted = LowerAscii(change);
+    if (changes_.rare && last == changes_.upTo && !changes_.text.empty() &&
+        change.find(changes_.text) != std::string::npos) {
+        Statement s(db_, "SELECT changes FROM returns WHERE id = ?");
+        if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+        std::vector<std::int64_t> kept;
+        for (std::int64_t id : changes_.ids) {
+            s.reset();
+            s.bind(1, id);
+            const int rc = s.step();
+            if (rc == SQLITE_ROW && LowerAscii(s.text(0)).find(wanted) != std::string::npos) kept.push_back(id);
+            else if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it", rc));
+        }
+        changes_.ids = std::move(kept);
+        changes_.count = static_cast<std::int64_t>(changes_.ids.size());
+        changes_.text = change;
+        return true;
+    }
+    // the ids while they are few; past that only their number
+    changes_ = ChangeMatches{};
+    {
+        Statement s(db_, "SELECT id FROM returns WHERE changes LIKE ? ESCAPE '\\' LIMIT ?");
+        if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+        s.bind(1, likeAnywhere(change));
+        s.bind(2, static_cast<std::int64_t>(cap + 1));
+        int rc = 0;
+        while ((rc = s.step()) == SQLITE_ROW) changes_.ids.push_back(s.integer(0));
+        if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot read it", rc));
+    }
+    changes_.rare = changes_.ids.size() <= cap;
+    changes_.count = static_cast<std::int64_t>(changes_.ids.size());
+    if (!changes_.rare) {
+        changes_.ids.clear();
         Statement s(db_, "SELECT count(*) FROM returns WHERE changes LIKE ? ESCAPE '\\'");
         if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
         s.bind(1, likeAnywhere(change));
         const int rc = s.step();
         if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
-        changeCounted_ = change;
-        changeCount_ = s.integer(0);
+        changes_.count = s.integer(0);
     }
-    return changeCount_ * 50 < lastId();
+    std::sort(changes_.ids.begin(), changes_.ids.end(), std::greater<>());
+    changes_.text = change;
+    changes_.upTo = last;
+    return changes_.rare;
+}
+
+// Whether a page of a time range is found sooner through the ids of the
+// range than by walking the newer rows down to it: ids and times rise
+// together, so the ids at the range's ends tell both lengths.
+bool SqliteReturnStore::throughTimeIndex(const std::string& from, const std::string& to) {
+    auto idAt = [&](const char* sql) -> std::int64_t {
+        Statement s(db_, sql);
+        if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+        s.bind(1, from);
+        s.bind(2, to);
+        const int rc = s.step();
+        if (rc == SQLITE_DONE) return -1;
+        if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
+        return s.integer(0);
+    };
+    const std::int64_t newest = idAt("SELECT id FROM returns INDEXED BY returns_time WHERE time >= ? AND time < ?"
+                                     " ORDER BY time DESC LIMIT 1");
+    if (newest < 0) return true;
+    const std::int64_t oldest = idAt("SELECT id FROM returns INDEXED BY returns_time WHERE time >= ? AND time < ?"
+                                     " ORDER BY time LIMIT 1");
+    return lastId() - newest > newest - oldest;
+}
+
+// Whether a row read by id belongs to the part of the listing and passes its
+// filters, as the statements of listing() tell.
+static bool keeps(const ReturnQuery& q, int part, const ReturnRecord& r) {
+    const bool module = r.id1 == q.id1 && r.id2 == q.id2;
+    if (q.scope != ReturnQuery::Scope::All && module != (part == 0)) return false;
+    if (!q.identification.empty() &&
+        LowerAscii(r.id1 + " " + r.id2).find(LowerAscii(q.identification)) == std::string::npos)
+        return false;
+    if (!q.date.empty() && LocalTimeText(r.timeUtc).compare(0, q.date.size(), q.date) != 0) return false;
+    return LowerAscii(r.changes).find(LowerAscii(q.change)) != std::string::npos;
+}
+
+// The rows of a part of the listing among the kept ids of a change text,
+// from `before` on, at most `limit` (0: all).
+std::vector<ReturnRecord> SqliteReturnStore::rowsOfChange(const ReturnQuery& q, int part, std::int64_t before,
+                                                           std::size_t limit) {
+    std::vector<ReturnRecord> rows;
+    Statement s(db_, std::string("SELECT ") + kColumns + " FROM returns WHERE id = ?");
+    if (!s.ok()) throw ReturnStoreError(failure("cannot read it", s.prepared()));
+    for (std::int64_t id : changes_.ids) {
+        if (id >= before) continue;
+        s.reset();
+        s.bind(1, id);
+        const int rc = s.step();
+        if (rc == SQLITE_DONE) continue;
+        if (rc != SQLITE_ROW) throw ReturnStoreError(failure("cannot read it", rc));
+        ReturnRecord r = recordOf(s);
+        if (!keeps(q, part, r)) continue;
+        rows.push_back(std::move(r));
+        if (limit && rows.size() >= limit) break;
+    }
+    return rows;
 }
 
 // The statement of one part of a listing: part 0 this module's returns (all
@@ -698,9 +817,10 @@ bool SqliteReturnStore::rareChange(const std::string& change) {
 // rows are older than and the number of rows.
 SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part, bool paged) {
     Sql sql;
+    // the others' rows as those not of the module: the filters' indexes then serve them too
     std::string where = q.scope == ReturnQuery::Scope::All ? "1"
                         : part == 0                        ? "id1 = ? AND id2 = ?"
-                                                           : "NOT (id1 = ? AND id2 = ?)";
+                                                           : "id NOT IN (SELECT id FROM returns WHERE id1 = ? AND id2 = ?)";
     if (q.scope != ReturnQuery::Scope::All) {
         sql.values.emplace_back(q.id1);
         sql.values.emplace_back(q.id2);
@@ -709,7 +829,13 @@ SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part
     if (!q.date.empty()) {
         const auto range = localDateRange(q.date);
         if (range && range->none) sql.none = true;
-        if (range) {
+        // newest first, a page is read through the ids of the time range, not
+        // by walking every newer row
+        if (range && paged && indexed_ && throughTimeIndex(range->from, range->to)) {
+            where += " AND id IN (SELECT id FROM returns INDEXED BY returns_time WHERE time >= ? AND time < ?)";
+            sql.values.emplace_back(range->from);
+            sql.values.emplace_back(range->to);
+        } else if (range) {
             where += " AND time >= ? AND time < ?";
             sql.values.emplace_back(range->from);
             sql.values.emplace_back(range->to);
@@ -720,13 +846,10 @@ SqliteReturnStore::Sql SqliteReturnStore::listing(const ReturnQuery& q, int part
             sql.values.emplace_back(q.date);
         }
     }
-    std::string from = " FROM returns";
+    const std::string from = " FROM returns";
     if (!q.change.empty()) {
         where += " AND changes LIKE ? ESCAPE '\\'";
         sql.values.emplace_back(likeAnywhere(q.change));
-        // this module's own rows are found by the module's index
-        const bool moduleRows = q.scope != ReturnQuery::Scope::All && part == 0;
-        if (paged && indexed_ && !moduleRows && rareChange(q.change)) from += " INDEXED BY returns_changes";
     }
     if (paged) where += " AND id < ?";
     sql.text = std::string("SELECT ") + kColumns + from + " WHERE " + where + " ORDER BY id DESC";
@@ -742,11 +865,18 @@ ReturnPage SqliteReturnStore::page(const ReturnQuery& q, const ReturnCursor& fro
         page.next.end = true;
         return page;
     }
+    const bool byChange = !q.change.empty() && indexed_ && rareChange(q.change);
     while (page.next.part < parts && page.records.size() < limit) {
         Sql sql = listing(q, page.next.part, true);
         std::size_t got = 0;
         const std::size_t want = limit - page.records.size();
-        if (!sql.none) {
+        if (byChange && !sql.none) {
+            for (ReturnRecord& r : rowsOfChange(q, page.next.part, page.next.before, want)) {
+                page.next.before = r.id;
+                page.records.push_back(std::move(r));
+                ++got;
+            }
+        } else if (!sql.none) {
             sql.values.emplace_back(page.next.before);
             sql.values.emplace_back(static_cast<std::int64_t>(want));
             Statement s(db_, sql.text);
@@ -795,8 +925,13 @@ std::int64_t SqliteReturnStore::count(const ReturnQuery& q) {
         }
         if (q.identification.empty() && !q.change.empty() && indexed_) {
             rareChange(q.change);
-            return changeCount_;
+            return changes_.count;
         }
+    }
+    if (!q.change.empty() && indexed_ && rareChange(q.change)) {
+        ReturnQuery whole = q;
+        if (whole.scope == ReturnQuery::Scope::ModuleFirst) whole.scope = ReturnQuery::Scope::All;
+        return static_cast<std::int64_t>(rowsOfChange(whole, 0, INT64_MAX, 0).size());
     }
     // both parts of a listing of this module's first are every record the filters keep
     ReturnQuery whole = q;

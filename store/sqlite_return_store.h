@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -64,11 +65,13 @@ class SqliteReturnStore final : public ReturnStore {
     Sql listing(const ReturnQuery& q, int part, bool paged);
     std::string identificationClause(const ReturnQuery& q, Sql& sql);
     void refreshModules();
+    bool throughTimeIndex(const std::string& from, const std::string& to);
     bool rareChange(const std::string& change);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     FileId id_;
+    FileId walId_, shmId_;  // the journal's side files of the last record
     bool readOnly_ = false;
     bool empty_ = false;  // opened for reading with no table yet
     bool indexed_ = false;  // the indexes of the filters are there
@@ -78,9 +81,15 @@ class SqliteReturnStore final : public ReturnStore {
     std::map<std::pair<std::string, std::string>, std::int64_t> modules_;
     std::int64_t modulesUpTo_ = -1;
     std::int64_t keptRows_ = 0;  // the records of the modules the last identification filter kept
-    // The records whose changes hold a text, for the last text asked.
-    std::string changeCounted_;
-    std::int64_t changeCount_ = -1;
+    // The records whose changes hold the last text asked, up to record upTo:
+    // their ids, newest first, when they are few.
+    struct ChangeMatches {
+        std::string text;
+        std::int64_t upTo = -1, count = 0;
+        bool rare = false;
+        std::vector<std::int64_t> ids;
+    } changes_;
+    std::vector<ReturnRecord> rowsOfChange(const ReturnQuery& q, int part, std::int64_t before, std::size_t limit);
 };
 
 }  // namespace zelmor
