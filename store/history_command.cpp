@@ -177,7 +177,9 @@ std::string HistoryHelpText() {
            "      the coding received and returned and the changes; --module keeps one\n"
            "      module's. Read from the history file (History-file= in Zelmor.ini,\n"
            "      Zelmor-history.sqlite next to the program by default); nothing is\n"
-           "      written. Exit status 2 when the file cannot be read as a history.\n";
+           "      written. In CSV a cell beginning with =, +, -, @, a tab or a CR gets\n"
+           "      a leading ' so that a spreadsheet keeps it as text. Exit status 2\n"
+           "      when the file cannot be read as a history.\n";
 }
 
 int RunHistoryCommand(const std::vector<std::string>& args, const fs::path& programDir, std::ostream& out,

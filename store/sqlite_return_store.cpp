@@ -17,6 +17,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -130,6 +131,17 @@ bool checkKind(const fs::path& path) {
     return true;
 }
 
+bool onReadOnlyDisk(const fs::path& path) {
+#ifndef _WIN32
+    struct statvfs disk {};
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    return ::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 // What SQLite's answer means for the user.
 std::string cause(sqlite3* db, int rc, const fs::path& path) {
     const int sysErr = db ? sqlite().system_errno(db) : 0;
@@ -151,7 +163,7 @@ std::string cause(sqlite3* db, int rc, const fs::path& path) {
         case SQLITE_IOERR:
         case SQLITE_PERM:
         case SQLITE_AUTH:
-            if (sysErr == EROFS) return "it is on a read-only disk";
+            if (sysErr == EROFS || onReadOnlyDisk(path)) return "it is on a read-only disk";
             if (sysErr == ENOSPC) return "the disk is full";
             if (sysErr == EACCES || sysErr == EPERM) {
 #ifndef _WIN32
@@ -162,7 +174,8 @@ std::string cause(sqlite3* db, int rc, const fs::path& path) {
 #endif
                 return "no permission (" + detail + ")";
             }
-            if (sysErr == ENOENT) return "its folder does not exist";
+            if (sysErr == ENOENT && !fs::is_directory(path.parent_path().empty() ? fs::path(".") : path.parent_path()))
+                return "its folder does not exist";
             return detail + (sysErr ? " (" + std::string(std::strerror(sysErr)) + ")" : std::string());
         default:
             return detail;
@@ -488,15 +501,19 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::p
     // read alongside (mode=ro); without them every record is in the file
     // itself, read as it is (immutable) so that no side file is made that
     // would stay behind, owned by this reader.
+    // (a journal without frames holds no record: the file alone is read then)
     auto sideFiles = [&] {
         fs::path wal = path, shm = path;
         wal += "-wal";
         shm += "-shm";
-        return fs::exists(wal, ec) && fs::exists(shm, ec);
+        std::error_code e1, e2;
+        const auto walSize = fs::file_size(wal, e1);
+        return !e1 && walSize > 0 && fs::exists(shm, e2);
     };
     Look look;
+    const bool sharedFirst = sideFiles();
     for (int attempt = 0;; ++attempt) {
-        const bool shared = sideFiles();
+        const bool shared = attempt == 0 ? sharedFirst : !sharedFirst;
         try {
             if (store->db_) sqlite().close_v2(store->db_);
             store->db_ = nullptr;
@@ -507,8 +524,10 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::p
             break;
         } catch (const ReturnStoreError&) {
             // read as it was, the file may have been written meanwhile by an
-            // editor that began: it is read once more alongside that one
-            if (shared || attempt > 0 || !sideFiles()) throw;
+            // editor that began: it is read once more alongside that one; a
+            // journal that cannot be read alongside (a full or read-only
+            // disk) is left out the other way round
+            if (attempt > 0 || (!shared && !sideFiles())) throw;
         }
     }
     if (look.kind == Kind::Foreign) throw ReturnStoreError(foreignText(path, look));
@@ -545,7 +564,8 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::open(const fs::path& path,
     if (sqlite().db_readonly(store->db_, "main") == 1) {
         store->readOnly_ = true;
         store->empty_ = look.kind == Kind::Empty;
-        store->notice_ = said(path, "it is read-only: nothing is recorded in it");
+        store->notice_ = said(path, std::string(onReadOnlyDisk(path) ? "it is on a read-only disk" : "it is read-only") +
+                                        ": nothing is recorded in it");
         return store;
     }
     store->prepare();
