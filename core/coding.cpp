@@ -164,7 +164,9 @@ ShortListLine SplitShortListLine(const std::string& line) {
     ShortListLine split;
     const std::size_t blank = line.find(' ');
     split.hasBlank = blank != std::string::npos;
-    if (line.size() > 1) split.weightDigits = line.substr(1, split.hasBlank ? blank - 1 : std::string::npos);
+    // a blank first ends the weight before it begins: it has no digits
+    if (line.size() > 1 && blank != 0)
+        split.weightDigits = line.substr(1, split.hasBlank ? blank - 1 : std::string::npos);
     if (split.hasBlank) split.text = line.substr(blank + 1);
     return split;
 }

@@ -19,15 +19,6 @@ namespace {
     throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
 }
 
-// A symbolic link is written through: the file it names is replaced, so a
-// file shared through the link goes on being the one in use.
-fs::path writeTarget(const fs::path& given) {
-    std::error_code ec;
-    if (!fs::is_symlink(given, ec)) return given;
-    const fs::path target = fs::weakly_canonical(given, ec);
-    return ec ? given : target;
-}
-
 // Our temporary names: the file's name, ".tmp" and up to six digits.
 bool isOurTemporary(const std::string& name, const std::string& of) {
     const std::string prefix = of + ".tmp";
@@ -40,22 +31,27 @@ bool isOurTemporary(const std::string& name, const std::string& of) {
 
 }  // namespace
 
-void WriteFileAtomic(const fs::path& given, const std::string& bytes) {
-    const fs::path path = writeTarget(given);
-    std::error_code status;
-    const fs::file_status old = fs::status(path, status);
+bool WriteFileAtomic(const fs::path& path, const std::string& bytes, AtLink atLink) {
+    const native::Folder folder(path.parent_path());
+    if (!folder.ok()) cannotWrite(path, std::strerror(errno));
+    const fs::path name = path.filename();
+    const native::Entry old = folder.look(name);
     // a pipe or device would be replaced by a plain file, a folder cannot be
-    if (fs::exists(old) && !fs::is_regular_file(old)) cannotWrite(given, "it is not a regular file");
+    if (old.kind == native::Entry::Other)
+        cannotWrite(path, old.error ? std::strerror(old.error) : "it is not a regular file");
+    if (old.kind == native::Entry::Link && atLink == AtLink::Refuse)
+        cannotWrite(path, "it is a symbolic link, and files are not written through links");
     // A file the user or host made read-only stays as it is.
-    if (native::ExistsButReadOnly(path)) cannotWrite(path, std::strerror(errno));
+    if (old.kind == native::Entry::Regular && old.readOnly)
+        cannotWrite(path, std::strerror(old.error ? old.error : EACCES));
     // a fresh name beside the target, never an existing file
     std::random_device rd;
     fs::path temp;
     std::FILE* f = nullptr;
     for (int attempt = 0; !f && attempt < 8; ++attempt) {
-        temp = path;
+        temp = name;
         temp += ".tmp" + std::to_string(rd() % 1000000);
-        f = native::CreateNewFile(temp);
+        f = folder.createNew(temp);
         if (!f && errno != EEXIST) break;
     }
     if (!f) cannotWrite(path, std::strerror(errno));
@@ -64,19 +60,23 @@ void WriteFileAtomic(const fs::path& given, const std::string& bytes) {
     // on disk before the rename, so a crash cannot leave the new name on an empty file
     written = written && std::fflush(f) == 0 && native::FlushToDisk(f);
     const int err = errno;
+    // the new file keeps the old one's permissions (a private 0600 file stays private)
+    if (written && old.kind == native::Entry::Regular) native::SetPermissions(f, old.perms);
     const bool closedOk = std::fclose(f) == 0;
     if (!written || !closedOk) {
-        DeleteFileQuietly(temp);
+        folder.remove(temp);
         cannotWrite(path, std::strerror(err ? err : EIO));
     }
     std::error_code ec;
-    // the new file keeps the old one's permissions (a private 0600 file stays private)
-    if (fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    native::RenameOver(temp, path, ec);
+    // the name itself is replaced, whatever stands there now: a link put
+    // there since is replaced too, never followed
+    folder.renameOver(temp, name, ec);
     if (ec) {
-        DeleteFileQuietly(temp);
+        folder.remove(temp);
         cannotWrite(path, ec.message());
     }
+    folder.sync();
+    return old.kind == native::Entry::Link;
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::size_t maxBytes) {

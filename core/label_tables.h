@@ -40,6 +40,8 @@ struct ByteLabelRecord {
     std::array<FieldEntry, kSlots> Entry;
 };
 
+// Default-initialise one (it starts empty), never with "{}": Debian's clang 14,
+// which make fuzz builds with, crashes on "{}" of these nested arrays of strings.
 using ByteLabelTable = std::array<ByteLabelRecord, kByteRecords>;
 using ShortLabelTable = std::array<std::string, kShortLabelCount>;
 

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -57,17 +59,150 @@ namespace fs = std::filesystem;
 // Windows paths are UTF-16; the narrow calls would take them through the
 // ANSI code page and lose what it cannot spell.
 
-bool ExistsButReadOnly(const fs::path& path) {
-    return ::_waccess(path.c_str(), 0) == 0 && ::_waccess(path.c_str(), 2) != 0;
+namespace {
+
+FileId idOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
-std::FILE* CreateNewFile(const fs::path& path) {
-    // the C runtime's fopen knows no "x"; _O_BINARY keeps "\n" from becoming "\r\n"
-    const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+struct Handle {
+    HANDLE h;
+    explicit Handle(HANDLE handle) : h(handle) {}
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    }
+    bool ok() const { return h != INVALID_HANDLE_VALUE; }
+};
+
+// Only for its attributes and identity: no reading or writing, nothing kept
+// from other programs, and a folder opens too.
+HANDLE openForLooking(const fs::path& path, bool followLinks) {
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    return ::CreateFileW(LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+// A device's name is ASCII; the narrow form would take other names through
+// the ANSI code page, which may not spell them.
+bool isDeviceName(const fs::path& name) {
+    const std::u8string utf8 = name.filename().u8string();
+    return !WindowsDeviceName(std::string(utf8.begin(), utf8.end())).empty();
+}
+
+bool isMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+}  // namespace
+
+std::optional<FileId> IdentityOf(const fs::path& path) {
+    // a device name would open the device itself
+    if (isDeviceName(path)) return std::nullopt;
+    const Handle file(openForLooking(path, true));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file.ok() || !::GetFileInformationByHandle(file.h, &info)) return std::nullopt;
+    return idOf(info);
+}
+
+Folder::Folder(const fs::path& path) : path_(path.empty() ? fs::path(L".") : path) {}
+
+Folder::~Folder() = default;
+
+bool Folder::ok() const {
+    const DWORD attributes = ::GetFileAttributesW(LongPath(path_).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+Entry Folder::look(const fs::path& name) const {
+    Entry entry;
+    // "CON", "nul.txt": the device, in every folder
+    if (isDeviceName(name)) {
+        entry.kind = Entry::Other;
+        return entry;
+    }
+    const Handle file(openForLooking(path_ / name, false));
+    if (!file.ok()) {
+        const DWORD error = ::GetLastError();
+        if (!isMissing(error)) {
+            entry.kind = Entry::Other;
+            entry.error = error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+        }
+        return entry;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(file.h, &info)) {
+        entry.kind = Entry::Other;
+        entry.error = EIO;
+        return entry;
+    }
+    entry.id = idOf(info);
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // symbolic links and junctions lead elsewhere; other reparse points
+        // (files kept in the cloud, deduplicated ones) are the file itself
+        FILE_ATTRIBUTE_TAG_INFO tag;
+        if (::GetFileInformationByHandleEx(file.h, FileAttributeTagInfo, &tag, sizeof tag) &&
+            (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT)) {
+            entry.kind = Entry::Link;
+            return entry;
+        }
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file.h) != FILE_TYPE_DISK) {
+        entry.kind = Entry::Other;
+        return entry;
+    }
+    entry.kind = Entry::Regular;
+    entry.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return entry;
+}
+
+std::FILE* Folder::createNew(const fs::path& name) const {
+    // CREATE_NEW: fails on any name that is there, a link too; the C
+    // runtime's fopen knows no "x"; _O_BINARY keeps "\n" from becoming "\r\n"
+    const int fd = ::_wopen(LongPath(path_ / name).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                            _S_IREAD | _S_IWRITE);
     if (fd < 0) return nullptr;
     std::FILE* f = ::_fdopen(fd, "wb");
     if (!f) ::_close(fd);
     return f;
+}
+
+void Folder::renameOver(const fs::path& from, const fs::path& to, std::error_code& ec) const {
+    // rename() refuses an existing target here; this replaces it (a link
+    // itself, not its target), and returns only when the move is on the disk
+    ec.clear();
+    const fs::path source = LongPath(path_ / from), target = LongPath(path_ / to);
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (::MoveFileExW(source.c_str(), target.c_str(), flags)) return;
+    DWORD error = ::GetLastError();
+    // a junction or a link to a folder is a folder's entry, which no file
+    // replaces: the entry goes first (its folder stays as it is)
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) && ::RemoveDirectoryW(target.c_str())) {
+        if (::MoveFileExW(source.c_str(), target.c_str(), flags)) return;
+        error = ::GetLastError();
+    }
+    ec.assign(static_cast<int>(error), std::system_category());
+}
+
+void Folder::remove(const fs::path& name) const {
+    ::DeleteFileW(LongPath(path_ / name).c_str());
+}
+
+void Folder::sync() const {
+    // MOVEFILE_WRITE_THROUGH did it
+}
+
+void SetPermissions(std::FILE*, fs::perms) {
+    // a file that is written is no read-only one, and Windows keeps no other bits
 }
 
 bool FlushToDisk(std::FILE* f) {
@@ -112,20 +247,85 @@ void RenameOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
 
 #else
 
-bool ExistsButReadOnly(const fs::path& path) {
-    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+std::optional<FileId> IdentityOf(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-std::FILE* CreateNewFile(const fs::path& path) {
-    return std::fopen(path.c_str(), "wbx");
+Folder::Folder(const fs::path& path)
+    : fd_(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+Folder::~Folder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Folder::ok() const {
+    return fd_ >= 0;
+}
+
+Entry Folder::look(const fs::path& name) const {
+    Entry entry;
+    struct stat st;
+    if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) {
+            entry.kind = Entry::Other;
+            entry.error = errno;
+        }
+        return entry;
+    }
+    entry.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    entry.perms = static_cast<fs::perms>(st.st_mode & 07777);
+    if (S_ISLNK(st.st_mode)) {
+        entry.kind = Entry::Link;
+    } else if (S_ISREG(st.st_mode)) {
+        entry.kind = Entry::Regular;
+        // what stands there is no link, so this asks of the file itself
+        entry.readOnly = ::faccessat(fd_, name.c_str(), W_OK, 0) != 0 && errno != ENOENT;
+        if (entry.readOnly) entry.error = errno;
+    } else {
+        entry.kind = Entry::Other;
+    }
+    return entry;
+}
+
+std::FILE* Folder::createNew(const fs::path& name) const {
+    // O_EXCL with O_NOFOLLOW: never an existing name, never through a link
+    const int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    // what was made is a file of ours, or nothing is written
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ::unlinkat(fd_, name.c_str(), 0);
+        errno = EEXIST;
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+void Folder::renameOver(const fs::path& from, const fs::path& to, std::error_code& ec) const {
+    ec.clear();
+    if (::renameat(fd_, from.c_str(), fd_, to.c_str()) != 0) ec.assign(errno, std::generic_category());
+}
+
+void Folder::remove(const fs::path& name) const {
+    ::unlinkat(fd_, name.c_str(), 0);
+}
+
+void Folder::sync() const {
+    // some file systems cannot sync a folder; the rename is made all the same
+    ::fsync(fd_);
+}
+
+void SetPermissions(std::FILE* f, fs::perms perms) {
+    if (perms != fs::perms::unknown) ::fchmod(::fileno(f), static_cast<mode_t>(perms));
 }
 
 bool FlushToDisk(std::FILE* f) {
     return ::fsync(::fileno(f)) == 0;
-}
-
-void RenameOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    fs::rename(from, to, ec);
 }
 
 fs::path LongPath(const fs::path& path) {

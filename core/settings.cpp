@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
@@ -184,7 +185,9 @@ namespace {
 
 // The leading number of a value ("150 ; left" holds 150), as the platform's
 // own INI reader takes it: a sign, then decimal digits or hexadecimal digits
-// after "0x", "0X" or "$". Its place in the text; nothing without digits.
+// after "0x", "0X" or "$". Its place in the text; nothing without digits, or
+// when other characters are joined to them: "-50x" is no number, so it gives
+// the default and is written over whole, never kept beside a new number.
 std::optional<std::pair<std::size_t, std::size_t>> leadingNumber(const std::string& text, const Line& l) {
     std::size_t at = l.valueBegin;
     if (at < l.valueEnd && (text[at] == '+' || text[at] == '-')) ++at;
@@ -201,6 +204,7 @@ std::optional<std::pair<std::size_t, std::size_t>> leadingNumber(const std::stri
            (hex ? std::isxdigit(static_cast<unsigned char>(text[at])) != 0 : (text[at] >= '0' && text[at] <= '9')))
         ++at;
     if (at == digits) return std::nullopt;
+    if (at < l.valueEnd && !isBlank(text[at]) && text[at] != ';') return std::nullopt;
     return std::make_pair(l.valueBegin, at);
 }
 
@@ -274,8 +278,12 @@ void Settings::writeInteger(const std::string& section, const std::string& key, 
 
 void Settings::writeString(const std::string& section, const std::string& key, const std::string& value) {
     // a line end would start a line of its own in the file, read back as
-    // another key; such a value cannot be kept, so the old one stays
-    if (value.find_first_of("\r\n") != std::string::npos) return;
+    // another key, and other control characters are no text a reader of the
+    // file expects (DOS-era readers end the file at ^Z); such a value cannot
+    // be kept, so the old one stays
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F'; }))
+        return;
     if (impl_->binary || !impl_->readable) return;
     // blanks around a value are not read back
     if (trimmed(value).size() != value.size()) return;

@@ -18,7 +18,8 @@ class Settings {
     ~Settings();
 
     // The value's leading number: decimal, or hexadecimal after "0x", "0X" or
-    // "$" ("150 ; left" is 150); no number or one out of range gives the default.
+    // "$" ("150 ; left" is 150); no number, one with other characters joined
+    // to it ("-50x") or one out of range gives the default.
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
@@ -28,14 +29,17 @@ class Settings {
     std::string readText(const std::string& section, const std::string& key, const std::string& fallback) const;
 
     void writeInteger(const std::string& section, const std::string& key, int value);
-    // A value holding a line end or blanks at its ends is not written (it
-    // would not read back): the key keeps its value. A key of several
+    // A value holding a line end or another control character (the tab
+    // aside), or blanks at its ends, is not written (it would not read back
+    // or would shift the file's lines): the key keeps its value. A key of several
     // copies keeps the first; a missing key ends its section.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
 
     // Writes the file when a value changed; new lines take the file's line
-    // end (CR LF for a new file). Throws std::runtime_error on failure and for
-    // a file that was not read whole or was read as binary.
+    // end (CR LF for a new file). Throws std::runtime_error on failure, for a
+    // file that was not read whole or was read as binary, and for a settings
+    // file that is a symbolic link (never written through: the link and the
+    // file it names stay as they are).
     void save() const;
 
   private:

@@ -153,6 +153,12 @@ std::string TextForMessage(const std::string& text, std::size_t maxBytes) {
     return shown;
 }
 
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
+    return text;
+}
+
 std::string_view BoundedLabelText(std::string_view text, bool& shortened) {
     if (text.size() <= kMaxLabelTextBytes) return text;
     shortened = true;

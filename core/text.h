@@ -47,6 +47,11 @@ std::string Utf8ToLabelBytes(const std::string& utf8);
 // one that ends at a NUL is no message a user can read.
 std::string TextForMessage(const std::string& text, std::size_t maxBytes = 200);
 
+// A text for one line of a line-based file (the exchange file's
+// identification): every control character, the tab too, and DEL becomes
+// '?', so that no CR or LF in it starts a line of its own.
+std::string OneLine(std::string text);
+
 // A label text as the readers keep it: a window shows a few hundred
 // characters of a label at most, and a line of many megabytes would cost
 // seconds and gigabytes at every turn. Longer texts are cut after

@@ -24,6 +24,11 @@ inline std::string NoCodingBecause(const std::string& why) {
 inline constexpr const char* CodingChanged = "Coding changed from the one received";
 inline constexpr const char* CodingRestored = "Coding restored to the one received";
 inline constexpr const char* CodingReturned = "Coding returned";
+// what the return did beside the coding, each said after CodingReturned
+inline constexpr const char* ExchangeLinkReplaced =
+    "from-rpk.txt was a symbolic link: it is now a file of its own, the file the link named is untouched";
+inline constexpr const char* IdentificationControls =
+    "the identification's control characters are written to from-rpk.txt as ?";
 inline constexpr const char* CodingCopiedAsBinary = "Coding copied to the clipboard as binary lines, one per byte";
 inline std::string ByteCountText(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");

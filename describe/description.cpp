@@ -67,7 +67,8 @@ struct Shown {
 };
 
 const ByteLabelTable& noLabels() {
-    static const ByteLabelTable empty{};
+    // no "{}": Debian's clang 14 crashes on "{}" of nested arrays of strings
+    static const ByteLabelTable empty;
     return empty;
 }
 

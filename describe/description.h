@@ -123,7 +123,9 @@ CodingDescription Interpret(const Coding& coding, const LabelSet& labels);
 // file, then the long-coding section or, for a short coding, the short-coding
 // list it holds. Bad input throws DescriptionError, beginning with context.
 struct LabelFileTables {
-    ByteLabelTable bytes{};
+    // no "{}": Debian's clang 14 crashes on "{}" of nested arrays of strings
+    // (default initialisation gives the same empty table)
+    ByteLabelTable bytes;
     ShortLabelTable shortList{};
 };
 LabelFileTables ReadLabelsByHand(const std::filesystem::path& path, bool shortList, const std::string& context);

@@ -6,6 +6,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -283,15 +284,68 @@ std::string proposedName(const std::string& module, const std::string& day) {
     return name + "-" + day + ".pdf";
 }
 
-void writeFile(const fs::path& output, const std::string& bytes, const fs::path& labelFile) {
-    std::error_code ec;
-    // a link (or a second name) of the label file would put the sheet in its place
-    if (!labelFile.empty() && fs::exists(output, ec) && fs::equivalent(output, labelFile, ec))
-        throw std::runtime_error(
-            "Cannot write " + output.string() + ": " +
-            (fs::is_symlink(output, ec) ? "it leads to the label file " : "it is the label file ") +
-            labelFile.string());
-    WriteFileAtomic(output, bytes);
+namespace {
+
+struct OwnFile {
+    fs::path path;
+    std::string role;
+};
+
+std::vector<OwnFile> ownFiles(const ProgramFiles& own) {
+    std::vector<OwnFile> files;
+    const auto add = [&](const fs::path& path, const char* role) {
+        if (!path.empty()) files.push_back({path, role});
+    };
+    add(own.labelFile, "the label file");
+    if (!own.programDir.empty()) {
+        add(own.programDir / "from-rpk.txt", "the exchange file");
+        add(own.programDir / "Zelmor.ini", "the settings file");
+    }
+    add(own.programFile, "the program");
+    if (!own.historyFile.empty()) {
+        add(own.historyFile, "the history file");
+        for (const char* journal : {"-wal", "-shm", "-journal"}) {
+            fs::path file = own.historyFile;
+            file += journal;
+            add(file, "a journal file of the history");
+        }
+    }
+    return files;
+}
+
+// The same place, for a name where no file is yet.
+bool samePlace(const fs::path& a, const fs::path& b) {
+    std::error_code ec, ed;
+    const fs::path x = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path y = fs::weakly_canonical(fs::absolute(b, ed), ed);
+    return !ec && !ed && x == y;
+}
+
+}  // namespace
+
+void writeFile(const fs::path& output, const std::string& bytes, const ProgramFiles& own) {
+    // by identity (device and inode), not by name: a second name or a path
+    // through ".." would put the sheet in the file's place
+    const native::Entry at = native::Folder(output.parent_path()).look(output.filename());
+    const native::FileId target = at.kind == native::Entry::Link ? native::IdentityOf(output).value_or(native::FileId{})
+                                                                 : native::FileId{};
+    const bool leads = at.kind == native::Entry::Link && native::IdentityOf(output).has_value();
+    for (const OwnFile& file : ownFiles(own)) {
+        // the file's own entry, and the file it leads to when it is a link
+        const native::Entry entry = native::Folder(file.path.parent_path()).look(file.path.filename());
+        const native::FileId id = native::IdentityOf(file.path).value_or(entry.id);
+        const auto is = [&](const native::FileId& other) {
+            return entry.kind != native::Entry::Missing && (entry.id == other || id == other);
+        };
+        const bool same = at.kind == native::Entry::Regular ? is(at.id)
+                          : at.kind == native::Entry::Missing ? samePlace(output, file.path)
+                                                              : leads && is(target);
+        if (same)
+            throw std::runtime_error("Cannot write " + output.string() + ": " +
+                                     (at.kind == native::Entry::Link ? "it leads to " : "it is ") + file.role + " " +
+                                     file.path.string());
+    }
+    WriteFileAtomic(output, bytes, AtLink::Refuse);
 }
 
 }  // namespace zelmor::sheet
@@ -394,9 +448,10 @@ std::string HelpText() {
            "      coding (with --received, that coding and every change from it), the map\n"
            "      of its bits and every labelled bit and field with its value, as PDF or\n"
            "      HTML by the name of OUT, on A4 pages or with --paper letter on Letter.\n"
-           "      The file is written whole or not at all; an OUT that is no regular file\n"
-           "      or is the label file is refused. Exit status 0 when written, 2 for bad\n"
-           "      input or a file that cannot be written.\n";
+           "      The file is written whole or not at all; an OUT that is no regular file,\n"
+           "      is a symbolic link or is one of the program's own files (the label file,\n"
+           "      from-rpk.txt, Zelmor.ini, the history) is refused. Exit status 0 when\n"
+           "      written, 2 for bad input or a file that cannot be written.\n";
 }
 
 }  // namespace zelmor::sheet

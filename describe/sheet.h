@@ -75,12 +75,23 @@ std::string printable(const std::string& text);
 // file name cannot hold as '-' ("coding-DATE.pdf" without a module).
 std::string proposedName(const std::string& module, const std::string& day);
 
+// The program's own files, which a sheet never takes the place of; empty
+// paths name none. From the program folder: the exchange file from-rpk.txt
+// and the settings file Zelmor.ini.
+struct ProgramFiles {
+    std::filesystem::path labelFile;    // the label file in use
+    std::filesystem::path programDir;
+    std::filesystem::path programFile;  // the running program
+    std::filesystem::path historyFile;  // with its -wal, -shm and -journal files
+};
+
 // Writes a sheet's bytes whole or not at all, as the exchange file is
 // written: nothing is replaced when a write or flush fails. Refused with the
-// reason: an output that is no regular file (a folder, a pipe, a device, or a
-// link to one) and one that is, or leads through links to, the label file.
+// reason: an output that is no regular file (a folder, a pipe, a device), a
+// symbolic link (never written through), and one that is one of the
+// program's own files by identity, whatever path or second name reaches it.
 // Throws std::runtime_error "Cannot write OUT: reason".
-void writeFile(const std::filesystem::path& output, const std::string& bytes, const std::filesystem::path& labelFile);
+void writeFile(const std::filesystem::path& output, const std::string& bytes, const ProgramFiles& own);
 
 // ---- zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT] [--paper a4|letter] -o OUT.pdf|OUT.html
 

@@ -5,6 +5,8 @@
 #include "form/form_model.h"
 #include "core/settings.h"
 
+#include <cstdio>
+
 namespace zelmor {
 
 void TFormZelmor::Button1Click() {
@@ -18,11 +20,17 @@ void TFormZelmor::Button1Click() {
     const std::string text = UpperAscii(coding.text());
     platform_.setClipboard(text);
     HostCoding = text;
-    // the host reads three lines: the coding and the module's identification
-    WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
-                    HostCoding + "\r\n" + HostArg2 + "\r\n" + HostArg3 + "\r\n");
+    // the host reads three lines: the coding and the module's identification,
+    // whose CR or LF would make more lines of it (the coding has none)
+    const std::string id1 = OneLine(HostArg2), id2 = OneLine(HostArg3);
+    // the file is the host's by name: a link there is replaced, never written through
+    const bool linkReplaced = WriteFileAtomic(platform_.programDir() / "from-rpk.txt",
+                                              HostCoding + "\r\n" + id1 + "\r\n" + id2 + "\r\n", AtLink::Replace);
     if (ShortCodingMode) platform_.setClipboard(ShortCodingClipboardText());
-    StatusBar1->setPanelText(0, texts::CodingReturned);
+    std::string said = texts::CodingReturned;
+    if (id1 != HostArg2 || id2 != HostArg3) said += std::string("; ") + texts::IdentificationControls;
+    if (linkReplaced) said += std::string("; ") + texts::ExchangeLinkReplaced;
+    StatusBar1->setPanelText(0, said);
     // only once the host has the coding; a history that fails says so and no more
     RecordReturn();
 }
@@ -53,8 +61,10 @@ bool TFormZelmor::FormClose() {
         if (OemDir == "N/A") settings.writeString("Software", "OEM-dir", "");
         try {
             settings.save();
-        } catch (const std::exception&) {
-            // settings that cannot be written are not worth stopping the close for
+        } catch (const std::exception& e) {
+            // settings that cannot be written are not worth stopping the close
+            // for; the window is going, so the reason goes to the error stream
+            std::fprintf(stderr, "zelmor: %s; the settings are not saved\n", TextForMessage(e.what(), 1000).c_str());
         }
     }
     // letter case alone is no change to return

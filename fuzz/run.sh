@@ -3,8 +3,9 @@
 # then prints the executions and findings of every target.
 #   fuzz/run.sh [TARGET ...]      targets: long_coding_reader short_coding_reader settings editor label_lookup
 # Environment: FUZZ_SECONDS, FUZZ_BUILD (default build-fuzz), JOBS (default 2).
-# The seeds in fuzz/corpus/ are read, never written: what libFuzzer adds goes
-# to $FUZZ_BUILD/corpus/TARGET, findings to $FUZZ_BUILD/findings/TARGET.
+# The seeds in fuzz/corpus/ and the inputs of past findings in fuzz/regressions/
+# are read, never written: what libFuzzer adds goes to $FUZZ_BUILD/corpus/TARGET,
+# findings to $FUZZ_BUILD/findings/TARGET.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,7 +51,9 @@ for t in "${targets[@]}"; do
   log=$build/fuzz-$t.log
   before=$(ls "$findings" | wc -l)
   echo "fuzz: $t for ${seconds}s (log $log)"
-  "$build/fuzz/fuzz_$t" "$corpus" "$here/corpus/$t" -dict="$(dict_of "$t")" \
+  seeds=("$here/corpus/$t")
+  [ -d "$here/regressions/$t" ] && seeds+=("$here/regressions/$t")
+  "$build/fuzz/fuzz_$t" "$corpus" "${seeds[@]}" -dict="$(dict_of "$t")" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"$log" 2>&1
   rc=$?

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/file_io.h"
@@ -122,6 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings second(path);
     FUZZ_CHECK(second.readInteger(kSection, "Screen-x", 0) == x - 7, "Screen-x");
     FUZZ_CHECK(second.readInteger(kSection, "Screen-y", 0) == y + 7, "Screen-y");
+    // the number written stands alone or before a comment set apart from it;
+    // nothing of an old value is joined to it
+    for (const auto& [key, number] : {std::pair{"Screen-x", x - 7}, std::pair{"Screen-y", y + 7}}) {
+        const std::string value = second.readString(kSection, key, kMissing);
+        const std::string digits = std::to_string(number);
+        const char after = value.size() > digits.size() ? value[digits.size()] : ' ';
+        FUZZ_CHECK(value.rfind(digits, 0) == 0 && (after == ' ' || after == '\t' || after == ';'),
+                   std::string(key) + " is written as " + fuzz::shown(value));
+    }
     // a line end cannot stand in a value: the file keeps the folder it had
     const bool oneLine = lastDir.find_first_of("\r\n") == std::string::npos && lastDir.find_first_of(" \t") != 0 &&
                          lastDir.find_last_of(" \t") != lastDir.size() - 1;

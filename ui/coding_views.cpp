@@ -282,7 +282,9 @@ QString CodingViews::exportSheetTo(const QString& path) {
     const std::filesystem::path labelFile = form_.LabelFileFound && !form_.LabelFileName.empty()
                                                 ? PathFromText(form_.LabelFileName)
                                                 : std::filesystem::path();
-    const QString failure = fromUtf8(writeSheet(sheetContents(), pathFromQt(path), labelFile, letterPaper()));
+    const QString failure = fromUtf8(writeSheet(
+        sheetContents(), pathFromQt(path), programFiles(form_.platform().programDir(), form_.HistoryFile, labelFile),
+        letterPaper()));
     if (!failure.isEmpty()) return failure;
     sheetDir_ = QFileInfo(path).absolutePath();
     // the status bar says where the record went
@@ -302,10 +304,11 @@ QString CodingViews::proposedSheetPath() const {
 
 void CodingViews::exportSheet() {
     QString selected;
-    // Qt's own dialog, which is fitted to the screen like every window here
+    // Qt's own dialog, which is fitted to the screen like every window here;
+    // a link chosen stays the name chosen (and is refused), not its target
     QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), proposedSheetPath(),
                                                 tr("PDF (*.pdf);;HTML (*.html)"), &selected,
-                                                QFileDialog::DontUseNativeDialog);
+                                                QFileDialog::DontUseNativeDialog | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))

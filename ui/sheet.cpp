@@ -1,10 +1,13 @@
 #include "ui/sheet.h"
 
 #include "core/native_file.h"
+#include "core/return_store.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "describe/companion_view.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
@@ -418,15 +421,20 @@ std::string sheetPdf(const sheet::Contents& contents, bool letter) {
 }
 
 std::string writeSheet(const sheet::Contents& contents, const std::filesystem::path& path,
-                       const std::filesystem::path& labelFile, bool letter) {
+                       const sheet::ProgramFiles& own, bool letter) {
     const std::string ext = UpperAscii(path.extension().string());
     try {
         // made whole in memory first: a write that fails leaves the old file as it was
-        sheet::writeFile(path, ext == ".PDF" ? sheetPdf(contents, letter) : sheet::html(contents), labelFile);
+        sheet::writeFile(path, ext == ".PDF" ? sheetPdf(contents, letter) : sheet::html(contents), own);
     } catch (const std::exception& e) {
         return e.what();
     }
     return {};
+}
+
+sheet::ProgramFiles programFiles(const std::filesystem::path& programDir, const std::filesystem::path& historyFile,
+                                 const std::filesystem::path& labelFile) {
+    return {labelFile, programDir, pathFromQt(QCoreApplication::applicationFilePath()), historyFile};
 }
 
 std::string sheetDate() {
@@ -454,9 +462,12 @@ int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
             return 0;
         }
         const sheet::Contents contents = sheet::contentsFor(command, sheetDate());
+        // the history's file as the window would use it
+        const std::filesystem::path dir = pathFromQt(QCoreApplication::applicationDirPath());
+        const sheet::ProgramFiles own =
+            programFiles(dir, HistoryFilePath(Settings(dir / "Zelmor.ini"), dir), PathFromText(command.labels));
         // the name exactly as given, byte for byte
-        const std::string failure =
-            writeSheet(contents, PathFromText(command.output), PathFromText(command.labels), command.letter);
+        const std::string failure = writeSheet(contents, PathFromText(command.output), own, command.letter);
         if (!failure.empty()) {
             err << "zelmor: " << TextForMessage(failure, 1000) << "\n";
             return 2;

@@ -26,7 +26,12 @@ std::string sheetPdf(const sheet::Contents& contents, bool letter);
 // all (sheet::writeFile); the message when it cannot, an empty text when
 // written.
 std::string writeSheet(const sheet::Contents& contents, const std::filesystem::path& path,
-                       const std::filesystem::path& labelFile, bool letter);
+                       const sheet::ProgramFiles& own, bool letter);
+
+// The program's own files for sheet::writeFile: those of the program folder
+// and the running program, the history file and the label file in use.
+sheet::ProgramFiles programFiles(const std::filesystem::path& programDir, const std::filesystem::path& historyFile,
+                                 const std::filesystem::path& labelFile);
 
 // zelmor --sheet ...: needs a QGuiApplication; returns the exit status.
 int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -10,6 +10,7 @@
 #include "ui/overview_window.h"
 #include "ui/qt_platform.h"
 #include "ui/theme.h"
+#include "tests/unit/links.h"
 
 #include <QApplication>
 #include <QDate>
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace zelmor;
@@ -269,12 +271,23 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
     // the label file itself (or a link to it): refused, and the file is kept
     const QString labels = QString::fromStdString(form_->LabelFileName);
-    QFile::link(labels, dir_->filePath(QStringLiteral("to-labels.pdf")));
-    const QString refused = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
-    QVERIFY2(refused.contains(QStringLiteral("it leads to the label file")), qPrintable(refused));
+    // a real link: QFile::link makes a shortcut on Windows, which is a plain file
+    const std::filesystem::path root(dir_->path().toStdString());
+    if (MakeSymlink(form_->LabelFileName, root / "to-labels.pdf")) {
+        const QString refused = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
+        QVERIFY2(refused.contains(QStringLiteral("it leads to the label file")), qPrintable(refused));
+    }
     QFile kept(labels);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("; Sample label file"));
+    // a second name of the program folder's settings file: refused by identity
+    std::ofstream(root / "Zelmor.ini", std::ios::binary) << "[Software]\r\n";
+    std::filesystem::create_hard_link(root / "Zelmor.ini", root / "settings.pdf");
+    const QString own = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("settings.pdf")));
+    QVERIFY2(own.contains(QStringLiteral("it is the settings file")), qPrintable(own));
+    QFile settings(dir_->filePath(QStringLiteral("Zelmor.ini")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), QByteArray("[Software]\r\n"));
 }
 
 // File > Export sheet opens its dialog on MODULE-DATE.pdf in the folder a

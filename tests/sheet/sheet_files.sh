@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# zelmor --sheet -o OUT where OUT is no place for a sheet: a link to the
-# label file, the label file itself (or a second name of it), a pipe, a
-# device, a folder, or a link to one of them. Each is refused with its
-# reason and exit status 2, and every file stays as it was. A link to a
-# plain file is written through, and names that are no UTF-8 are written
-# exactly as given.
+# zelmor --sheet -o OUT where OUT is no place for a sheet: a link (to the
+# label file, to one of the program's files, to any file), the label file
+# itself, a second name of one of the program's own files (from-rpk.txt,
+# Zelmor.ini, the history and its journal, the program), a pipe, a device, a
+# folder. Each is refused with its reason and exit status 2, and every file
+# stays as it was. Names that are no UTF-8 are written exactly as given. The
+# program runs from this folder, so that its folder's files are these.
 set -u
-zelmor=$1
 labels=$2
 dir=$(mktemp -d)
 err=$(mktemp)
 trap 'rm -rf "$dir" "$err"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 export XDG_RUNTIME_DIR=$dir
+cp "$1" "$dir/zelmor"
+zelmor=$dir/zelmor
 cd "$dir" || exit 1
 cp "$labels" labels.xpl
+printf '0A1B\r\nPN1\r\nCU\r\n' >from-rpk.txt
+printf '[Software]\r\nHistory-file=records/h.sqlite\r\n' >Zelmor.ini
+mkdir records
+printf 'SQLite format 3\0' >records/h.sqlite
+printf 'wal' >records/h.sqlite-wal
 
 # every file with its kind and contents, to compare before and after
-state() { find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %i' ; md5sum labels.* 2>/dev/null; }
+state() { find . -print0 | sort -z | xargs -0 stat -c '%n %F %s %i' ; find . -type f ! -name zelmor -print0 | sort -z | xargs -0 md5sum; }
 refused() {  # OUT REASON: exit status 2, the reason named, nothing changed
   local out=$1 reason=$2 before after
   before=$(state)
@@ -40,23 +47,40 @@ refused hard-labels.pdf "it is the label file"
 mkfifo pipe.pdf
 ln -s pipe.pdf to-pipe.html
 refused pipe.pdf "it is not a regular file"
-refused to-pipe.html "it is not a regular file"
+refused to-pipe.html "it is a symbolic link, and files are not written through links"
 [ -p pipe.pdf ] || fail "the pipe is no longer a pipe"
 
 # a device: one made here as root, else the system's own (which only root could replace)
 if mknod null.pdf c 1 3 2>/dev/null; then device=null.pdf; else device=/dev/null; fi
 ln -s "$device" to-device.pdf
-refused to-device.pdf "it is not a regular file"
+refused to-device.pdf "it is a symbolic link, and files are not written through links"
 [ -c "$device" ] || fail "the device is no longer a device"
 mkdir folder.pdf
 refused folder.pdf "it is not a regular file"
 
-# a link to a plain file: written through, the link stays a link
+# the program's own files, whatever name reaches them
+ln -s from-rpk.txt to-exchange.pdf
+refused to-exchange.pdf "it leads to the exchange file $dir/from-rpk.txt"
+ln -s Zelmor.ini to-settings.html
+refused to-settings.html "it leads to the settings file $dir/Zelmor.ini"
+ln -s records/h.sqlite-wal to-wal.pdf
+refused to-wal.pdf "it leads to a journal file of the history $dir/records/h.sqlite-wal"
+ln Zelmor.ini hard-settings.pdf
+refused hard-settings.pdf "it is the settings file $dir/Zelmor.ini"
+mkdir -p sub
+refused sub/../hard-settings.pdf "it is the settings file $dir/Zelmor.ini"
+ln records/h.sqlite hard-history.html
+refused hard-history.html "it is the history file $dir/records/h.sqlite"
+ln zelmor hard-program.pdf
+refused hard-program.pdf "it is the program $dir/zelmor"
+
+# a link to any other file, or to none: never written through
 echo old >target.pdf
 ln -s target.pdf to-target.pdf
-"$zelmor" --sheet 031005210580 --labels labels.xpl -o to-target.pdf || fail "through a link: exit status $?"
-[ -L to-target.pdf ] || fail "the link was replaced"
-head -c 5 target.pdf | grep -q '%PDF-' || fail "the file behind the link holds no PDF"
+refused to-target.pdf "it is a symbolic link, and files are not written through links"
+ln -s nowhere.pdf to-nowhere.pdf
+refused to-nowhere.pdf "it is a symbolic link, and files are not written through links"
+[ -e nowhere.pdf ] && fail "the dangling link's target was made"
 
 # names that are no UTF-8, byte for byte: two of them are two files
 "$zelmor" --sheet 031005210580 --labels labels.xpl -o $'\xff-sheet.html' || fail "a name of byte FF: exit status $?"

@@ -1,10 +1,12 @@
 #include "core/file_io.h"
 #include "core/line_source.h"
+#include "tests/unit/links.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #ifndef _WIN32
@@ -47,17 +49,69 @@ class FileIo : public ::testing::Test {
     fs::path dir_;
 };
 
-// A settings file shared through a link goes on being the one in use.
-TEST_F(FileIo, WritesThroughASymbolicLink) {
+// Nothing is written through a link: in a shared folder a link may lead to
+// another user's file, the label file or the history. Refused, the link
+// stays and its file is untouched; or (the exchange file, which the host
+// owns by name) the link itself is replaced by a file.
+TEST_F(FileIo, NeverWritesThroughALink) {
+    struct Row {
+        const char* name;
+        AtLink atLink;
+        const char* target;  // what the link names, from the folder; "shared" is a folder
+        bool junction;       // a Windows junction to the folder "shared"
+    };
+    const Row rows[] = {
+        {"a link to a file, refused", AtLink::Refuse, "labels.xpl", false},
+        {"a link to a file, replaced", AtLink::Replace, "labels.xpl", false},
+        {"a dangling link, refused", AtLink::Refuse, "none/nowhere.txt", false},
+        {"a dangling link, replaced", AtLink::Replace, "none/nowhere.txt", false},
+        {"a link to a folder, replaced", AtLink::Replace, "shared", false},
+        {"a junction, refused", AtLink::Refuse, "shared", true},
+        {"a junction, replaced", AtLink::Replace, "shared", true},
+    };
+    const fs::path name = dir_ / "from-rpk.txt";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "shared");
+        write(dir_ / "labels.xpl", "LC,00,0,Heater on\r\n");
+        write(dir_ / "shared/Zelmor.ini", "[Software]\r\n");
+        const bool made = row.junction ? MakeJunction(dir_ / "shared", name) : MakeSymlink(row.target, name);
+        if (!made) {
+            // Windows' links need developer mode, and Wine makes neither kind
+            std::cout << "skipped, the system made no " << (row.junction ? "junction" : "symbolic link") << ": "
+                      << row.name << "\n";
+            continue;
+        }
+        if (row.atLink == AtLink::Refuse) {
+            EXPECT_EQ(failure([&] { WriteFileAtomic(name, "new"); }),
+                      "Cannot write " + name.string() + ": it is a symbolic link, and files are not written through links");
+            EXPECT_TRUE(fs::is_symlink(name) || row.junction);
+        } else {
+            EXPECT_TRUE(WriteFileAtomic(name, "new", AtLink::Replace));
+            EXPECT_FALSE(fs::is_symlink(fs::symlink_status(name)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+            EXPECT_EQ(read(name), "new");
+        }
+        EXPECT_EQ(read(dir_ / "labels.xpl"), "LC,00,0,Heater on\r\n");
+        EXPECT_EQ(read(dir_ / "shared/Zelmor.ini"), "[Software]\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "shared"), {}), 1);
+        EXPECT_FALSE(fs::exists(dir_ / "none"));
+    }
+}
+
+// A link to a pipe is replaced like any link; the pipe is never opened, so
+// nothing waits for a reader.
+TEST_F(FileIo, ReplacesALinkToAPipeWithoutOpeningIt) {
 #ifdef _WIN32
-    GTEST_SKIP() << "MinGW's standard library makes no symbolic links on Windows";
+    GTEST_SKIP() << "Windows keeps no FIFO among the files of a folder";
+#else
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir_ / "from-rpk.txt");
+    EXPECT_TRUE(WriteFileAtomic(dir_ / "from-rpk.txt", "new", AtLink::Replace));
+    EXPECT_EQ(read(dir_ / "from-rpk.txt"), "new");
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
 #endif
-    fs::create_directory(dir_ / "shared");
-    write(dir_ / "shared/Zelmor.ini", "old");
-    fs::create_symlink("shared/Zelmor.ini", dir_ / "Zelmor.ini");
-    WriteFileAtomic(dir_ / "Zelmor.ini", "new");
-    EXPECT_TRUE(fs::is_symlink(dir_ / "Zelmor.ini"));
-    EXPECT_EQ(read(dir_ / "shared/Zelmor.ini"), "new");
 }
 
 TEST_F(FileIo, KeepsThePermissions) {

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "tests/unit/links.h"
 #include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ TEST_F(SettingsFile, LastDirWithLineEndKeepsTheOldValue) {
         {"CR LF injects a key", "/a\r\nScreen-x=999/", "/old/"},
         {"lone LF", "/a\nOEM-dir=../x/", "/old/"},
         {"lone CR", "/a\rb/", "/old/"},
+        {"other control character", "/a\x1A\x1B\x7F/", "/old/"},
+        {"tab inside", "/a\tb/", "/a\tb/"},
     };
     for (const LastDirRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -53,6 +56,28 @@ TEST_F(SettingsFile, LastDirWithLineEndKeepsTheOldValue) {
         EXPECT_EQ(reread.readInteger("Software", "Screen-x", 0), 5);
         EXPECT_EQ(reread.readString("Software", "OEM-dir", "missing"), "missing");
     }
+}
+
+// A settings file that is a link (to a file shared with another user, or
+// to any file of theirs) is never written through; the link and its file
+// stay as they were and the save says why.
+TEST_F(SettingsFile, ALinkIsNotWrittenThrough) {
+    const std::filesystem::path shared = ini().parent_path() / "shared.ini";
+    std::ofstream(shared, std::ios::binary) << "[Software]\r\nScreen-x=5\r\n";
+    if (!MakeSymlink("shared.ini", ini())) GTEST_SKIP() << "the system makes no symbolic link here";
+    Settings settings(ini());
+    EXPECT_EQ(settings.readInteger("Software", "Screen-x", 0), 5);
+    settings.writeInteger("Software", "Screen-x", 7);
+    try {
+        settings.save();
+        ADD_FAILURE() << "written through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write " + ini().string() +
+                                             ": it is a symbolic link, and files are not written through links");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(ini()));
+    std::ifstream in(shared, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Software]\r\nScreen-x=5\r\n");
 }
 
 TEST_F(SettingsFile, OtherSectionsAndCommentsStay) {
@@ -137,6 +162,9 @@ TEST_F(SettingsFile, IntegersAreTheLeadingNumber) {
         {"negative", "-5", -5},
         {"no number", "left", 200},
         {"bare x is no hexadecimal", "x96", 200},
+        {"a comment right after it", "150;left", 150},
+        {"letters joined to the number", "-50x", 200},
+        {"hexadecimal with a stray letter", "0x96g", 200},
         {"out of range", "99999999999999999999", 200},
     };
     for (const NumberRow& row : rows) {
@@ -156,6 +184,39 @@ TEST_F(SettingsFile, UnchangedValuesLeaveTheFileAlone) {
     settings.writeString("Software", "Last-dir", settings.readString("Software", "Last-dir", ""));
     settings.save();
     EXPECT_EQ(read(), text);
+}
+
+struct RoundTripRow {
+    const char* name;
+    std::string before;
+    std::string after;  // once the values read are written back and Screen-x moves by 10
+};
+
+// Read, written back and moved as the close does: a value that reads as no
+// number is replaced whole, so nothing of it stays beside the new number;
+// a lone CR ends the line (as the platform's reader takes it too), and what
+// follows it stays as a line of its own.
+TEST_F(SettingsFile, AValueThatIsNoNumberIsReplacedWhole) {
+    const RoundTripRow rows[] = {
+        // found by the settings fuzzer: "-57x" was written, the "x" kept beside the new number
+        {"letters joined to the number, then a lone CR", "[Software]\r\nScreen-x=-50x\re\r\nScreen-y=5\r\n",
+         "[Software]\r\nScreen-x=210\re\r\nScreen-y=5\r\n"},
+        {"a comment after blanks stays", "[Software]\r\nScreen-x=150 ; left\r\nScreen-y=5\r\n",
+         "[Software]\r\nScreen-x=160 ; left\r\nScreen-y=5\r\n"},
+        {"a sign alone", "[Software]\nScreen-x=-\nScreen-y=5\n", "[Software]\nScreen-x=210\nScreen-y=5\n"},
+    };
+    for (const RoundTripRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        write(row.before);
+        Settings settings(ini());
+        const int x = settings.readInteger("Software", "Screen-x", 200);
+        settings.writeInteger("Software", "Screen-x", x);
+        settings.writeInteger("Software", "Screen-y", settings.readInteger("Software", "Screen-y", 320));
+        settings.writeInteger("Software", "Screen-x", x + 10);
+        settings.save();
+        EXPECT_EQ(read(), row.after);
+        EXPECT_EQ(Settings(ini()).readInteger("Software", "Screen-x", 0), x + 10);
+    }
 }
 
 // A file that cannot be read whole is not replaced by the defaults.

@@ -91,6 +91,9 @@ TEST(ShortListReader, WeightThatIsNoNumberThrows) {
         {"letters for a weight", "+1 First\r\n+two Second\r\n", "'two' is not a valid integer value"},
         {"blank right after the first character, even without +", "+1 First\r\na b\r\n",
          "'' is not a valid integer value"},
+        // the first character is never part of the number, a blank neither
+        {"blank as the first character", "+1 First\r\n +4\r\n", "'' is not a valid integer value"},
+        {"blank as the first character, with a text", "+1 First\r\n +4 Light\r\n", "'' is not a valid integer value"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

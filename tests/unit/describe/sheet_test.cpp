@@ -4,11 +4,13 @@
 
 #include "core/native_file.h"
 #include "describe/companion_view.h"
+#include "tests/unit/links.h"
 #include "tests/unit/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -25,6 +27,12 @@ sheet::Contents sampleContents(const std::string& coding, const std::string& rec
     const CodingDescription before = companion::describe(received, kUnit);
     return sheet::contents({module, "Labels/PN12345.xpl", "2026-12-16"}, overview::build(now, &before),
                            overview::changesText(before, now));
+}
+
+sheet::ProgramFiles withLabels(const fs::path& labelFile) {
+    sheet::ProgramFiles own;
+    own.labelFile = labelFile;
+    return own;
 }
 
 std::string readAll(const fs::path& path) {
@@ -114,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SheetFile, IsWrittenAndReplaced) {
     ScratchDir dir;
     const fs::path out = dir.path() / "s.html";
-    sheet::writeFile(out, "one", kUnit);
-    sheet::writeFile(out, "two", kUnit);
+    sheet::writeFile(out, "one", withLabels(kUnit));
+    sheet::writeFile(out, "two", withLabels(kUnit));
     EXPECT_EQ(readAll(out), "two");
 }
 
@@ -124,7 +132,7 @@ TEST(SheetFile, TheLabelFileIsRefused) {
     const fs::path labels = dir.path() / "l.xpl";
     std::ofstream(labels, std::ios::binary) << "LC,00,0,Heater on\n";
     try {
-        sheet::writeFile(labels, "sheet", labels);
+        sheet::writeFile(labels, "sheet", withLabels(labels));
         FAIL() << "the label file was written";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("it is the label file"), std::string::npos) << e.what();
@@ -136,12 +144,87 @@ TEST(SheetFile, AFolderIsRefused) {
     ScratchDir dir;
     fs::create_directory(dir.path() / "s.pdf");
     try {
-        sheet::writeFile(dir.path() / "s.pdf", "sheet", kUnit);
+        sheet::writeFile(dir.path() / "s.pdf", "sheet", withLabels(kUnit));
         FAIL() << "a folder was written";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("it is not a regular file"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(fs::is_directory(dir.path() / "s.pdf"));
+}
+
+// The program's own files are known by identity, not by name: a second name
+// (a hard link), a path through "..", a link to one. Each is refused naming
+// the file, and every file stays as it was; links are never written through.
+TEST(SheetFile, TheProgramsOwnFilesAreRefusedWhateverNameReachesThem) {
+    ScratchDir dir;
+    const fs::path prog = dir.path() / "prog";
+    fs::create_directories(prog / "Labels");
+    fs::create_directories(dir.path() / "out/sub");
+    sheet::ProgramFiles own;
+    own.programDir = prog;
+    own.labelFile = prog / "Labels/l.xpl";
+    own.programFile = prog / "zelmor.exe";
+    own.historyFile = prog / "Zelmor-history.sqlite";
+    const char* files[] = {"Labels/l.xpl", "zelmor.exe", "from-rpk.txt", "Zelmor.ini", "Zelmor-history.sqlite",
+                           "Zelmor-history.sqlite-wal"};
+    for (const char* name : files) std::ofstream(prog / name, std::ios::binary) << name;
+    struct Row {
+        const char* name;
+        const char* of;  // the program's file it reaches
+        enum { Hard, Dots, Link } how;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a second name of the exchange file", "from-rpk.txt", Row::Hard, "it is the exchange file "},
+        {"a second name of the settings file", "Zelmor.ini", Row::Hard, "it is the settings file "},
+        {"a second name of the program", "zelmor.exe", Row::Hard, "it is the program "},
+        {"a second name of the history", "Zelmor-history.sqlite", Row::Hard, "it is the history file "},
+        {"the label file through ..", "Labels/l.xpl", Row::Dots, "it is the label file "},
+        {"the settings file through ..", "Zelmor.ini", Row::Dots, "it is the settings file "},
+        {"a link to the exchange file", "from-rpk.txt", Row::Link, "it leads to the exchange file "},
+        {"a link to the history's journal", "Zelmor-history.sqlite-wal", Row::Link,
+         "it leads to a journal file of the history "},
+        {"a link to the label file", "Labels/l.xpl", Row::Link, "it leads to the label file "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = prog / row.of;
+        fs::path out = dir.path() / "out/s.pdf";
+        fs::remove(out);
+        std::error_code ec;
+        if (row.how == Row::Hard) fs::create_hard_link(file, out, ec);
+        if (row.how == Row::Link && !MakeSymlink(file, out)) {
+            std::cout << "skipped, the system made no symbolic link: " << row.name << "\n";
+            continue;
+        }
+        if (row.how == Row::Dots) out = dir.path() / "out/sub/../../prog" / row.of;
+        ASSERT_FALSE(ec) << ec.message();
+        try {
+            sheet::writeFile(out, "sheet", own);
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write " + out.string() + ": " + row.reason + file.string());
+        }
+        for (const char* name : files) EXPECT_EQ(readAll(prog / name), name) << name;
+    }
+    // a link to any other file is refused too, and so is one that leads nowhere
+    std::ofstream(dir.path() / "out/other.pdf") << "other";
+    for (const char* target : {"other.pdf", "nowhere.pdf"}) {
+        const fs::path out = dir.path() / "out" / (std::string("to-") + target);
+        if (!MakeSymlink(target, out)) continue;
+        try {
+            sheet::writeFile(out, "sheet", own);
+            ADD_FAILURE() << "written through a link to " << target;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot write " + out.string() + ": it is a symbolic link, and files are not written through links");
+        }
+    }
+    EXPECT_EQ(readAll(dir.path() / "out/other.pdf"), "other");
+    EXPECT_FALSE(fs::exists(dir.path() / "out/nowhere.pdf"));
+    // a new file of a name of its own is written
+    sheet::writeFile(dir.path() / "out/new.pdf", "sheet", own);
+    EXPECT_EQ(readAll(dir.path() / "out/new.pdf"), "sheet");
 }
 
 }  // namespace
