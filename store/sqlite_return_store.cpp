@@ -95,6 +95,28 @@ std::string said(const fs::path& path, const std::string& what) {
     return "History file " + path.string() + ": " + what;
 }
 
+// What tells a change of a file read as it is: its size, its time of
+// change, and whether the side files of a writing editor are there.
+std::string state(const fs::path& path) {
+    std::string text;
+#ifndef _WIN32
+    for (const char* side : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        const std::string p = path.string() + side;
+        if (::stat(p.c_str(), &st) == 0)
+            text += std::to_string(st.st_size) + "." + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec) + ";";
+        else
+            text += "-;";
+    }
+#else
+    std::error_code ec;
+    for (const char* side : {"", "-wal", "-shm"})
+        text += std::to_string(fs::exists(path.string() + side, ec)) + ";";
+#endif
+    return text;
+}
+
 SqliteReturnStore::FileId identity(const fs::path& path) {
     SqliteReturnStore::FileId id;
 #ifndef _WIN32
@@ -480,7 +502,10 @@ std::string SqliteReturnStore::failure(const std::string& doing, int rc) const {
 }
 
 bool SqliteReturnStore::replaced() const {
-    return !(identity(path_) == id_);
+    if (!(identity(path_) == id_)) return true;
+    // a file read as it is may not change under the connection: written by
+    // an editor since, it is to be opened again
+    return immutable_ && state(path_) != state_;
 }
 
 std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::path& path) {
@@ -493,6 +518,8 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::p
     if (fs::file_size(path, ec) == 0 && !ec) {
         // no database yet: nothing to read, and SQLite is not asked
         store->empty_ = true;
+        store->immutable_ = true;
+        store->state_ = state(path);
         return store;
     }
     const char* why = nullptr;
@@ -514,6 +541,8 @@ std::unique_ptr<SqliteReturnStore> SqliteReturnStore::openForReading(const fs::p
     const bool sharedFirst = sideFiles();
     for (int attempt = 0;; ++attempt) {
         const bool shared = attempt == 0 ? sharedFirst : !sharedFirst;
+        store->immutable_ = !shared;
+        store->state_ = state(path);
         try {
             if (store->db_) sqlite().close_v2(store->db_);
             store->db_ = nullptr;

@@ -73,6 +73,8 @@ class SqliteReturnStore final : public ReturnStore {
     FileId id_;
     FileId walId_, shmId_;  // the journal's side files of the last record
     bool readOnly_ = false;
+    bool immutable_ = false;  // read as it is (or empty), without locks: it must not change meanwhile
+    std::string state_;       // the file as it was then
     bool empty_ = false;  // opened for reading with no table yet
     bool indexed_ = false;  // the indexes of the filters are there
     std::string notice_;

@@ -356,6 +356,31 @@ TEST(SqliteReturnStore, ViewingWritesNothing) {
     EXPECT_EQ(writer->count(), 3);
 }
 
+// A file read as it is, without locks, is seen to be written since: the
+// listing is then to be opened again, and then shows the new record.
+TEST(SqliteReturnStore, ReaderSeesTheFileWrittenSince) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "h.sqlite";
+    writeBytes(file, "");
+    auto empty = SqliteReturnStore::open(file, true);
+    {
+        auto writer = SqliteReturnStore::open(file);
+        ReturnRecord r = record("A", "01");
+        writer->add(r);
+    }
+    EXPECT_TRUE(empty->replaced());
+    auto reader = SqliteReturnStore::open(file, true);
+    EXPECT_EQ(reader->count(), 1);
+    EXPECT_FALSE(reader->replaced());
+    {
+        auto writer = SqliteReturnStore::open(file);
+        ReturnRecord r = record("A", "02");
+        writer->add(r);
+    }
+    EXPECT_TRUE(reader->replaced());
+    EXPECT_EQ(SqliteReturnStore::open(file, true)->count(), 2);
+}
+
 // Only a regular file is a history: a link, a pipe or a device in its place
 // (or in place of its journal) is refused before SQLite opens anything.
 TEST(SqliteReturnStore, OnlyRegularFiles) {
