@@ -1,6 +1,8 @@
 // The history of returns: a return with the history on against the same
-// return with it off (headless model, real files), and the History window
-// opened on a file of 100,000 records (offscreen, up to its first paint).
+// return with it off (headless model, real files), the History window
+// opened on a file of 100,000 records (offscreen, up to its first paint),
+// and a file of 1,000,000 records: `zelmor --history` over it (time and
+// peak memory of the program) and a keystroke in the window's filters.
 #include "bench/fixtures.h"
 #include "bench/results.h"
 #include "form/overview_edits.h"
@@ -16,8 +18,18 @@
 #include <QFont>
 #include <QTableView>
 
+#include <QLineEdit>
+
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include <chrono>
 #include <ctime>
@@ -130,9 +142,10 @@ struct Window {
 
 Window* gWindow = nullptr;
 int gListed = 0;
+std::int64_t gTotal = 0;
 
 // A new History window each time, listed, shown and painted, as View >
-// History opens it: this module's returns, every record a row.
+// History opens it: this module's returns, the first page of them.
 void openHistory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -142,20 +155,148 @@ void openHistory(benchmark::State& state) {
         Window::settle();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         gListed = w->model().rowCount();
+        gTotal = w->model().total();
         delete w;
     }
-    if (gListed != kRecords) state.SkipWithError(("listed " + std::to_string(gListed) + " rows").c_str());
+    // a page of rows held, all of them counted
+    if (gListed != static_cast<int>(zelmor::kListingPage) || gTotal != kRecords)
+        state.SkipWithError(("listed " + std::to_string(gListed) + " rows of " + std::to_string(gTotal)).c_str());
+}
+
+// ---- a million returns
+
+constexpr int kMillion = 1000000;
+
+// A million returns of 500 modules over a year, in a file of the earlier
+// version (no mark, no filter indexes); opened for writing once, as the
+// first return to it would, it gains them. Returns the seconds that took.
+double fillMillion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE returns (id INTEGER PRIMARY KEY, time TEXT NOT NULL,"
+                 " id1 TEXT NOT NULL, id2 TEXT NOT NULL, window_tag TEXT NOT NULL, label_file TEXT NOT NULL,"
+                 " label_sha256 TEXT NOT NULL, received TEXT NOT NULL, returned TEXT NOT NULL, changes TEXT NOT NULL);"
+                 "CREATE INDEX returns_module ON returns (id1, id2); PRAGMA user_version = 1; BEGIN",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO returns (time, id1, id2, window_tag, label_file, label_sha256, received, returned,"
+                       " changes) VALUES (?1, ?2, ?3, '', 'labels.xpl', ?4, ?5, ?6, ?7)",
+                       -1, &insert, nullptr);
+    const std::string sha(64, 'a');
+    const std::string received = zb::Coding(40, 1);
+    static const char* labels[] = {"Heater on", "Mirror fold", "Region Asia", "Seat memory", "Rain sensor",
+                                   "Auto lock", "Fog lamps", "Trailer hitch"};
+    char text[160];
+    for (int n = 0; n < kMillion; ++n) {
+        const long long at = 1767225600LL + static_cast<long long>(n) * 31;  // from 2026-01-01, every 31 s
+        const std::time_t t = static_cast<std::time_t>(at);
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char time[32];
+        std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        const std::string id1 = n % 500 == 0 ? std::string(zb::kPartNumber) : "PN" + std::to_string(20000 + n % 500);
+        const std::string returned = zb::Coding(40, static_cast<unsigned>(n + 7));
+        std::snprintf(text, sizeof text, "byte %d bit %d \"%s\": off -> on\n", n % 40, n % 8, labels[n % 8]);
+        sqlite3_bind_text(insert, 1, time, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, id1.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, zb::kModuleName, -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 4, sha.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, received.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, returned.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, text, -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const auto begin = std::chrono::steady_clock::now();
+    zelmor::SqliteReturnStore::open(file);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+struct Run {
+    double seconds = -1;
+    long peakKb = -1;
+    int status = -1;
+};
+
+// The program as a user starts it, its output thrown away.
+Run runProgram(const fs::path& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string name = program.string();
+    argv.push_back(name.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        execv(name.c_str(), argv.data());
+        _exit(127);
+    }
+    Run run;
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        run.peakKb = usage.ru_maxrss;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
+
+// The median time and the largest peak of a few runs.
+Run medianRun(const fs::path& program, const std::vector<std::string>& args, int runs) {
+    std::vector<Run> all;
+    for (int i = 0; i < runs; ++i) all.push_back(runProgram(program, args));
+    std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    Run median = all[all.size() / 2];
+    for (const Run& r : all) {
+        median.peakKb = std::max(median.peakKb, r.peakKb);
+        if (r.status != 0) median.status = r.status;
+    }
+    return median;
+}
+
+// Each keystroke of typing words into the three filter boxes of a History
+// window listing all modules, from the key to the list shown again.
+std::vector<double> filterKeystrokes(zelmor::ui::HistoryWindow& w) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    const char* words[3][2] = {{"pn20042", "controller"}, {"2026-05-12", "2026-1"}, {"mirror fold", "trailer hatch"}};
+    for (int k = 0; k < 3; ++k)
+        for (const char* word : words[k]) {
+            const QString text = QString::fromLatin1(word);
+            for (int n = 1; n <= text.size(); ++n) {
+                const auto begin = Clock::now();
+                w.filterBox(k)->setText(text.left(n));
+                Window::settle();
+                ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+                std::printf("keystroke %d \"%s\": %.1f ms, %lld listed\n", k, qPrintable(text.left(n)), ms.back(),
+                            static_cast<long long>(w.model().total()));
+            }
+            w.filterBox(k)->clear();
+            Window::settle();
+        }
+    return ms;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string rowsPath;
+    std::string rowsPath, programPath;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--rows=", 0) == 0)
             rowsPath = a.substr(7);
+        else if (a.rfind("--program=", 0) == 0)
+            programPath = a.substr(10);
         else
             args.push_back(argv[i]);
     }
@@ -210,5 +351,51 @@ int main(int argc, char** argv) {
     rows.row("History", "History window opened on 100,000 records, listed and painted", zb::Duration(open), "", "",
              "< 100 ms", zb::Verdict(open >= 0 && open < 100e6));
     for (const std::string& failure : collector.failures()) rows.note("benchmark failed: " + failure);
+
+    // a million returns, next to a copy of the program: --history reads the file beside it
+    zb::ScratchDir million("zelmor-bench-history-1m");
+    zb::WriteControllerLabels(million.path());
+    const double upgrade = fillMillion(million.path() / zelmor::kDefaultHistoryFile);
+    rows.note("a file of 1,000,000 returns of the earlier version took " + zb::Fixed(upgrade, 1) +
+              " s at its first write to gain its mark and the filters' indexes");
+    if (!programPath.empty()) {
+        const fs::path program = million.path() / "zelmor";
+        fs::copy_file(programPath, program, fs::copy_options::overwrite_existing);
+        for (const char* format : {"text", "csv"}) {
+            const Run run = medianRun(program, {"--history", "--format", format}, quick() ? 1 : 3);
+            const bool met = run.status == 0 && run.seconds >= 0 && run.seconds <= 5 && run.peakKb <= 100 * 1024;
+            rows.row("History", std::string("zelmor --history --format ") + format + " over 1,000,000 returns",
+                     zb::Fixed(run.seconds, 2) + " s, peak " + zb::Fixed(static_cast<double>(run.peakKb) / 1024, 0) +
+                         " MB" + (run.status == 0 ? "" : " (exit status " + std::to_string(run.status) + ")"),
+                     "", "", "<= 5 s, <= 100 MB", zb::Verdict(met));
+        }
+    } else {
+        rows.note("zelmor --history over 1,000,000 returns not measured: no --program=PATH given");
+    }
+    {
+        Window big(million.path());
+        auto* w = new zelmor::ui::HistoryWindow(big.window, big.form);
+        w->open();
+        w->scopeBox()->setCurrentIndex(1);
+        Window::settle();
+        const bool paged = w->model().rowCount() < 1000 && w->model().total() == kMillion;
+        std::vector<double> ms = filterKeystrokes(*w);
+        if (!quick()) {
+            const std::vector<double> again = filterKeystrokes(*w);
+            for (std::size_t i = 0; i < ms.size(); ++i) ms[i] = std::min(ms[i], again[i]);
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2], slowest = sorted.back();
+        rows.row("History",
+                 "a filter keystroke in the History window over 1,000,000 returns (" + std::to_string(ms.size()) +
+                     " keys: identification, date, change text; the slowest)",
+                 zb::Duration(slowest * 1e6) + " (median " + zb::Duration(median * 1e6) + ")", "", "", "<= 150 ms",
+                 zb::Verdict(paged && slowest <= 150));
+        if (!paged)
+            rows.note("the History window held " + std::to_string(w->model().rowCount()) + " rows of " +
+                      std::to_string(w->model().total()) + " when it opened on 1,000,000 returns");
+        delete w;
+    }
     return 0;
 }

@@ -72,7 +72,7 @@ if [ -x "$build/bench/bench_widgets" ]; then
   step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv"
 fi
 if [ -x "$build/bench/bench_history" ]; then
-  step history "$build/bench/bench_history" --rows="$out/history.tsv"
+  step history "$build/bench/bench_history" --rows="$out/history.tsv" --program="$build/zelmor"
 fi
 
 # the Windows program's start-up under Wine, when make build-windows has built it

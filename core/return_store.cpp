@@ -2,15 +2,29 @@
 
 #include "core/native_file.h"
 #include "core/settings.h"
+#include "core/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace zelmor {
 
-std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir) {
-    const std::string name = settings.readString("Software", "History-file", kDefaultHistoryFile);
+std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir,
+                                      std::string* refused) {
+    const std::string name = settings.readText("Software", "History-file", kDefaultHistoryFile);
     if (name.empty()) return {};
+    // a ".." between folders of either kind ("/" or "\\", as the host's names have them)
+    for (std::size_t at = 0; at <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("/\\", at), name.size());
+        if (name.compare(at, end - at, "..") == 0) {
+            if (refused)
+                *refused = "History-file=" + TextForMessage(name) +
+                           " in Zelmor.ini is refused: a \"..\" in it leads out of the program's folder";
+            return {};
+        }
+        at = end + 1;
+    }
     const std::filesystem::path path = PathFromText(name);
     return path.is_absolute() ? path : programDir / path;
 }

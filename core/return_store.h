@@ -47,16 +47,37 @@ struct ReturnStoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Where a listing goes on: the part it is in (this module's returns, then
+// the others') and the id its next row is older than.
+struct ReturnCursor {
+    int part = 0;
+    std::int64_t before = INT64_MAX;
+    bool end = false;  // nothing is left
+};
+
+// Some rows of a listing, in its order, and where the listing goes on.
+struct ReturnPage {
+    std::vector<ReturnRecord> records;
+    ReturnCursor next;
+};
+
+// The rows a listing reads at a time, in the window and the driver alike.
+inline constexpr std::size_t kListingPage = 200;
+
 class ReturnStore {
   public:
     virtual ~ReturnStore() = default;
     // Adds the record in a transaction of its own and sets its id. Throws
-    // ReturnStoreError (read-only, locked, damaged, disk full ...).
+    // ReturnStoreError (read-only, locked, damaged, disk full, the file
+    // deleted or replaced since it was opened ...).
     virtual void add(ReturnRecord& record) = 0;
-    // The ids of the rows a listing shows, in its order.
-    virtual std::vector<std::int64_t> find(const ReturnQuery& query) = 0;
-    // The records of these ids, in the same order (an id not found is left out).
-    virtual std::vector<ReturnRecord> get(const std::vector<std::int64_t>& ids) = 0;
+    // At most `limit` rows of the listing from `from` on.
+    virtual ReturnPage page(const ReturnQuery& query, const ReturnCursor& from, std::size_t limit) = 0;
+    // Every row of the listing in its order, one at a time: a listing of any
+    // length holds one record in memory.
+    virtual void each(const ReturnQuery& query, const std::function<void(const ReturnRecord&)>& row) = 0;
+    // The rows of the listing.
+    virtual std::int64_t count(const ReturnQuery& query) = 0;
     // Every record of the file.
     virtual std::int64_t count() = 0;
     // The id of the newest record, 0 when there is none: a quick way to
@@ -67,14 +88,23 @@ class ReturnStore {
     // What the user should know about this file (written by a newer editor,
     // read-only ...); empty when nothing.
     virtual std::string notice() const = 0;
+    // The path no longer names the file that was opened (deleted, or
+    // another file put in its place).
+    virtual bool replaced() const = 0;
 };
 
-// Opens (creating when missing) the history file at the path; throws ReturnStoreError.
-using ReturnStoreOpener = std::function<std::unique_ptr<ReturnStore>(const std::filesystem::path&)>;
+// Opens the history file at the path; throws ReturnStoreError. For writing a
+// missing file is made; for reading nothing is ever written.
+using ReturnStoreOpener =
+    std::function<std::unique_ptr<ReturnStore>(const std::filesystem::path&, bool forReading)>;
 
-// The history file `History-file=` of [Software] names, under the program
-// directory when relative; Zelmor-history.sqlite by default; empty: no history.
-std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir);
+// The history file `History-file=` of [Software] names (read as the settings
+// file reads a text: "" in quotes, a "; comment" after it left out), under the
+// program directory when relative; Zelmor-history.sqlite by default; empty:
+// no history. A name with a ".." among its parts would lead out of the
+// program directory: it is refused, `refused` says so and the path is empty.
+std::filesystem::path HistoryFilePath(const Settings& settings, const std::filesystem::path& programDir,
+                                      std::string* refused = nullptr);
 inline constexpr const char* kDefaultHistoryFile = "Zelmor-history.sqlite";
 
 // Now, in UTC: "2026-12-16T17:29:42Z".

@@ -237,6 +237,22 @@ std::string Settings::readString(const std::string& section, const std::string& 
     return impl_->value(section, key).value_or(fallback);
 }
 
+std::string Settings::readText(const std::string& section, const std::string& key,
+                               const std::string& fallback) const {
+    const auto raw = impl_->value(section, key);
+    if (!raw) return fallback;
+    const std::string_view v(*raw);
+    auto isComment = [&](std::string_view rest) { return rest.empty() || rest.front() == ';' || rest.front() == '#'; };
+    if (!v.empty() && v.front() == '"') {
+        const std::size_t close = v.find('"', 1);
+        if (close != std::string_view::npos && isComment(trimmed(v.substr(close + 1))))
+            return std::string(v.substr(1, close - 1));
+    }
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if ((v[i] == ';' || v[i] == '#') && (i == 0 || isBlank(v[i - 1]))) return std::string(trimmed(v.substr(0, i)));
+    return std::string(v);
+}
+
 int Settings::readInteger(const std::string& section, const std::string& key, int fallback) const {
     const auto found = impl_->find(section, key);
     if (found.empty()) return fallback;

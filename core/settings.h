@@ -23,6 +23,10 @@ class Settings {
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    // A text as a name is written: in double quotes the text between them
+    // (`""` is empty); else up to a ";" or "#" that starts the value or
+    // follows a blank ("x.db ; mine" is "x.db"), blanks around it left out.
+    std::string readText(const std::string& section, const std::string& key, const std::string& fallback) const;
 
     void writeInteger(const std::string& section, const std::string& key, int value);
     // A value holding a line end or another control character (the tab

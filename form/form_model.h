@@ -421,9 +421,12 @@ class TFormZelmor {
     std::function<std::string(const TFormZelmor&)> ChangesForHistory;
     // From History-file= at start-up; empty: no history.
     std::filesystem::path HistoryFile;
-    // The history, opened on first use (create: a missing file is made;
-    // else none is returned for it). Null when there is none; throws
-    // ReturnStoreError when it cannot be opened.
+    // Why History-file= was refused at start-up; empty when it was not.
+    std::string HistoryFileRefused;
+    // The history, opened on first use (create: for writing, a missing file
+    // is made; else for reading, and none is returned for a missing file).
+    // Null when there is none; throws ReturnStoreError when it cannot be
+    // opened or History-file= was refused.
     ReturnStore* returnStore(bool create);
     // Records the coding just returned; a failure is said in the status bar.
     void RecordReturn();
@@ -459,7 +462,8 @@ class TFormZelmor {
     void wireHandlers();
 
     Platform& platform_;
-    std::unique_ptr<ReturnStore> returnStore_;
+    std::unique_ptr<ReturnStore> returnStore_;  // for writing, once a return is recorded
+    std::unique_ptr<ReturnStore> viewStore_;    // for reading, until then
     // ShortBitTexts holds the labels of the coding shown last; a coding with
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;

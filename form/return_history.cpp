@@ -9,17 +9,27 @@ namespace zelmor {
 namespace fs = std::filesystem;
 
 ReturnStore* TFormZelmor::returnStore(bool create) {
-    if (returnStore_) return returnStore_.get();
+    if (!HistoryFileRefused.empty()) throw ReturnStoreError(HistoryFileRefused);
     if (HistoryFile.empty() || !OpenReturnStore) return nullptr;
-    // looking at the history makes no file
+    // a file deleted or replaced since it was opened is opened again: a
+    // record goes to the file the path names now, and a listing shows it
+    if (returnStore_ && returnStore_->replaced()) returnStore_.reset();
+    if (viewStore_ && viewStore_->replaced()) viewStore_.reset();
+    if (returnStore_) return returnStore_.get();
+    if (create) {
+        viewStore_.reset();
+        returnStore_ = OpenReturnStore(HistoryFile, false);
+        return returnStore_.get();
+    }
+    // looking at the history makes no file and writes nothing
     std::error_code ec;
-    if (!create && !fs::exists(HistoryFile, ec)) return nullptr;
-    returnStore_ = OpenReturnStore(HistoryFile);
-    return returnStore_.get();
+    if (!viewStore_ && !fs::exists(fs::symlink_status(HistoryFile, ec))) return nullptr;
+    if (!viewStore_) viewStore_ = OpenReturnStore(HistoryFile, true);
+    return viewStore_.get();
 }
 
 void TFormZelmor::RecordReturn() {
-    if (HistoryFile.empty() || !OpenReturnStore) return;
+    if ((HistoryFile.empty() && HistoryFileRefused.empty()) || !OpenReturnStore) return;
     try {
         ReturnRecord r;
         r.timeUtc = UtcTimestamp();

@@ -24,7 +24,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     OemDir = settings.readString(kSection, "OEM-dir", "");
     LastDir = settings.readString(kSection, "Last-dir", "");
     ShowIntro = settings.readBool(kSection, "zelmor-intro", false);
-    HistoryFile = HistoryFilePath(settings, dir);
+    HistoryFile = HistoryFilePath(settings, dir, &HistoryFileRefused);
 
     // the whole window on the screen it opens on, not only its corner
     const ScreenArea area = platform_.availableArea(x, y);

@@ -8,8 +8,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <set>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace zelmor {
 
@@ -62,10 +63,8 @@ Request parse(const std::vector<std::string>& args) {
 }
 
 // Host arguments and label texts may hold control bytes a terminal would act on.
-std::string printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = '?';
-    return text;
+std::string printable(const std::string& text) {
+    return WithoutControls(text, "");
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -80,56 +79,80 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-void printText(const std::vector<ReturnRecord>& records, std::ostream& out) {
-    if (records.empty()) out << "no returns recorded\n";
-    for (const ReturnRecord& r : records) {
-        out << LocalTimeText(r.timeUtc) << "  " << printable(r.id1) << ' ' << printable(r.id2);
-        if (!r.windowTag.empty()) out << " (window " << printable(r.windowTag) << ')';
-        out << ": " << (r.received.empty() ? "(none)" : printable(r.received)) << " -> " << printable(r.returned)
-            << '\n';
-        if (!r.labelFile.empty()) out << "  label file " << printable(r.labelFile) << " sha256 " << r.labelSha256 << '\n';
-        for (const std::string& line : lines(r.changes)) out << "  " << printable(line) << '\n';
+// Prints one record at a time: a listing of any length holds one in memory.
+class Printer {
+  public:
+    Printer(Format format, std::ostream& out) : format_(format), out_(out) {
+        if (format_ == Format::Csv)
+            out_ << "id,time_utc,time_local,id1,id2,window,label_file,label_sha256,received,returned,changes\r\n";
+        if (format_ == Format::Json) out_ << "[";
     }
-}
+    void row(const ReturnRecord& r) {
+        switch (format_) {
+            case Format::Text:
+                text(r);
+                break;
+            case Format::Json:
+                json(r);
+                break;
+            case Format::Csv:
+                csv(r);
+                break;
+        }
+        ++rows_;
+    }
+    void end() {
+        if (format_ == Format::Text && rows_ == 0) out_ << "no returns recorded\n";
+        if (format_ == Format::Json) out_ << (rows_ == 0 ? "]\n" : "\n]\n");
+    }
 
-void printJson(const std::vector<ReturnRecord>& records, std::ostream& out) {
-    out << "[";
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const ReturnRecord& r = records[i];
-        out << (i ? ",\n " : "\n ") << "{\"id\": " << r.id << ", \"time_utc\": " << JsonString(r.timeUtc)
-            << ", \"time_local\": " << JsonString(LocalTimeText(r.timeUtc)) << ", \"id1\": " << JsonString(r.id1)
-            << ", \"id2\": " << JsonString(r.id2) << ", \"window\": " << JsonString(r.windowTag)
-            << ", \"label_file\": " << JsonString(r.labelFile) << ", \"label_sha256\": " << JsonString(r.labelSha256)
-            << ", \"received\": " << JsonString(r.received) << ", \"returned\": " << JsonString(r.returned)
-            << ", \"changes\": [";
+  private:
+    void text(const ReturnRecord& r) {
+        out_ << LocalTimeText(r.timeUtc) << "  " << printable(r.id1) << ' ' << printable(r.id2);
+        if (!r.windowTag.empty()) out_ << " (window " << printable(r.windowTag) << ')';
+        out_ << ": " << (r.received.empty() ? "(none)" : printable(r.received)) << " -> " << printable(r.returned)
+             << '\n';
+        if (!r.labelFile.empty()) out_ << "  label file " << printable(r.labelFile) << " sha256 " << r.labelSha256 << '\n';
+        for (const std::string& line : lines(r.changes)) out_ << "  " << printable(line) << '\n';
+    }
+    void json(const ReturnRecord& r) {
+        out_ << (rows_ ? ",\n " : "\n ") << "{\"id\": " << r.id << ", \"time_utc\": " << JsonString(r.timeUtc)
+             << ", \"time_local\": " << JsonString(LocalTimeText(r.timeUtc)) << ", \"id1\": " << JsonString(r.id1)
+             << ", \"id2\": " << JsonString(r.id2) << ", \"window\": " << JsonString(r.windowTag)
+             << ", \"label_file\": " << JsonString(r.labelFile) << ", \"label_sha256\": " << JsonString(r.labelSha256)
+             << ", \"received\": " << JsonString(r.received) << ", \"returned\": " << JsonString(r.returned)
+             << ", \"changes\": [";
         const auto changes = lines(r.changes);
-        for (std::size_t k = 0; k < changes.size(); ++k) out << (k ? ", " : "") << JsonString(changes[k]);
-        out << "]}";
+        for (std::size_t k = 0; k < changes.size(); ++k) out_ << (k ? ", " : "") << JsonString(changes[k]);
+        out_ << "]}";
     }
-    out << (records.empty() ? "]\n" : "\n]\n");
-}
-
-// RFC 4180: a field with a comma, quote or line end is quoted, quotes doubled.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
-void printCsv(const std::vector<ReturnRecord>& records, std::ostream& out) {
-    out << "id,time_utc,time_local,id1,id2,window,label_file,label_sha256,received,returned,changes\r\n";
-    for (const ReturnRecord& r : records) {
+    void csv(const ReturnRecord& r) {
         std::string changes;
         for (const std::string& line : lines(r.changes)) changes += (changes.empty() ? "" : "\n") + line;
-        out << r.id << ',' << csvField(r.timeUtc) << ',' << csvField(LocalTimeText(r.timeUtc)) << ','
-            << csvField(r.id1) << ',' << csvField(r.id2) << ',' << csvField(r.windowTag) << ','
-            << csvField(r.labelFile) << ',' << csvField(r.labelSha256) << ',' << csvField(r.received) << ','
-            << csvField(r.returned) << ',' << csvField(changes) << "\r\n";
+        out_ << r.id << ',' << CsvCell(r.timeUtc) << ',' << CsvCell(LocalTimeText(r.timeUtc)) << ',' << CsvCell(r.id1)
+             << ',' << CsvCell(r.id2) << ',' << CsvCell(r.windowTag) << ',' << CsvCell(r.labelFile) << ','
+             << CsvCell(r.labelSha256) << ',' << CsvCell(r.received) << ',' << CsvCell(r.returned) << ','
+             << CsvCell(changes) << "\r\n";
     }
-}
+
+    Format format_;
+    std::ostream& out_;
+    std::int64_t rows_ = 0;
+};
 
 }  // namespace
+
+std::string CsvCell(const std::string& text) {
+    // a spreadsheet runs a cell that begins so as a formula: a leading
+    // apostrophe keeps it text, as OWASP recommends against formula injection
+    std::string cell = text;
+    if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos) cell.insert(0, 1, '\'');
+    // RFC 4180: a field with a comma, quote or line end is quoted, quotes doubled
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    std::string out = "\"";
+    for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
 
 bool IsHistoryCommand(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
@@ -141,25 +164,14 @@ bool IsHistoryCommand(const std::vector<std::string>& args) {
 
 namespace {
 
-// The returns of the module the text names as the window does: both parts
-// of its identification with a blank between them, or the one part there is.
-// A part may hold blanks of its own, so each blank may be the one between
-// them; each reading is compared whole, never as a pattern.
-std::vector<std::int64_t> moduleIds(ReturnStore& store, const std::string& module) {
-    std::vector<std::pair<std::string, std::string>> readings = {{module, ""}, {"", module}};
-    // an empty part is shown without its blank
-    for (std::size_t blank = module.find(' ', 1); blank != std::string::npos && blank + 1 < module.size();
-         blank = module.find(' ', blank + 1))
-        readings.emplace_back(module.substr(0, blank), module.substr(blank + 1));
-    std::set<std::int64_t, std::greater<>> newestFirst;
-    for (const auto& [id1, id2] : readings) {
-        ReturnQuery q;
-        q.scope = ReturnQuery::Scope::Module;
-        q.id1 = id1;
-        q.id2 = id2;
-        for (const std::int64_t id : store.find(q)) newestFirst.insert(id);
-    }
-    return {newestFirst.begin(), newestFirst.end()};
+// The window names a module by both parts of its identification with a
+// blank between them, or by the one part there is. A part may hold blanks of
+// its own, so the name is compared whole, never split or taken as a pattern.
+bool namedAs(const ReturnRecord& record, const std::string& module) {
+    if (record.id1.empty()) return record.id2 == module;
+    if (record.id2.empty()) return record.id1 == module;
+    return module.size() == record.id1.size() + 1 + record.id2.size() && module.starts_with(record.id1) &&
+           module[record.id1.size()] == ' ' && module.ends_with(record.id2);
 }
 
 }  // namespace
@@ -172,7 +184,9 @@ std::string HistoryHelpText() {
            "      module's, named as the window names it (a part may hold blanks).\n"
            "      Read from the history file (History-file= in Zelmor.ini,\n"
            "      Zelmor-history.sqlite next to the program by default); nothing is\n"
-           "      written. Exit status 2 when the file cannot be read as a history.\n";
+           "      written. In CSV a cell beginning with =, +, -, @, a tab or a CR gets\n"
+           "      a leading ' so that a spreadsheet keeps it as text. Exit status 2\n"
+           "      when the file cannot be read as a history.\n";
 }
 
 int RunHistoryCommand(const std::vector<std::string>& args, const fs::path& programDir, std::ostream& out,
@@ -183,30 +197,26 @@ int RunHistoryCommand(const std::vector<std::string>& args, const fs::path& prog
             out << HistoryHelpText();
             return 0;
         }
-        const fs::path file = HistoryFilePath(Settings(programDir / "Zelmor.ini"), programDir);
-        std::vector<ReturnRecord> records;
+        std::string refused;
+        const fs::path file = HistoryFilePath(Settings(programDir / "Zelmor.ini"), programDir, &refused);
+        if (!refused.empty()) throw std::runtime_error(refused);
         std::error_code ec;
-        if (file.empty()) {
+        std::unique_ptr<ReturnStore> store;
+        if (file.empty())
             err << "zelmor: the history is turned off (History-file= is empty in Zelmor.ini)\n";
-        } else if (!fs::exists(file, ec)) {
+        else if (!fs::exists(fs::symlink_status(file, ec)))
             err << "zelmor: no history file yet: " << printable(file.string()) << "\n";
-        } else {
-            auto store = SqliteReturnStore::open(file, true);
+        else
+            store = SqliteReturnStore::open(file, true);
+        Printer printer(r.format, out);
+        if (store) {
             ReturnQuery all;
             all.scope = ReturnQuery::Scope::All;
-            records = store->get(r.module ? moduleIds(*store, *r.module) : store->find(all));
+            store->each(all, [&](const ReturnRecord& record) {
+                if (!r.module || namedAs(record, *r.module)) printer.row(record);
+            });
         }
-        switch (r.format) {
-            case Format::Text:
-                printText(records, out);
-                break;
-            case Format::Json:
-                printJson(records, out);
-                break;
-            case Format::Csv:
-                printCsv(records, out);
-                break;
-        }
+        printer.end();
         return 0;
     } catch (const UsageError& e) {
         err << "zelmor: " << printable(e.what()) << "\n(zelmor --help lists the commands)\n";

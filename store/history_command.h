@@ -19,4 +19,8 @@ int RunHistoryCommand(const std::vector<std::string>& args, const std::filesyste
 
 std::string HistoryHelpText();
 
+// One CSV cell: a text a spreadsheet would run as a formula (beginning with
+// =, +, -, @, a tab or a CR) gets a leading apostrophe, then RFC 4180 quoting.
+std::string CsvCell(const std::string& text);
+
 }  // namespace zelmor

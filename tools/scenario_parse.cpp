@@ -329,7 +329,7 @@ class Parser {
     void history(Step& s) {
         const char* usage =
             "history module | history all | history filter id|date|change \"TEXT\" | history use N"
-            " | history add ID1 ID2 RECEIVED RETURNED [\"CHANGES\" [TIME]]";
+            " | history more | history page N | history add ID1 ID2 RECEIVED RETURNED [\"CHANGES\" [TIME]]";
         if (operands() < 1) fail(std::string("usage: ") + usage);
         const std::string& what = operand(0);
         if (what == "add") {
@@ -345,6 +345,11 @@ class Parser {
         } else if (what == "use") {
             expectOperands(2, 2, usage);
             s.a = number(1, 0, 1000000);
+        } else if (what == "more") {
+            expectOperands(1, 1, usage);
+        } else if (what == "page") {
+            expectOperands(2, 2, usage);
+            s.a = number(1, 1, 1000000);
         } else {
             fail(std::string("usage: ") + usage);
         }
@@ -421,13 +426,14 @@ class Parser {
         if (w == "history" || w.rfind("history.", 0) == 0) {
             s.source = Source::History;
             s.name = w == "history" ? "" : w.substr(8);
-            if (s.name.empty() || s.name == "count" || s.name == "notice") return s;
+            if (s.name.empty() || s.name == "count" || s.name == "notice" || s.name == "total") return s;
             const auto parts = splitDots(s.name);
             static const char* fields[] = {"time", "module", "window", "label", "sha256", "received", "returned", "changes"};
             const auto n = parts.size() == 2 ? integer(parts[0], 0, 1000000) : std::nullopt;
             if (!n || std::find(std::begin(fields), std::end(fields), parts[1]) == std::end(fields))
                 fail("unknown history subject " + asWord(w) +
-                     " (history, history.count, history.notice, history.N.FIELD with FIELD time, module, window, "
+                     " (history, history.count, history.total, history.notice, history.N.FIELD with FIELD time, "
+                     "module, window, "
                      "label, sha256, received, returned or changes)");
             s.record = *n;
             s.property = parts[1];

@@ -186,11 +186,32 @@ class ScenarioRun {
         return q;
     }
 
-    // The rows the history window lists; throws when the file cannot be read.
-    std::vector<ReturnRecord> historyRows() {
+    // The rows the history window holds, a page at a time as it reads them:
+    // listed again when the scope or a filter changed or a record was added.
+    const std::vector<ReturnRecord>& historyRows() {
         ReturnStore* store = form_->returnStore(false);
-        if (!store) return {};
-        return store->get(store->find(historyQuery()));
+        const std::int64_t last = store ? store->lastId() : 0;
+        if (!historyListed_ || last != historyLast_ || store != historyStore_) {
+            historyListed_ = false;
+            historyHeld_.clear();
+            historyNext_ = ReturnCursor{};
+            historyStore_ = store;
+            historyTotal_ = 0;
+            if (store) {
+                historyMore();
+                historyTotal_ = store->count(historyQuery());
+            }
+            historyLast_ = last;
+            historyListed_ = true;
+        }
+        return historyHeld_;
+    }
+
+    void historyMore() {
+        if (!historyStore_ || historyNext_.end) return;
+        ReturnPage page = historyStore_->page(historyQuery(), historyNext_, historyPage_);
+        historyNext_ = page.next;
+        for (ReturnRecord& r : page.records) historyHeld_.push_back(std::move(r));
     }
 
     bool historyStep(const Step& s) {
@@ -215,9 +236,17 @@ class ScenarioRun {
         }
         if (what == "module" || what == "all") {
             historyAll_ = what == "all";
+            historyListed_ = false;
         } else if (what == "filter") {
             const std::size_t k = s.words[1] == "id" ? 0 : s.words[1] == "date" ? 1 : 2;
             historyFilters_[k] = s.words[2];
+            historyListed_ = false;
+        } else if (what == "page") {
+            historyPage_ = static_cast<std::size_t>(s.a);
+            historyListed_ = false;
+        } else if (what == "more") {
+            historyRows();
+            historyMore();
         } else {
             const auto rows = historyRows();
             if (static_cast<std::size_t>(s.a) >= rows.size())
@@ -238,7 +267,8 @@ class ScenarioRun {
                 ReturnStore* store = form_->returnStore(false);
                 return {std::to_string(store ? store->count() : 0)};
             }
-            const auto rows = historyRows();
+            const auto& rows = historyRows();
+            if (s.name == "total") return {std::to_string(historyTotal_)};
             if (s.name.empty()) {
                 std::vector<std::string> lines;
                 for (const ReturnRecord& r : rows) {
@@ -421,6 +451,12 @@ class ScenarioRun {
     std::vector<std::size_t> hits_;
     bool historyAll_ = false;
     std::array<std::string, 3> historyFilters_;  // identification, date, change
+    std::size_t historyPage_ = kListingPage;     // rows a page, as the window reads them
+    std::vector<ReturnRecord> historyHeld_;
+    ReturnCursor historyNext_;
+    ReturnStore* historyStore_ = nullptr;
+    std::int64_t historyLast_ = 0, historyTotal_ = 0;
+    bool historyListed_ = false;
     std::ostream& out_;
 };
 

@@ -40,7 +40,7 @@ constexpr const char* kUsage =
     "          answer back|close (the next question box: go back, or close without returning)\n"
     "          resize W H | timer [N] | close | dump [NAME ...]\n"
     "          history add ID1 ID2 RECEIVED RETURNED [CHANGES [TIME]] | history module|all\n"
-    "          history filter id|date|change TEXT | history use N\n"
+    "          history filter id|date|change TEXT | history use N | history more | history page N\n"
     "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
     "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
     "          .changed .items .index .enabled .interval | window.caption .clientwidth .left .top .height .fontsize "
@@ -49,7 +49,7 @@ constexpr const char* kUsage =
     "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
     "          overview.hits | changes | marks (the controls marked as changed, joined by |)\n"
     "          unapplied (the byte boxes marked as holding no byte of the coding)\n"
-    "          history (the rows the History window lists) | history.count | history.notice\n"
+    "          history (the rows the History window lists) | history.count | history.total | history.notice\n"
     "          history.N.time .module .window .label .sha256 .received .returned .changes\n"
     "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
     "          directory is shown relative to it)\n";

@@ -32,11 +32,20 @@ namespace zelmor::ui {
 void HistoryModel::load(ReturnStore* store, const ReturnQuery& query) {
     beginResetModel();
     store_ = store;
-    pages_.clear();
-    ids_.clear();
+    query_ = query;
+    next_ = ReturnCursor{};
+    records_.clear();
+    total_ = 0;
     try {
-        if (store_) ids_ = store_->find(query);
+        if (store_) {
+            ReturnPage page = store_->page(query_, next_, kPage);
+            records_ = std::move(page.records);
+            next_ = page.next;
+            total_ = store_->count(query_);
+        }
     } catch (...) {
+        store_ = nullptr;
+        records_.clear();
         endResetModel();
         throw;
     }
@@ -46,43 +55,44 @@ void HistoryModel::load(ReturnStore* store, const ReturnQuery& query) {
 void HistoryModel::clear() {
     beginResetModel();
     store_ = nullptr;
-    ids_.clear();
-    pages_.clear();
+    records_.clear();
+    total_ = 0;
     endResetModel();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
+    return parent.isValid() ? 0 : static_cast<int>(records_.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-const ReturnRecord* HistoryModel::record(int row) const {
-    if (!store_ || row < 0 || row >= static_cast<int>(ids_.size())) return nullptr;
-    const int page = row / kPage;
-    auto found = pages_.find(page);
-    if (found == pages_.end()) {
-        const auto first = ids_.begin() + page * kPage;
-        const auto last = ids_.begin() + std::min<std::size_t>(ids_.size(), static_cast<std::size_t>(page + 1) * kPage);
-        std::vector<ReturnRecord> records;
-        try {
-            records = store_->get(std::vector<std::int64_t>(first, last));
-        } catch (const std::exception&) {
-            // a page that cannot be read shows empty rows; the listing said what it could
-        }
-        // a window scrolled far keeps a few pages, not the whole file
-        if (pages_.size() > 64) pages_.clear();
-        found = pages_.emplace(page, std::move(records)).first;
+bool HistoryModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && store_ && !next_.end;
+}
+
+void HistoryModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    ReturnPage page;
+    try {
+        page = store_->page(query_, next_, kPage);
+    } catch (const std::exception&) {
+        // the listing said what it could; a file gone bad meanwhile is said when it is listed again
+        next_.end = true;
+        return;
     }
-    const std::size_t at = static_cast<std::size_t>(row % kPage);
-    // a record deleted meanwhile leaves the page short: find it by its id
-    const std::int64_t id = ids_[static_cast<std::size_t>(row)];
-    if (at < found->second.size() && found->second[at].id == id) return &found->second[at];
-    for (const ReturnRecord& r : found->second)
-        if (r.id == id) return &r;
-    return nullptr;
+    next_ = page.next;
+    if (page.records.empty()) return;
+    const int first = static_cast<int>(records_.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.records.size()) - 1);
+    for (ReturnRecord& r : page.records) records_.push_back(std::move(r));
+    endInsertRows();
+}
+
+const ReturnRecord* HistoryModel::record(int row) const {
+    if (row < 0 || row >= static_cast<int>(records_.size())) return nullptr;
+    return &records_[static_cast<std::size_t>(row)];
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
@@ -211,6 +221,15 @@ HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, closeAndBack);
     connect(&window_, &MainWindow::settled, this, &HistoryWindow::afterUserEvent);
+    // a page read on scrolling: the count says how many are listed now
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        ReturnStore* store = nullptr;
+        try {
+            store = form_.returnStore(false);
+        } catch (const std::exception&) {
+        }
+        if (store && store->notice().empty()) message_->setText(countText());
+    });
 }
 
 void HistoryWindow::open() {
@@ -262,8 +281,7 @@ void HistoryWindow::reload() {
         if (store && !store->notice().empty())
             said = fromBytes(store->notice());
         else if (store)
-            said = model_.rowCount() == 1 ? tr("1 return listed, newest first.")
-                                          : tr("%1 returns listed, newest first.").arg(model_.rowCount());
+            said = countText();
     } catch (const std::exception& e) {
         model_.clear();
         shownLast_ = -1;
@@ -272,6 +290,15 @@ void HistoryWindow::reload() {
     message_->setText(said);
     if (model_.rowCount() > 0) table_->selectRow(0);
     showDetails();
+}
+
+QString HistoryWindow::countText() const {
+    if (model_.total() > model_.rowCount())
+        return tr("%1 returns, newest first; the first %2 listed, more as the list is scrolled down.")
+            .arg(model_.total())
+            .arg(model_.rowCount());
+    return model_.rowCount() == 1 ? tr("1 return listed, newest first.")
+                                  : tr("%1 returns listed, newest first.").arg(model_.rowCount());
 }
 
 QString HistoryWindow::message() const {

@@ -8,7 +8,6 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#include <map>
 #include <vector>
 
 class QComboBox;
@@ -26,29 +25,36 @@ namespace zelmor::ui {
 
 class MainWindow;
 
-// The rows of a listing: only their ids are held; the records are read
-// from the store a page at a time as the view asks for them.
+// The rows of a listing, a page at a time: newest first, the next page read
+// when the view is scrolled to the end, never the whole file.
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Column { Time, Module, Window, Received, Returned, Changes, ColumnCount };
+    static constexpr std::size_t kPage = kListingPage;
     explicit HistoryModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // Lists the query's rows; throws ReturnStoreError.
+    // Lists the query's first page and counts all its rows; throws ReturnStoreError.
     void load(ReturnStore* store, const ReturnQuery& query);
     void clear();
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // The record of a row; nullptr when it cannot be read.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    // The next page; a page that cannot be read ends the listing.
+    void fetchMore(const QModelIndex& parent) override;
+    // The record of a row; nullptr when there is none.
     const ReturnRecord* record(int row) const;
+    // Every row of the listing, those not read yet included.
+    std::int64_t total() const { return total_; }
 
   private:
-    static constexpr int kPage = 256;
     ReturnStore* store_ = nullptr;
-    std::vector<std::int64_t> ids_;
-    mutable std::map<int, std::vector<ReturnRecord>> pages_;
+    ReturnQuery query_;
+    ReturnCursor next_;
+    std::vector<ReturnRecord> records_;
+    std::int64_t total_ = 0;
 };
 
 class HistoryWindow : public QWidget {
@@ -75,6 +81,7 @@ class HistoryWindow : public QWidget {
   private:
     void showDetails();
     void afterUserEvent();
+    QString countText() const;
 
     MainWindow& window_;
     TFormZelmor& form_;

@@ -1,6 +1,8 @@
 // View > History in the real window: three returns of one module listed with
 // their changes, the first put back with "Use this coding" and taken back
-// with Ctrl+Z; a damaged history file said in the window.
+// with Ctrl+Z; a damaged history file said in the window; the file deleted
+// or replaced while the window is open; an empty file only looked at; a
+// long history listed a page at a time.
 // ZELMOR_HISTORY_SHOT=FILE.png saves the History window as it shows them.
 #include "form/overview_edits.h"
 #include "tests/gui/test_window.h"
@@ -10,12 +12,16 @@
 #endif
 
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace zelmor {
 
@@ -27,6 +33,9 @@ class HistoryWindowTest : public QObject {
     void cleanup();
     void threeReturnsListedFirstPutBackAndUndone();
     void damagedFileIsSaid();
+    void fileDeletedOrReplacedWhileOpen();
+    void viewingAnEmptyFileLeavesItEmpty();
+    void listsAPageAtATime();
 
   private:
     void startWindow(const std::vector<std::string>& args);
@@ -158,6 +167,91 @@ void HistoryWindowTest::damagedFileIsSaid() {
     QFile back(test_->dir.path() + "/Zelmor-history.sqlite");
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), QByteArray("notes, not a history\n"));
+}
+
+void HistoryWindowTest::fileDeletedOrReplacedWhileOpen() {
+    const QString path = test_->dir.path() + "/Zelmor-history.sqlite";
+    startWindow({"0A1B", "PN12345", "CU"});
+    returnCoding("0B1B");
+    QCOMPARE(form_->StatusBar1->panelText(0), std::string("Coding returned"));
+    window_->findChild<QAction*>("History1")->trigger();
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->model().rowCount(), 1);
+    // deleted: the next return makes the file again and is in it
+    QVERIFY(QFile::remove(path));
+    returnCoding("0B19");
+    QCOMPARE(form_->StatusBar1->panelText(0), std::string("Coding returned"));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(SqliteReturnStore::open(form_->HistoryFile, true)->count(), 1);
+    history->reload();
+    QCOMPARE(history->model().rowCount(), 1);
+    QCOMPARE(history->model().index(0, ui::HistoryModel::Returned).data().toString(), QString("0B19"));
+    // replaced by another file: the return is said not to be recorded, and the file stays as it is
+    const QString other = test_->dir.path() + "/other.txt";
+    QFile notes(other);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("notes, not a history\n");
+    notes.close();
+    QVERIFY(std::rename(other.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0);
+    returnCoding("0A19");
+    const QString status = QString::fromStdString(form_->StatusBar1->panelText(0));
+    QVERIFY2(status.startsWith("Coding returned; not recorded in the history: History file ") &&
+                 status.contains("it is no SQLite database"),
+             qPrintable(status));
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), QByteArray("notes, not a history\n"));
+}
+
+void HistoryWindowTest::viewingAnEmptyFileLeavesItEmpty() {
+    const QString path = test_->dir.path() + "/Zelmor-history.sqlite";
+    QFile empty(path);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    startWindow({"0A1B", "PN12345", "CU"});
+    window_->findChild<QAction*>("History1")->trigger();
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->model().rowCount(), 0);
+    QCOMPARE(history->message(), QString("0 returns listed, newest first."));
+    history->scopeBox()->setCurrentIndex(1);
+    history->filterBox(2)->setText("heater");
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QVERIFY(!QFile::exists(path + "-wal") && !QFile::exists(path + "-shm") && !QFile::exists(path + "-journal"));
+}
+
+void HistoryWindowTest::listsAPageAtATime() {
+    {
+        auto store = SqliteReturnStore::open(std::filesystem::path(test_->dir.path().toStdString()) / "Zelmor-history.sqlite");
+        for (int i = 0; i < 450; ++i) {
+            ReturnRecord r;
+            r.timeUtc = "2026-03-01T10:00:00Z";
+            r.id1 = "PN12345";
+            r.id2 = "CU";
+            r.returned = QString::number(i).toStdString();
+            store->add(r);
+        }
+    }
+    startWindow({"0A1B", "PN12345", "CU"});
+    window_->findChild<QAction*>("History1")->trigger();
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    const ui::HistoryModel& model = history->model();
+    QCOMPARE(model.rowCount(), 200);
+    QCOMPARE(model.total(), 450);
+    QCOMPARE(history->message(), QString("450 returns, newest first; the first 200 listed, more as the list is scrolled down."));
+    QCOMPARE(model.index(0, ui::HistoryModel::Returned).data().toString(), QString("449"));
+    QCOMPARE(model.index(199, ui::HistoryModel::Returned).data().toString(), QString("250"));
+    // scrolled to the end, the view asks for the next page, and then the last
+    for (int page = 0; page < 2; ++page) {
+        history->table()->scrollToBottom();
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(model.rowCount(), 450);
+    QCOMPARE(model.index(449, ui::HistoryModel::Returned).data().toString(), QString("0"));
+    QCOMPARE(history->message(), QString("450 returns listed, newest first."));
 }
 
 }  // namespace zelmor

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # zelmor --history in a program folder of its own: the returns recorded there,
-# as text, JSON and CSV, one module's with --module; bad input and a damaged
-# file give exit status 2; no file is made by reading.
+# as text, JSON and CSV (formulas kept as text), one module's with --module;
+# bad input, a damaged file, a link, a device and a name out of the folder
+# give exit status 2; reading makes no file, writes nothing into an empty one
+# and leaves no side files of the journal.
 # Usage: history_command.sh ZELMOR ZELMOR-DRIVE
 set -u
 zelmor=$1
@@ -43,8 +45,37 @@ check "bad format" 2 "--format is text, json or csv" --history --format xml
 check "one part" 0 "no returns recorded" --history --module PN12345
 check "unknown option" 2 "--history takes" --history --labels x
 
+# looking writes nothing: no side files of the journal stay behind
+check "read again" 0 "PN20000 SEAT" --history
+for side in -wal -shm -journal; do
+  [ -e "$prog/Zelmor-history.sqlite$side" ] && { echo "FAIL reading left Zelmor-history.sqlite$side"; failures=$((failures + 1)); }
+done
+
+# cells a spreadsheet would run as formulas are kept as text
+printf '%s\n' 'history add "=1+1" "@SUM(A1)" "-2" "+3" "" 2026-03-10T10:00:00Z' | "$drive" --dir "$prog" - >/dev/null || exit 1
+check "csv formulas" 0 ",'=1\+1,'@SUM\(A1\),,,,'-2,'\+3," --history --format csv --module "=1+1 @SUM(A1)"
+
+mv "$prog/Zelmor-history.sqlite" "$prog/kept.sqlite"
+: >"$prog/Zelmor-history.sqlite"
+check "empty file" 0 "no returns recorded" --history
+[ -s "$prog/Zelmor-history.sqlite" ] && { echo "FAIL reading wrote into an empty file"; failures=$((failures + 1)); }
+for side in -wal -shm -journal; do
+  [ -e "$prog/Zelmor-history.sqlite$side" ] && { echo "FAIL reading an empty file left$side"; failures=$((failures + 1)); }
+done
+rm "$prog/Zelmor-history.sqlite"
+ln -s kept.sqlite "$prog/Zelmor-history.sqlite"
+check "link" 2 "it is a link, not a regular file" --history
+rm "$prog/Zelmor-history.sqlite"
+
+printf '[Software]\r\nHistory-file=../escaped.sqlite\r\n' >"$prog/Zelmor.ini"
+check "leads out" 2 "leads out of the program's folder" --history
+printf '[Software]\r\nHistory-file=/dev/null\r\n' >"$prog/Zelmor.ini"
+check "device" 2 "/dev/null: it is not a regular file" --history
+[ -e /dev/null-journal ] && { echo "FAIL a journal beside /dev/null"; failures=$((failures + 1)); }
+rm "$prog/Zelmor.ini"
+
 printf 'not a database at all\n' >"$prog/Zelmor-history.sqlite"
-check "damaged" 2 "it is no history file" --history
+check "damaged" 2 "it is no SQLite database: damaged, or another program.s file" --history
 printf '[Software]\r\nHistory-file=\r\n' >"$prog/Zelmor.ini"
 check "turned off" 0 "turned off" --history
 

@@ -33,6 +33,9 @@ wait $b || { echo "second editor failed:"; cat "$work/b.out"; status=1; }
   echo "start 0A1B2C PN12345 CU"
   echo 'expect history.count = "400"'
   echo "history all"
+  # all 400 in one page, so that each can be looked for
+  echo "history page 400"
+  echo 'expect history.total = "400"'
   for i in $(seq 1 200); do
     printf 'expect history ~ ": 0A1B2C -> 01%04X"\n' "$i"
     printf 'expect history ~ " (X): 0A1B2C -> 02%04X"\n' "$i"

@@ -6,7 +6,7 @@ type Edit2 "0A1C"
 click SendAS
 expect file.from-rpk.txt = "0A1C\r\nPN12345\r\nCU\r\n"
 expect status.0 ^ "Coding returned; not recorded in the history: History file "
-expect status.0 ~ "it is no history file: file is not a database"
+expect status.0 ~ "it is no SQLite database: damaged, or another program's file (file is not a database)"
 expect file.Zelmor-history.sqlite = "these are notes, not a history\r\n"
 expect history ~ "file is not a database"
 # the close returns the same coding again and says the same

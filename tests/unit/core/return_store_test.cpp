@@ -32,16 +32,33 @@ TEST(HistoryFilePath, FromTheSettings) {
     struct Row {
         std::string file;
         std::filesystem::path expected;
+        bool refused = false;
     } rows[] = {
         {"", dir.path() / "Zelmor-history.sqlite"},
         {"[Software]\r\nHistory-file=\r\n", {}},
         {"[Software]\r\nHistory-file=other.db\r\n", dir.path() / "other.db"},
         {"[software]\r\nhistory-file=" + (dir.path() / "abs.sqlite").generic_string() + "\r\n",
          dir.path() / "abs.sqlite"},
+        // read as the settings file reads a text: quotes, a trailing comment, blanks
+        {"[Software]\r\nHistory-file=\"\"\r\n", {}},
+        {"[Software]\r\nHistory-file= ; off\r\n", {}},
+        {"[Software]\r\nHistory-file=; off\r\n", {}},
+        {"[Software]\r\nHistory-file = records.sqlite ; mine\r\n", dir.path() / "records.sqlite"},
+        {"[Software]\r\nHistory-file=\"my records.sqlite\" ; mine\r\n", dir.path() / "my records.sqlite"},
+        {"[Software]\r\nHistory-file=a;b.sqlite\r\n", dir.path() / "a;b.sqlite"},
+        // a name that leads out of the program's folder
+        {"[Software]\r\nHistory-file=../escaped.sqlite\r\n", {}, true},
+        {"[Software]\r\nHistory-file=records\\..\\..\\escaped.sqlite\r\n", {}, true},
+        {"[Software]\r\nHistory-file=" + (dir.path() / ".." / "escaped.sqlite").generic_string() + "\r\n", {}, true},
     };
     for (const Row& row : rows) {
         std::ofstream(ini, std::ios::binary | std::ios::trunc) << row.file;
-        EXPECT_EQ(HistoryFilePath(Settings(ini), dir.path()), row.expected) << row.file;
+        std::string refused;
+        EXPECT_EQ(HistoryFilePath(Settings(ini), dir.path(), &refused), row.expected) << row.file;
+        EXPECT_EQ(refused.empty(), !row.refused) << row.file << ": " << refused;
+        if (row.refused) {
+            EXPECT_NE(refused.find("leads out of the program's folder"), std::string::npos) << refused;
+        }
     }
 }
 
