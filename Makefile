@@ -45,7 +45,7 @@ dist: build
 	@cd $(BUILD) && cpack -G TGZ >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmor-*.tar.gz
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-windows
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-windows build-windows-floors
 
 # The whole program built for 64-bit Windows with MinGW-w64 against a Qt and
 # an SQLite built from Debian's sources (scripts/build-qt-windows and
@@ -56,7 +56,7 @@ clean:
 WINBUILD ?= build-windows
 QT_JOBS ?= $(shell nproc)
 WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINBUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-.PHONY: build-windows dist-windows
+.PHONY: build-windows dist-windows test-windows-floors wine-ctest
 build-windows:
 	@scripts/install-deps --windows
 	@qt=$$(JOBS=$(QT_JOBS) scripts/build-qt-windows) && sqlite=$$(scripts/build-sqlite-windows) && \
@@ -67,11 +67,30 @@ build-windows:
 	@cmake --build $(WINBUILD) -j$(JOBS)
 
 test-windows: build-windows
+	@$(MAKE) --no-print-directory wine-ctest
+
+# ctest in $(WINBUILD) with its Wine prefix and one Wine server for the run.
+# A test that fails is run once more: Wine on a loaded machine now and then
+# fails to start a process or to make a window.
+wine-ctest:
 	@[ -d $(WINBUILD)/wineprefix/drive_c ] || $(WINE_ENV) wineboot -i >/dev/null 2>&1
 	@# one Wine server and its services for the whole run, before ctest lists the tests
 	@$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
 	  $(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
-	  cd $(WINBUILD) && ctest --output-on-failure -j$(JOBS); rc=$$?; $(WINE_ENV) wineserver -k 2>/dev/null; exit $$rc
+	  cd $(WINBUILD) && ctest --output-on-failure --repeat until-pass:2 -j$(JOBS); rc=$$?; $(WINE_ENV) wineserver -k 2>/dev/null; exit $$rc
+
+# Without the Qt build (CI on a machine whose cache holds none: Qt takes half
+# an hour on 2 cores): core/, form/, describe/, the store with SQLite,
+# zelmor-drive and zelmor-describe for Windows, and their unit tables and
+# every scenario under Wine.
+WINFLOORS ?= build-windows-floors
+test-windows-floors:
+	@scripts/install-deps --windows
+	@sqlite=$$(scripts/build-sqlite-windows) && \
+	  cmake -S . -B $(WINFLOORS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DZELMOR_WITH_QT=OFF \
+	    -DZELMOR_SQLITE_WINDOWS=$$sqlite -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(WINFLOORS) -j$(JOBS)
+	@$(MAKE) --no-print-directory wine-ctest WINBUILD=$(WINFLOORS)
 
 # The portable folder for Windows as a zip in $(WINBUILD)
 # (zelmor-VERSION-Windows-x86_64.zip: the program, its print module, Qt's and

@@ -93,6 +93,20 @@ bool isMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// While another process replaces or reads the same name (a second editor
+// returning, the host reading the file), Windows refuses it for a moment:
+// an attempt that fails so is made again, for up to two seconds.
+template <class Attempt>
+bool UnlessBusy(Attempt attempt) {
+    for (int tries = 0;; ++tries) {
+        if (attempt()) return true;
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || tries == 200) return false;
+        ::Sleep(10);
+        ::SetLastError(error);
+    }
+}
+
 }  // namespace
 
 std::optional<FileId> IdentityOf(const fs::path& path) {
@@ -128,7 +142,9 @@ Entry Folder::look(const fs::path& name) const {
         entry.kind = Entry::Other;
         return entry;
     }
-    const Handle file(openForLooking(path_ / name, false));
+    HANDLE h = INVALID_HANDLE_VALUE;
+    UnlessBusy([&] { return (h = openForLooking(path_ / name, false)) != INVALID_HANDLE_VALUE; });
+    const Handle file(h);
     if (!file.ok()) {
         const DWORD error = ::GetLastError();
         if (!isMissing(error)) {
@@ -180,7 +196,7 @@ void Folder::renameOver(const fs::path& from, const fs::path& to, std::error_cod
     ec.clear();
     const fs::path source = LongPath(path_ / from), target = LongPath(path_ / to);
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (::MoveFileExW(source.c_str(), target.c_str(), flags)) return;
+    if (UnlessBusy([&] { return ::MoveFileExW(source.c_str(), target.c_str(), flags) != 0; })) return;
     DWORD error = ::GetLastError();
     // a junction or a link to a folder is a folder's entry, which no file
     // replaces: the entry goes first (its folder stays as it is)
@@ -235,23 +251,6 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
     } while (::FindNextFileW(h, &found));
     ::FindClose(h);
     return names;
-}
-
-void RenameOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    // rename() refuses an existing target here; this replaces it, and returns
-    // only when the move is on the disk. While another process replaces or
-    // reads the same name (a second editor returning, the host reading the
-    // file), Windows refuses for a moment: try again for up to two seconds.
-    ec.clear();
-    for (int attempt = 0;; ++attempt) {
-        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
-        const DWORD error = ::GetLastError();
-        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 200) {
-            ec.assign(static_cast<int>(error), std::system_category());
-            return;
-        }
-        ::Sleep(10);
-    }
 }
 
 #else

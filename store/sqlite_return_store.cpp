@@ -1,5 +1,6 @@
 #include "store/sqlite_return_store.h"
 
+#include "core/native_file.h"
 #include "core/text.h"
 #include "store/sqlite_library.h"
 
@@ -110,25 +111,26 @@ std::string state(const fs::path& path) {
             text += "-;";
     }
 #else
-    std::error_code ec;
-    for (const char* side : {"", "-wal", "-shm"})
-        text += std::to_string(fs::exists(path.string() + side, ec)) + ";";
+    for (const char* side : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        const fs::path p = path.string() + side;
+        const auto size = fs::file_size(p, ec);
+        const auto changed = fs::last_write_time(p, ec);
+        text += ec ? std::string("-;")
+                   : std::to_string(size) + "." + std::to_string(changed.time_since_epoch().count()) + ";";
+    }
 #endif
     return text;
 }
 
 SqliteReturnStore::FileId identity(const fs::path& path) {
     SqliteReturnStore::FileId id;
-#ifndef _WIN32
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return id;
-    id.known = true;
-    id.device = static_cast<std::uint64_t>(st.st_dev);
-    id.inode = static_cast<std::uint64_t>(st.st_ino);
-#else
-    std::error_code ec;
-    id.known = fs::exists(path, ec);
-#endif
+    // device and inode here, volume and file index on Windows
+    if (const auto file = native::IdentityOf(path)) {
+        id.known = true;
+        id.device = file->volume;
+        id.inode = file->index;
+    }
     return id;
 }
 

@@ -34,6 +34,8 @@ void* openLibrary(const QString& path, QString& error) {
                        nullptr, code, 0, reinterpret_cast<LPWSTR>(&message), 0, nullptr);
         error = message ? QString::fromWCharArray(message).trimmed() : QStringLiteral("error %1").arg(code);
         LocalFree(message);
+        // the system's text has a place for the file's name ("Bad EXE format for %1.")
+        error.replace(QStringLiteral("%1"), native);
     }
     return module;
 }

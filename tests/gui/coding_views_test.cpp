@@ -328,6 +328,9 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
 // No print module beside this test program: File > Print says so in its
 // message box, with the reason naming the file it looked for.
 void CodingViewsTest::printWithoutItsModuleSaysWhy() {
+    const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::kPrintModuleFile));
+    // the Windows build puts its programs beside their DLLs, this one too
+    if (QFileInfo::exists(module)) QSKIP("the print module lies beside this test program");
     QString said;
     QTimer::singleShot(300, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -336,7 +339,6 @@ void CodingViewsTest::printWithoutItsModuleSaysWhy() {
         box->reject();
     });
     window_->views()->printSheet();
-    const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::kPrintModuleFile));
     QCOMPARE(said, QStringLiteral("Printing is not available: the print module could not be loaded.\n") +
                        QDir::toNativeSeparators(module) + QStringLiteral(" is not there."));
 }

@@ -170,6 +170,9 @@ void HistoryWindowTest::damagedFileIsSaid() {
 }
 
 void HistoryWindowTest::fileDeletedOrReplacedWhileOpen() {
+#ifdef _WIN32
+    QSKIP("Windows lets no file that SQLite holds open be deleted or replaced");
+#endif
     const QString path = test_->dir.path() + "/Zelmor-history.sqlite";
     startWindow({"0A1B", "PN12345", "CU"});
     returnCoding("0B1B");

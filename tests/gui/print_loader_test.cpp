@@ -74,7 +74,7 @@ void PrintLoaderTest::loadsOnlyItsOwnModule_data() {
     QTest::newRow("a folder") << int(Layout::Folder) << QStringLiteral(" is not a regular file.");
     QTest::newRow("a link to the module") << int(Layout::Link) << QStringLiteral(" is a link, not the module itself.");
     // the loader's own reason, which names the file
-    QTest::newRow("not a library") << int(Layout::NotALibrary) << QStringLiteral("/") + kName;
+    QTest::newRow("not a library") << int(Layout::NotALibrary) << QString(QDir::separator()) + kName;
     QTest::newRow("another version")
         << int(Layout::OtherVersion)
         << QStringLiteral(" is version %1 of the print module; this program needs version %2.")
