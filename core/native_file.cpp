@@ -237,6 +237,19 @@ fs::path LongPath(const fs::path& path) {
     return fs::path(L"\\\\?\\" + tidy);
 }
 
+fs::path ProgramFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
 std::vector<std::string> FolderNames(const fs::path& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found;

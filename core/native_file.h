@@ -102,4 +102,10 @@ std::filesystem::path LongPath(const std::filesystem::path& path);
 // past 260 characters, so the system's own calls list it.
 std::vector<std::string> FolderNames(const std::filesystem::path& folder);
 
+#ifdef _WIN32
+// The running program's own file, as Windows knows it: argv[0] may be a bare
+// name when the program was found along PATH.
+std::filesystem::path ProgramFile();
+#endif
+
 }  // namespace zelmor::native

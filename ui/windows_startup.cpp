@@ -1,5 +1,7 @@
 #include "ui/windows_startup.h"
 
+#include "core/native_file.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -24,16 +26,7 @@ bool redirected(DWORD which) {
 }  // namespace
 
 std::filesystem::path programFile() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
+    return native::ProgramFile();
 }
 
 void attachParentConsole() {

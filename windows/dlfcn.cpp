@@ -1,5 +1,7 @@
 #include "dlfcn.h"
 
+#include "core/native_file.h"
+
 #include <windows.h>
 
 #include <string>
@@ -35,16 +37,7 @@ std::wstring widen(const char* text) {
 }
 
 std::wstring programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = zelmor::native::ProgramFile().native();
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
