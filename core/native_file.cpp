@@ -7,6 +7,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+#include <winnetwk.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -237,6 +238,24 @@ fs::path LongPath(const fs::path& path) {
     return fs::path(L"\\\\?\\" + tidy);
 }
 
+std::string NetworkName(const std::string& path) {
+    const std::wstring wide = PathFromText(path).native();
+    if (wide.size() < 3 || wide[1] != L':') return path;
+    std::vector<char> buffer(2048);
+    DWORD size = DWORD(buffer.size());
+    DWORD result = ::WNetGetUniversalNameW(wide.c_str(), UNIVERSAL_NAME_INFO_LEVEL, buffer.data(), &size);
+    if (result == ERROR_MORE_DATA) {
+        buffer.resize(size);
+        result = ::WNetGetUniversalNameW(wide.c_str(), UNIVERSAL_NAME_INFO_LEVEL, buffer.data(), &size);
+    }
+    // a local drive, no network, a drive that is not connected: the path as it is
+    if (result != NO_ERROR) return path;
+    const auto* info = reinterpret_cast<const UNIVERSAL_NAME_INFOW*>(buffer.data());
+    if (!info->lpUniversalName) return path;
+    const std::u8string utf8 = fs::path(info->lpUniversalName).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 fs::path ProgramFile() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -361,6 +380,12 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
     return names;
 }
 
+#endif
+
+#ifndef _WIN32
+std::string NetworkName(const std::string& path) {
+    return path;
+}
 #endif
 
 }  // namespace zelmor::native

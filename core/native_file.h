@@ -102,6 +102,12 @@ std::filesystem::path LongPath(const std::filesystem::path& path);
 // past 260 characters, so the system's own calls list it.
 std::vector<std::string> FolderNames(const std::filesystem::path& folder);
 
+// The path with the letter of a mapped network drive replaced by the drive's
+// network name ("Z:\\Labels\\a.xpl" -> "\\\\server\\share\\Labels\\a.xpl"), as
+// a sheet or a caption names the file for readers on other machines; the
+// path as it is when it is on no network drive, and on other systems.
+std::string NetworkName(const std::string& path);
+
 #ifdef _WIN32
 // The running program's own file, as Windows knows it: argv[0] may be a bare
 // name when the program was found along PATH.

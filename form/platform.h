@@ -1,6 +1,7 @@
 #pragma once
 // What the editor needs from outside its own window: files live in the program
 // directory, messages and dialogs go to the user, text goes to the clipboard.
+#include "core/native_file.h"
 #include "form/placement.h"
 
 #include <filesystem>
@@ -45,8 +46,8 @@ class Platform {
     // The chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
 
-    // A mapped network drive replaced by its network name; nothing to do here.
-    virtual std::string expandNetworkPath(const std::string& path) const { return path; }
+    // A mapped network drive replaced by its network name (Windows).
+    virtual std::string expandNetworkPath(const std::string& path) const { return native::NetworkName(path); }
 };
 
 }  // namespace zelmor

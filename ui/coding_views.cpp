@@ -258,7 +258,8 @@ sheet::Contents CodingViews::sheetContents() const {
     };
     sheet::Heading heading;
     heading.module = trimmed(form_.HostArg2 + " " + form_.HostArg3);
-    heading.labelFile = form_.LabelFileFound ? form_.LabelFileName : std::string();
+    // a drive letter means nothing on the machine the sheet is read on later
+    heading.labelFile = form_.LabelFileFound ? form_.platform().expandNetworkPath(form_.LabelFileName) : std::string();
     heading.date = sheetDate();
     const overview::Overview ov = overview::ofWindow(form_);
     return sheet::contents(heading, ov, overview::changesOfWindow(form_));

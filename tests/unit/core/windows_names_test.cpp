@@ -106,5 +106,14 @@ TEST(LongPaths, ShortPathsStayAsTheyAre) {
     EXPECT_EQ(native::LongPath(fs::path("Labels") / "x.xpl"), fs::path("Labels") / "x.xpl");
 }
 
+// Only a mapped network drive's letter is replaced: a local or a made-up
+// drive, a relative or a UNC name stay byte for byte (Windows asks the
+// network provider, which knows none of these).
+TEST(NetworkNames, PathsOnNoNetworkDriveStayAsTheyAre) {
+    for (const char* path : {"C:\\Zelmor\\Labels\\PN12345.xpl", "Q:\\nothing\\here.lbl", "Labels/a.xpl",
+                             "\\\\server\\share\\a.xpl", "/usr/share/a.xpl", "", "C:"})
+        EXPECT_EQ(native::NetworkName(path), path);
+}
+
 }  // namespace
 }  // namespace zelmor
