@@ -132,9 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(value.rfind(digits, 0) == 0 && (after == ' ' || after == '\t' || after == ';'),
                    std::string(key) + " is written as " + fuzz::shown(value));
     }
-    // a line end cannot stand in a value: the file keeps the folder it had
-    const bool oneLine = lastDir.find_first_of("\r\n") == std::string::npos && lastDir.find_first_of(" \t") != 0 &&
-                         lastDir.find_last_of(" \t") != lastDir.size() - 1;
+    // a line end or another control character (the tab aside) cannot stand
+    // in a value: the file keeps the folder it had
+    const bool control = std::any_of(lastDir.begin(), lastDir.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+    });
+    const bool oneLine = !control && lastDir.find_first_of(" \t") != 0 && lastDir.find_last_of(" \t") != lastDir.size() - 1;
     FUZZ_CHECK(second.readString(kSection, "Last-dir", kMissing) == (oneLine ? lastDir : lastDirBefore),
                "Last-dir " + fuzz::shown(lastDir) + " reads back as " +
                    fuzz::shown(second.readString(kSection, "Last-dir", kMissing)));
