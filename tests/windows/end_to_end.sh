@@ -40,6 +40,12 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Wine's desktop belongs to the X display of the program that made it: one
+# made by a test offscreen, with no display, makes no window here. This test
+# runs alone, so the prefix's Wine server is ended and the desktop made anew.
+prefix=$("$wine" cmd /c echo %WINEPREFIX% 2>/dev/null | tr -d '\r')
+[ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null && WINEPREFIX=$prefix wineserver -w 2>/dev/null
+
 # Wine's first start of a Qt program takes seconds; on a loaded machine Wine
 # now and then fails to make the window at all, so that is tried once more
 launch() {
