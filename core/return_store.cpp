@@ -29,17 +29,32 @@ std::filesystem::path HistoryFilePath(const Settings& settings, const std::files
     return path.is_absolute() ? path : programDir / path;
 }
 
-std::string UtcTimestamp() {
-    const std::time_t now = std::time(nullptr);
+std::string UtcText(std::time_t t) {
     std::tm utc{};
 #ifdef _WIN32
-    gmtime_s(&utc, &now);
+    gmtime_s(&utc, &t);
 #else
-    gmtime_r(&now, &utc);
+    gmtime_r(&t, &utc);
 #endif
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+std::string LocalText(std::time_t t) {
+    std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &t) != 0) return {};
+#else
+    if (!localtime_r(&t, &local)) return {};
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string UtcTimestamp() {
+    return UtcText(std::time(nullptr));
 }
 
 namespace {
@@ -66,15 +81,8 @@ std::string LocalTimeText(const std::string& timeUtc) {
         return timeUtc;
     const std::time_t t = static_cast<std::time_t>(
         DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s);
-    std::tm local{};
-#ifdef _WIN32
-    if (localtime_s(&local, &t) != 0) return timeUtc;
-#else
-    if (!localtime_r(&t, &local)) return timeUtc;
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    const std::string local = LocalText(t);
+    return local.empty() ? timeUtc : local;
 }
 
 std::string ChangesOnOneLine(const std::string& changes) {

@@ -4,6 +4,7 @@
 // reach the history through this interface; the database behind it lives in
 // store/, which only the programs that make a store include.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -109,6 +110,10 @@ inline constexpr const char* kDefaultHistoryFile = "Zelmor-history.sqlite";
 
 // Now, in UTC: "2026-12-16T17:29:42Z".
 std::string UtcTimestamp();
+// A moment in UTC ("2026-12-16T17:29:42Z") and as the local time
+// ("2026-12-16 18:29:42"); LocalText is empty when the system cannot say it.
+std::string UtcText(std::time_t t);
+std::string LocalText(std::time_t t);
 // A UTC timestamp as the local time, "2026-12-16 18:29:42"; the text itself when it is none.
 std::string LocalTimeText(const std::string& timeUtc);
 

@@ -352,30 +352,6 @@ std::string likeAnywhere(const std::string& text) {
     return out + "%";
 }
 
-std::string utcText(std::time_t t) {
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &t);
-#else
-    gmtime_r(&t, &utc);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
-std::string localText(std::time_t t) {
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 // The UTC times whose local time text ("2026-12-16 18:29:42") begins with
 // the prefix lie in [from, to): exactly so when `exact`, else within it (the
 // prefix is then checked on each row); `none` when no local time can begin
@@ -460,14 +436,14 @@ std::optional<TimeRange> localDateRange(const std::string& prefix) {
     if (y0 > 9998 || start == static_cast<std::time_t>(-1) || end == static_cast<std::time_t>(-1))
         return std::nullopt;
     const std::string typed = prefix.substr(0, dateLength);
-    auto inside = [&](std::time_t t) { return localText(t).compare(0, dateLength, typed) == 0; };
+    auto inside = [&](std::time_t t) { return LocalText(t).compare(0, dateLength, typed) == 0; };
     TimeRange r;
     // a prefix beyond the date (an hour) is checked on the day's rows; the
     // local clock may jump at the range's edges, which are then taken a day wider
     r.exact = prefix.size() <= 10 && inside(start) && !inside(start - 1) && inside(end - 1) && !inside(end);
     const std::time_t margin = r.exact ? 0 : 86400;
-    r.from = utcText(start - margin);
-    r.to = utcText(end + margin);
+    r.from = UtcText(start - margin);
+    r.to = UtcText(end + margin);
     return r;
 }
 
