@@ -39,7 +39,7 @@ sanitize: deps
 	@cmake --build build-sanitize -j$(JOBS)
 	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt ctest --output-on-failure -j$(JOBS)
 
-# A portable archive of the program folder (zelmor, Labels/, README, licences)
+# A portable archive of the program folder (zelmor, Labels/, README, docs/, licences)
 # in $(BUILD), named zelmor-VERSION-Linux-x86_64.tar.gz.
 dist: build
 	@cd $(BUILD) && cpack -G TGZ >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmor-*.tar.gz
@@ -94,7 +94,7 @@ test-windows-floors:
 
 # The portable folder for Windows as a zip in $(WINBUILD)
 # (zelmor-VERSION-Windows-x86_64.zip: the program, its print module, Qt's and
-# the runtime's DLLs, fonts, Labels/, README and licences), then unpacked
+# the runtime's DLLs, fonts, Labels/, README, docs/ and licences), then unpacked
 # into a fresh folder and run under Wine with nothing from the build tree.
 dist-windows: build-windows
 	@rm -f $(WINBUILD)/zelmor-*.zip

@@ -14,7 +14,7 @@ folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 failures=0
 for f in zelmor.exe zelmor-print.dll sqlite3.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
     platforms/qwindows.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll fonts/DejaVuSans.ttf \
-    Labels README.md NOTICE-Qt.txt licenses/DejaVu-fonts.txt licenses/sqlite3-copyright.txt licenses/Qt; do
+    Labels README.md docs/user-guide.md NOTICE-Qt.txt licenses/DejaVu-fonts.txt licenses/sqlite3-copyright.txt licenses/Qt; do
     [ -e "$folder/$f" ] || { echo "dist_check: $f is missing from the zip"; failures=$((failures + 1)); }
 done
 for f in "$folder"/*.exe "$folder"/*.dll; do

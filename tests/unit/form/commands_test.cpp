@@ -65,12 +65,12 @@ TEST(Commands, MenuItemsHaveCaptionsAndHandlers) {
     EXPECT_EQ(CommandOfItem(""), nullptr);
 }
 
-// README's key list is the table's, word for word.
-TEST(Commands, ReadmeListsTheKeysOfTheTable) {
-    std::ifstream in(std::string(ZELMOR_SOURCE_DIR) + "/README.md");
+// The user guide's key list is the table's, word for word.
+TEST(Commands, UserGuideListsTheKeysOfTheTable) {
+    std::ifstream in(std::string(ZELMOR_SOURCE_DIR) + "/docs/user-guide.md");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find(KeyTableMarkdown()), std::string::npos) << "README.md should hold:\n"
+    EXPECT_NE(text.str().find(KeyTableMarkdown()), std::string::npos) << "docs/user-guide.md should hold:\n"
                                                                       << KeyTableMarkdown();
 }
 
