@@ -1,7 +1,8 @@
 #pragma once
 // The editor's command-line companion: explain a coding, compare two codings
-// and check a label file, without a window. Explain and compare drive the
-// headless window, so what they print for a byte is what the window shows.
+// and check a label file, without a window. Explain and compare print the
+// coding's description (describe/description.h), whose reading of each byte
+// the window's refresh shows too, so what they print is what the window shows.
 #include <iostream>
 #include <string>
 #include <vector>
