@@ -1,6 +1,7 @@
 # The two commands a newcomer types: `make run` and `make test`.
 BUILD ?= build
-JOBS ?= 2
+# parallel jobs: the machine's cores unless JOBS says otherwise (make test JOBS=3)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 SAMPLE_ARGS ?= 0A1B2C3D0580 PN12345 CONTROLLER-UNIT-A
