@@ -24,6 +24,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +42,29 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #endif
 }
+
+#ifndef _WIN32
+// Without XDG_RUNTIME_DIR (a terminal without a desktop session, CI, a
+// container) Qt falls back to TMPDIR/runtime-USER and says so on the error
+// stream of every command that starts it. The same folder is named here
+// first, made with mode 0700 when it is missing, and only when it is a real
+// folder of this user that no one else may enter; anything else is left to
+// Qt, which says what is wrong with it.
+void nameRuntimeFolder() {
+    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = tmp && *tmp ? tmp : "/tmp";
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    const uid_t uid = ::geteuid();
+    const passwd* user = ::getpwuid(uid);
+    dir += "/runtime-" + (user && user->pw_name ? std::string(user->pw_name) : std::to_string(uid));
+    ::mkdir(dir.c_str(), 0700);  // fails harmlessly when it is there
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 07777) != 0700)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+#endif
 
 int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
     for (int i = 0; i < 5; ++i) {
@@ -75,6 +105,9 @@ int main(int argc, char** argv) {
     // the sheet needs Qt's fonts and page layout, but no screen
     if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::sheet::IsSheetCommand(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifndef _WIN32
+        nameRuntimeFolder();
+#endif
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
         return zelmor::ui::runSheetCommand(args, std::cout, std::cerr);
@@ -102,6 +135,9 @@ int main(int argc, char** argv) {
     // Qt gets the program's name only: it would take the host's arguments that
     // look like its own options (-platform, -style, -reverse ...) for itself.
     // What Qt needs comes from the environment (QT_QPA_PLATFORM ...).
+#ifndef _WIN32
+    nameRuntimeFolder();
+#endif
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
