@@ -81,7 +81,7 @@ wine-ctest:
 	  cd $(WINBUILD) && ctest --output-on-failure --repeat until-pass:2 -j$(JOBS); rc=$$?; $(WINE_ENV) wineserver -k 2>/dev/null; exit $$rc
 
 # Without the Qt build (CI on a machine whose cache holds none: Qt takes half
-# an hour on 2 cores): core/, form/, describe/, the store with SQLite,
+# an hour on 2 cores): core/, form/, describe/, cli/, the store with SQLite,
 # zelmor-drive and zelmor-describe for Windows, and their unit tables and
 # every scenario under Wine.
 WINFLOORS ?= build-windows-floors

@@ -1,5 +1,5 @@
-#include "describe/companion.h"
-#include "describe/sheet.h"
+#include "cli/companion.h"
+#include "cli/sheet_command.h"
 #include "form/form_model.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -10,8 +10,8 @@
 #include "ui/windows_startup.h"
 #endif
 #ifdef ZELMOR_WITH_STORE
+#include "cli/history_command.h"
 #include "form/overview_edits.h"
-#include "store/history_command.h"
 #include "store/sqlite_return_store.h"
 #endif
 
@@ -87,11 +87,11 @@ int main(int argc, char** argv) {
     zelmor::ui::attachParentConsole();
 #endif
     // explain, diff and lint need no window
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
-        return zelmor::RunCompanion(args, std::cout, std::cerr);
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsCompanionCommand(args))
+        return zelmor::cli::RunCompanion(args, std::cout, std::cerr);
 #ifdef ZELMOR_WITH_STORE
     // the history of returns, read without a window from the program's folder
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsHistoryCommand(args)) {
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsHistoryCommand(args)) {
 #ifdef _WIN32
         const std::filesystem::path exe = zelmor::ui::programFile();
 #else
@@ -99,11 +99,11 @@ int main(int argc, char** argv) {
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec) exe = std::filesystem::absolute(argv[0], ec);
 #endif
-        return zelmor::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
+        return zelmor::cli::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
     }
 #endif
     // the sheet needs Qt's fonts and page layout, but no screen
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::sheet::IsSheetCommand(args)) {
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsSheetCommand(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifndef _WIN32
         nameRuntimeFolder();

@@ -1,12 +1,12 @@
 #pragma once
 // The editor's command-line companion: explain a coding, compare two codings
-// and check a label file, without a window. Explain and compare drive the
-// headless window, so what they print for a byte is what the window shows.
+// and check a label file, without a window. Their arguments are read here;
+// what they print comes from describe/, which the window shows as well.
 #include <iostream>
 #include <string>
 #include <vector>
 
-namespace zelmor {
+namespace zelmor::cli {
 
 // The arguments (without the program name) ask for --explain, --diff or --lint
 // before a "--", after which all arguments are the host's.
@@ -21,4 +21,4 @@ int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::o
 // The --help text of the three commands.
 std::string CompanionHelpText();
 
-}  // namespace zelmor
+}  // namespace zelmor::cli
