@@ -1,6 +1,7 @@
 # The two commands a newcomer types: `make run` and `make test`.
 BUILD ?= build
-JOBS ?= 2
+# parallel jobs: the machine's cores unless JOBS says otherwise (make test JOBS=3)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds with warnings as errors: make test WERROR=ON
 WERROR ?= OFF
 SAMPLE_ARGS ?= 0A1B2C3D0580 PN12345 CONTROLLER-UNIT-A
@@ -80,7 +81,7 @@ wine-ctest:
 	  cd $(WINBUILD) && ctest --output-on-failure --repeat until-pass:2 -j$(JOBS); rc=$$?; $(WINE_ENV) wineserver -k 2>/dev/null; exit $$rc
 
 # Without the Qt build (CI on a machine whose cache holds none: Qt takes half
-# an hour on 2 cores): core/, form/, describe/, the store with SQLite,
+# an hour on 2 cores): core/, form/, describe/, cli/, the store with SQLite,
 # zelmor-drive and zelmor-describe for Windows, and their unit tables and
 # every scenario under Wine.
 WINFLOORS ?= build-windows-floors

@@ -20,12 +20,6 @@ class InputError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Arguments that make no command.
-class UsageError : public InputError {
-  public:
-    using InputError::InputError;
-};
-
 // Describes a coding as the window shows it; bad input is an InputError.
 CodingDescription describe(const std::string& coding, const std::filesystem::path& labels);
 

@@ -338,61 +338,6 @@ void writeFile(const fs::path& output, const std::string& bytes, const ProgramFi
 
 namespace zelmor::sheet {
 
-bool IsSheetCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;  // what follows is the host's
-        if (arg == "--sheet") return true;
-    }
-    return false;
-}
-
-Command parseCommand(const std::vector<std::string>& args) {
-    using companion::UsageError;
-    Command c;
-    bool coding = false, labels = false, output = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--sheet") {
-            if (coding) throw UsageError("--sheet takes one coding");
-            c.coding = value();
-            coding = true;
-        } else if (arg == "--labels") {
-            c.labels = value();
-            labels = true;
-        } else if (arg == "--received") {
-            c.received = value();
-        } else if (arg == "--module") {
-            c.module = value();
-        } else if (arg == "--paper") {
-            const std::string paper = UpperAscii(value());
-            if (paper != "A4" && paper != "LETTER") throw UsageError("--paper is a4 or letter, not " + paper);
-            c.letter = paper == "LETTER";
-        } else if (arg == "-o" || arg == "--output") {
-            c.output = value();
-            output = true;
-        } else if (arg == "--help" || arg == "-h") {
-            c.help = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError("unknown option " + arg + " for --sheet");
-        } else {
-            throw UsageError("--sheet takes one coding, not also " + arg);
-        }
-    }
-    if (c.help) return c;
-    if (!labels) throw UsageError("--sheet needs --labels FILE");
-    if (!output) throw UsageError("--sheet needs -o OUT.pdf or -o OUT.html");
-    const std::size_t dot = c.output.rfind('.');
-    const std::string ext = dot == std::string::npos ? std::string() : UpperAscii(c.output.substr(dot));
-    if (ext != ".PDF" && ext != ".HTML" && ext != ".HTM")
-        throw UsageError("-o names a .pdf or .html file, not " + c.output);
-    c.pdf = ext == ".PDF";
-    return c;
-}
-
 Contents contentsFor(const Command& c, const std::string& date) {
     const CodingDescription now = companion::describe(c.coding, c.labels);
     const Coding coding = Coding::Read(c.coding, Coding::KindOf(c.coding));
@@ -424,20 +369,6 @@ Contents contentsFor(const Command& c, const std::string& date) {
 
 std::string pageFor(const Command& c, const std::string& date) {
     return html(contentsFor(c, date));
-}
-
-std::string HelpText() {
-    return "Writing a file:\n"
-           "  zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT]\n"
-           "         [--paper a4|letter] -o OUT.pdf|OUT.html\n"
-           "      The coding sheet for the workshop record: module, label file, date, the\n"
-           "      coding (with --received, that coding and every change from it), the map\n"
-           "      of its bits and every labelled bit and field with its value, as PDF or\n"
-           "      HTML by the name of OUT, on A4 pages or with --paper letter on Letter.\n"
-           "      The file is written whole or not at all; an OUT that is no regular file,\n"
-           "      is a symbolic link or is one of the program's own files (the label file,\n"
-           "      from-rpk.txt, Zelmor.ini, the history) is refused. Exit status 0 when\n"
-           "      written, 2 for bad input or a file that cannot be written.\n";
 }
 
 }  // namespace zelmor::sheet

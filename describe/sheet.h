@@ -94,8 +94,7 @@ struct ProgramFiles {
 void writeFile(const std::filesystem::path& output, const std::string& bytes, const ProgramFiles& own);
 
 // ---- zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT] [--paper a4|letter] -o OUT.pdf|OUT.html
-
-bool IsSheetCommand(const std::vector<std::string>& args);
+// (its arguments are read in cli/sheet_command.h)
 
 struct Command {
     std::string coding, labels, output, module;
@@ -105,9 +104,6 @@ struct Command {
     bool help = false;
 };
 
-// Throws companion::UsageError for arguments that make no sheet command.
-Command parseCommand(const std::vector<std::string>& args);
-
 // The contents for a command: the coding shown with the label file as the
 // window shows it when the file is opened by hand. Throws
 // companion::InputError for a coding that cannot be read or a label file that
@@ -115,7 +111,5 @@ Command parseCommand(const std::vector<std::string>& args);
 Contents contentsFor(const Command& command, const std::string& date);
 // The same as an HTML page.
 std::string pageFor(const Command& command, const std::string& date);
-
-std::string HelpText();
 
 }  // namespace zelmor::sheet

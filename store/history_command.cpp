@@ -18,50 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-enum class Format { Text, Json, Csv };
-
-struct Request {
-    bool help = false;
-    std::optional<std::string> module;  // as the window names it, blanks and all
-    Format format = Format::Text;
-};
-
-Request parse(const std::vector<std::string>& args) {
-    Request r;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--history") {
-            continue;
-        } else if (arg == "--module") {
-            r.module = value();
-            if (r.module->empty()) throw UsageError("--module needs the module's identification, not an empty text");
-        } else if (arg == "--format") {
-            const std::string f = value();
-            if (f == "text")
-                r.format = Format::Text;
-            else if (f == "json")
-                r.format = Format::Json;
-            else if (f == "csv")
-                r.format = Format::Csv;
-            else
-                throw UsageError("--format is text, json or csv, not " + TextForMessage(f));
-        } else if (arg == "--help" || arg == "-h") {
-            r.help = true;
-        } else {
-            throw UsageError("--history takes --module \"ID1 ID2\" and --format, not " + TextForMessage(arg));
-        }
-    }
-    return r;
-}
-
 // Host arguments and label texts may hold control bytes a terminal would act on.
 std::string printable(const std::string& text) {
     return WithoutControls(text, "");
@@ -82,28 +38,28 @@ std::vector<std::string> lines(const std::string& text) {
 // Prints one record at a time: a listing of any length holds one in memory.
 class Printer {
   public:
-    Printer(Format format, std::ostream& out) : format_(format), out_(out) {
-        if (format_ == Format::Csv)
+    Printer(HistoryFormat format, std::ostream& out) : format_(format), out_(out) {
+        if (format_ == HistoryFormat::Csv)
             out_ << "id,time_utc,time_local,id1,id2,window,label_file,label_sha256,received,returned,changes\r\n";
-        if (format_ == Format::Json) out_ << "[";
+        if (format_ == HistoryFormat::Json) out_ << "[";
     }
     void row(const ReturnRecord& r) {
         switch (format_) {
-            case Format::Text:
+            case HistoryFormat::Text:
                 text(r);
                 break;
-            case Format::Json:
+            case HistoryFormat::Json:
                 json(r);
                 break;
-            case Format::Csv:
+            case HistoryFormat::Csv:
                 csv(r);
                 break;
         }
         ++rows_;
     }
     void end() {
-        if (format_ == Format::Text && rows_ == 0) out_ << "no returns recorded\n";
-        if (format_ == Format::Json) out_ << (rows_ == 0 ? "]\n" : "\n]\n");
+        if (format_ == HistoryFormat::Text && rows_ == 0) out_ << "no returns recorded\n";
+        if (format_ == HistoryFormat::Json) out_ << (rows_ == 0 ? "]\n" : "\n]\n");
     }
 
   private:
@@ -135,7 +91,7 @@ class Printer {
              << CsvCell(changes) << "\r\n";
     }
 
-    Format format_;
+    HistoryFormat format_;
     std::ostream& out_;
     std::int64_t rows_ = 0;
 };
@@ -154,14 +110,6 @@ std::string CsvCell(const std::string& text) {
     return out + "\"";
 }
 
-bool IsHistoryCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;  // what follows is the host's
-        if (arg == "--history") return true;
-    }
-    return false;
-}
-
 namespace {
 
 // The window names a module by both parts of its identification with a
@@ -176,54 +124,27 @@ bool namedAs(const ReturnRecord& record, const std::string& module) {
 
 }  // namespace
 
-std::string HistoryHelpText() {
-    return "  zelmor --history [--module \"ID1 ID2\"] [--format text|json|csv]\n"
-           "      The codings returned to the host, newest first, each with the time\n"
-           "      (local), the module, the window tag, the label file and its SHA-256,\n"
-           "      the coding received and returned and the changes; --module keeps one\n"
-           "      module's, named as the window names it (a part may hold blanks).\n"
-           "      Read from the history file (History-file= in Zelmor.ini,\n"
-           "      Zelmor-history.sqlite next to the program by default); nothing is\n"
-           "      written. In CSV a cell beginning with =, +, -, @, a tab or a CR gets\n"
-           "      a leading ' so that a spreadsheet keeps it as text. Exit status 2\n"
-           "      when the file cannot be read as a history.\n";
-}
-
-int RunHistoryCommand(const std::vector<std::string>& args, const fs::path& programDir, std::ostream& out,
-                      std::ostream& err) {
-    try {
-        const Request r = parse(args);
-        if (r.help) {
-            out << HistoryHelpText();
-            return 0;
-        }
-        std::string refused;
-        const fs::path file = HistoryFilePath(Settings(programDir / "Zelmor.ini"), programDir, &refused);
-        if (!refused.empty()) throw std::runtime_error(refused);
-        std::error_code ec;
-        std::unique_ptr<ReturnStore> store;
-        if (file.empty())
-            err << "zelmor: the history is turned off (History-file= is empty in Zelmor.ini)\n";
-        else if (!fs::exists(fs::symlink_status(file, ec)))
-            err << "zelmor: no history file yet: " << printable(file.string()) << "\n";
-        else
-            store = SqliteReturnStore::open(file, true);
-        Printer printer(r.format, out);
-        if (store) {
-            ReturnQuery all;
-            all.scope = ReturnQuery::Scope::All;
-            store->each(all, [&](const ReturnRecord& record) {
-                if (!r.module || namedAs(record, *r.module)) printer.row(record);
-            });
-        }
-        printer.end();
-        return 0;
-    } catch (const UsageError& e) {
-        err << "zelmor: " << printable(e.what()) << "\n(zelmor --help lists the commands)\n";
-    } catch (const std::exception& e) {
-        err << "zelmor: " << printable(e.what()) << "\n";
+void PrintHistory(const HistoryListing& listing, const fs::path& programDir, std::ostream& out, std::ostream& err) {
+    std::string refused;
+    const fs::path file = HistoryFilePath(Settings(programDir / "Zelmor.ini"), programDir, &refused);
+    if (!refused.empty()) throw std::runtime_error(refused);
+    std::error_code ec;
+    std::unique_ptr<ReturnStore> store;
+    if (file.empty())
+        err << "zelmor: the history is turned off (History-file= is empty in Zelmor.ini)\n";
+    else if (!fs::exists(fs::symlink_status(file, ec)))
+        err << "zelmor: no history file yet: " << printable(file.string()) << "\n";
+    else
+        store = SqliteReturnStore::open(file, true);
+    Printer printer(listing.format, out);
+    if (store) {
+        ReturnQuery all;
+        all.scope = ReturnQuery::Scope::All;
+        store->each(all, [&](const ReturnRecord& record) {
+            if (!listing.module || namedAs(record, *listing.module)) printer.row(record);
+        });
     }
-    return 2;
+    printer.end();
 }
 
 }  // namespace zelmor

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# The floors point one way: core <- describe <- form <- ui. A file may include
-# its own floor and the floors below it; only ui/ (and the Qt tests) may
-# include a Qt header. Prints every include that breaks this and fails.
+# The floors point one way: core <- describe <- form <- cli <- ui. A file may
+# include its own floor and the floors below it; only ui/ (and the Qt tests)
+# may include a Qt header. Prints every include that breaks this and fails.
 set -u
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 status=0
 floor_rank() {
   case $1 in
-    core) echo 0 ;; describe) echo 1 ;; form) echo 2 ;; ui) echo 3 ;; *) echo -1 ;;
+    core) echo 0 ;; describe) echo 1 ;; form) echo 2 ;; cli) echo 3 ;; ui) echo 4 ;; *) echo -1 ;;
   esac
 }
-for floor in core form describe; do
+for floor in core form describe cli; do
   rank=$(floor_rank "$floor")
   while IFS= read -r hit; do
     file=${hit%%:*}
@@ -23,21 +23,21 @@ for floor in core form describe; do
   done < <(grep -HnE '#include[[:space:]]*"[^"/]+/' "$floor"/*.h "$floor"/*.cpp 2>/dev/null)
 done
 # Qt headers: <Q...>, <QtWidgets/...>, "Q..."
-for dir in core form describe tools; do
+for dir in core form describe cli tools; do
   while IFS= read -r hit; do
     echo "$hit: a Qt header outside ui/"
     status=1
   done < <(grep -HnE '#include[[:space:]]*[<"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>"])' "$dir"/*.h "$dir"/*.cpp 2>/dev/null)
 done
-# store/ stands beside form/: it includes core/ only, and only the programs
-# (ui/, tools/) include it
+# store/ stands beside form/: it includes core/ only, and only the doors
+# (cli/) and the programs (ui/, tools/) include it
 while IFS= read -r hit; do
-  echo "$hit: only ui/ and tools/ include store/"
+  echo "$hit: only cli/, ui/ and tools/ include store/"
   status=1
 done < <(grep -HnE '#include[[:space:]]*"store/' core/*.h core/*.cpp form/*.h form/*.cpp describe/*.h describe/*.cpp 2>/dev/null)
 while IFS= read -r hit; do
   echo "$hit: store/ includes core/ only"
   status=1
-done < <(grep -HnE '#include[[:space:]]*"(form|describe|ui|tools)/|#include[[:space:]]*[<"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>"])' store/*.h store/*.cpp 2>/dev/null)
+done < <(grep -HnE '#include[[:space:]]*"(form|describe|cli|ui|tools)/|#include[[:space:]]*[<"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>"])' store/*.h store/*.cpp 2>/dev/null)
 [ $status = 0 ] && echo "layers hold"
 exit $status

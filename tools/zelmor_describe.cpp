@@ -1,6 +1,6 @@
 // zelmor-describe: the editor's window-less commands (--explain, --diff,
 // --lint) as a program of their own, built without Qt.
-#include "describe/companion.h"
+#include "cli/companion.h"
 
 #include <iostream>
 #include <string>
@@ -8,5 +8,5 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return zelmor::RunCompanion(args, std::cout, std::cerr);
+    return zelmor::cli::RunCompanion(args, std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 // zelmor-drive: runs scenario files against the headless window.
 #include "tools/scenario.h"
 
+#include "cli/options.h"
 #include "form/form_model.h"
 #include "form/headless_platform.h"
 
@@ -28,31 +29,43 @@ using namespace zelmor;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zelmor-drive [--dir DIR] FILE.zs|- ...\n"
-    "Runs each scenario in a fresh window and a fresh empty program directory\n"
-    "(DIR instead, kept, with --dir; - reads one scenario from standard input).\n"
-    "Exit status: 0 all passed, 1 some failed, 2 a scenario could not be read or has a syntax error.\n"
-    "\n"
-    "commands: file PATH <<TAG [noeol] | bytes PATH TEXT | remove PATH | screen W H | outer H\n"
-    "          start [ARG ...] | click NAME | focus NAME | type NAME TEXT | paste NAME TEXT | set NAME TEXT\n"
-    "          hover NAME | key KEY [ctrl] [shift] [alt] | choose NAME INDEX | dialog PATH|cancel\n"
-    "          answer back|close (the next question box: go back, or close without returning)\n"
-    "          resize W H | timer [N] | close | dump [NAME ...]\n"
-    "          history add ID1 ID2 RECEIVED RETURNED [CHANGES [TIME]] | history module|all\n"
-    "          history filter id|date|change TEXT | history use N | history more | history page N\n"
-    "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
-    "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
-    "          .changed .items .index .enabled .interval | window.caption .clientwidth .left .top .height .fontsize "
-    ".closed\n"
-    "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
-    "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
-    "          overview.hits | changes | marks (the controls marked as changed, joined by |)\n"
-    "          unapplied (the byte boxes marked as holding no byte of the coding)\n"
-    "          history (the rows the History window lists) | history.count | history.total | history.notice\n"
-    "          history.N.time .module .window .label .sha256 .received .returned .changes\n"
-    "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
-    "          directory is shown relative to it)\n";
+constexpr cli::Option kOptions[] = {
+    {.name = "--dir", .argument = "DIR", .needs = "a directory"},
+    {.name = "--help", .alias = "-h", .stops = true},
+};
+
+constexpr cli::Door kDoor{
+    .program = "zelmor-drive",
+    .options = kOptions,
+    .dashes = cli::Dashes::Dash,
+    .layout = cli::HelpLayout::Synopsis,
+    .heading =
+        "Runs each scenario in a fresh window and a fresh empty program directory\n"
+        "(DIR instead, kept, with --dir; - reads one scenario from standard input).\n"
+        "Exit status: 0 all passed, 1 some failed, 2 a scenario could not be read or has a syntax error.\n"
+        "\n"
+        "commands: file PATH <<TAG [noeol] | bytes PATH TEXT | remove PATH | screen W H | outer H\n"
+        "          start [ARG ...] | click NAME | focus NAME | type NAME TEXT | paste NAME TEXT | set NAME TEXT\n"
+        "          hover NAME | key KEY [ctrl] [shift] [alt] | choose NAME INDEX | dialog PATH|cancel\n"
+        "          answer back|close (the next question box: go back, or close without returning)\n"
+        "          resize W H | timer [N] | close | dump [NAME ...]\n"
+        "          history add ID1 ID2 RECEIVED RETURNED [CHANGES [TIME]] | history module|all\n"
+        "          history filter id|date|change TEXT | history use N | history more | history page N\n"
+        "          expect SUBJECT =|!=|~|!~|^ VALUE | expect exists PATH | expect missing PATH\n"
+        "subjects: NAME.text .visible .readonly .checked .color .top .left .height .width .fontsize .hint\n"
+        "          .changed .items .index .enabled .interval | window.caption .clientwidth .left .top .height "
+        ".fontsize "
+        ".closed\n"
+        "          status.0 status.1 status.0.width | focus | clipboard | messages | state.NAME\n"
+        "          labels.N.text.S | labels.N.entry.S.FIELD | short.K | file.PATH\n"
+        "          overview.hits | changes | marks (the controls marked as changed, joined by |)\n"
+        "          unapplied (the byte boxes marked as holding no byte of the coding)\n"
+        "          history (the rows the History window lists) | history.count | history.total | history.notice\n"
+        "          history.N.time .module .window .label .sha256 .received .returned .changes\n"
+        "          dialog.title .filter .initialdir (the last file dialog; a folder inside the program\n"
+        "          directory is shown relative to it)\n",
+    .operands = "FILE.zs|- ...",
+};
 
 // A folder, a closed standard input or a read error is no scenario.
 std::optional<std::string> readAll(std::FILE* in) {
@@ -90,34 +103,28 @@ int main(int argc, char** argv) {
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
-    std::optional<fs::path> keptDir;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--dir") {
-            if (i + 1 >= argc) {
-                std::cerr << "zelmor-drive: --dir needs a directory\n" << kUsage;
-                return 2;
-            }
-            keptDir = fs::absolute(argv[++i]);
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            std::cerr << "zelmor-drive: unknown option " << arg << '\n' << kUsage;
-            return 2;
-        } else {
-            files.push_back(arg);
-        }
+    const std::string usage = cli::HelpText(kDoor);
+    cli::Parsed given;
+    try {
+        given = cli::Parse(kDoor, std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const cli::UsageError& e) {
+        std::cerr << "zelmor-drive: " << e.what() << '\n' << usage;
+        return cli::kUsageStatus;
     }
+    if (given.has("--help")) {
+        std::cout << usage;
+        return 0;
+    }
+    std::optional<fs::path> keptDir;
+    if (const cli::Given* dir = given.last("--dir")) keptDir = fs::absolute(dir->value);
+    const std::vector<std::string>& files = given.operands;
     if (std::count(files.begin(), files.end(), "-") > 1) {
         std::cerr << "zelmor-drive: standard input holds one scenario; give - once\n";
-        return 2;
+        return cli::kUsageStatus;
     }
     if (files.empty()) {
-        std::cerr << kUsage;
-        return 2;
+        std::cerr << usage;
+        return cli::kUsageStatus;
     }
 
     // names, kinds and state variables for checking a scenario before it runs

@@ -1,5 +1,5 @@
-#include "describe/companion.h"
-#include "describe/sheet.h"
+#include "cli/companion.h"
+#include "cli/sheet_command.h"
 #include "form/form_model.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -10,8 +10,8 @@
 #include "ui/windows_startup.h"
 #endif
 #ifdef ZELMOR_WITH_STORE
+#include "cli/history_command.h"
 #include "form/overview_edits.h"
-#include "store/history_command.h"
 #include "store/sqlite_return_store.h"
 #endif
 
@@ -24,6 +24,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +42,29 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #endif
 }
+
+#ifndef _WIN32
+// Without XDG_RUNTIME_DIR (a terminal without a desktop session, CI, a
+// container) Qt falls back to TMPDIR/runtime-USER and says so on the error
+// stream of every command that starts it. The same folder is named here
+// first, made with mode 0700 when it is missing, and only when it is a real
+// folder of this user that no one else may enter; anything else is left to
+// Qt, which says what is wrong with it.
+void nameRuntimeFolder() {
+    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = tmp && *tmp ? tmp : "/tmp";
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    const uid_t uid = ::geteuid();
+    const passwd* user = ::getpwuid(uid);
+    dir += "/runtime-" + (user && user->pw_name ? std::string(user->pw_name) : std::to_string(uid));
+    ::mkdir(dir.c_str(), 0700);  // fails harmlessly when it is there
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 07777) != 0700)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+#endif
 
 int renderScreenshot(zelmor::ui::MainWindow& window, const std::string& file) {
     for (int i = 0; i < 5; ++i) {
@@ -57,11 +87,11 @@ int main(int argc, char** argv) {
     zelmor::ui::attachParentConsole();
 #endif
     // explain, diff and lint need no window
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsCompanionCommand(args))
-        return zelmor::RunCompanion(args, std::cout, std::cerr);
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsCompanionCommand(args))
+        return zelmor::cli::RunCompanion(args, std::cout, std::cerr);
 #ifdef ZELMOR_WITH_STORE
     // the history of returns, read without a window from the program's folder
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::IsHistoryCommand(args)) {
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsHistoryCommand(args)) {
 #ifdef _WIN32
         const std::filesystem::path exe = zelmor::ui::programFile();
 #else
@@ -69,12 +99,15 @@ int main(int argc, char** argv) {
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec) exe = std::filesystem::absolute(argv[0], ec);
 #endif
-        return zelmor::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
+        return zelmor::cli::RunHistoryCommand(args, exe.parent_path(), std::cout, std::cerr);
     }
 #endif
     // the sheet needs Qt's fonts and page layout, but no screen
-    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::sheet::IsSheetCommand(args)) {
+    if (const std::vector<std::string> args(argv + 1, argv + argc); zelmor::cli::IsSheetCommand(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifndef _WIN32
+        nameRuntimeFolder();
+#endif
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
         return zelmor::ui::runSheetCommand(args, std::cout, std::cerr);
@@ -102,6 +135,9 @@ int main(int argc, char** argv) {
     // Qt gets the program's name only: it would take the host's arguments that
     // look like its own options (-platform, -style, -reverse ...) for itself.
     // What Qt needs comes from the environment (QT_QPA_PLATFORM ...).
+#ifndef _WIN32
+    nameRuntimeFolder();
+#endif
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));

@@ -1,10 +1,11 @@
 #include "ui/sheet.h"
 
+#include "cli/options.h"
+#include "cli/sheet_command.h"
 #include "core/native_file.h"
 #include "core/return_store.h"
 #include "core/settings.h"
 #include "core/text.h"
-#include "describe/companion_view.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -456,9 +457,9 @@ std::filesystem::path pathFromQt(const QString& name) {
 
 int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
-        const sheet::Command command = sheet::parseCommand(args);
+        const sheet::Command command = cli::ParseSheetCommand(args);
         if (command.help) {
-            out << sheet::HelpText();
+            out << cli::SheetHelpText();
             return 0;
         }
         const sheet::Contents contents = sheet::contentsFor(command, sheetDate());
@@ -473,8 +474,8 @@ int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
             return 2;
         }
         return 0;
-    } catch (const companion::UsageError& e) {
-        err << "zelmor: " << WithoutControls(TextForMessage(e.what(), 1000)) << "\n(zelmor --help lists the commands)\n";
+    } catch (const cli::UsageError& e) {
+        err << "zelmor: " << WithoutControls(TextForMessage(e.what(), 1000)) << "\n" << cli::kHelpHint;
     } catch (const std::exception& e) {
         err << "zelmor: " << WithoutControls(TextForMessage(e.what(), 1000)) << "\n";
     }

@@ -1,4 +1,4 @@
-#include "describe/companion.h"
+#include "cli/companion.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct Result {
 
 Result run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = RunCompanion(args, out, err);
+    const int status = cli::RunCompanion(args, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -515,10 +515,10 @@ TEST(Companion, CommandsAndHelp) {
         {"lint after another argument", {"--format", "text", "--lint", "f.xpl"}, true},
         {"after -- all is the host's", {"--screenshot", "x.png", "--", "0A", "--lint"}, false},
     };
-    for (const auto& row : rows) EXPECT_EQ(IsCompanionCommand(row.args), row.companion) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(cli::IsCompanionCommand(row.args), row.companion) << row.name;
 
     const Result help = run({"--lint", "--help"});
-    EXPECT_EQ(help.out, CompanionHelpText());
+    EXPECT_EQ(help.out, cli::CompanionHelpText());
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"zelmor --explain", "zelmor --diff", "zelmor --lint"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;

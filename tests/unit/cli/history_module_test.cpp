@@ -2,7 +2,7 @@
 // both parts of its identification with a blank between them, blanks inside
 // a part and all, or the one part there is; nothing else matches.
 #include "core/return_store.h"
-#include "store/history_command.h"
+#include "cli/history_command.h"
 #include "store/sqlite_return_store.h"
 
 #include "../scratch_dir.h"
@@ -47,7 +47,7 @@ TEST(HistoryCommand, ModuleIsTakenAsGiven) {
     };
     for (const Row& row : rows) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunHistoryCommand({"--history", "--module", row.module, "--format", "json"}, dir.path(), out, err), 0)
+        EXPECT_EQ(cli::RunHistoryCommand({"--history", "--module", row.module, "--format", "json"}, dir.path(), out, err), 0)
             << row.module << ": " << err.str();
         std::string listed;
         for (std::size_t at = out.str().find("\"returned\": \""); at != std::string::npos;
@@ -56,7 +56,7 @@ TEST(HistoryCommand, ModuleIsTakenAsGiven) {
         EXPECT_EQ(listed, row.listed) << row.module;
     }
     std::ostringstream out, err;
-    EXPECT_EQ(RunHistoryCommand({"--history", "--module", ""}, dir.path(), out, err), 2);
+    EXPECT_EQ(cli::RunHistoryCommand({"--history", "--module", ""}, dir.path(), out, err), 2);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #pragma once
 // The editor's command-line companion: explain a coding, compare two codings
-// and check a label file, without a window. Explain and compare print the
-// coding's description (describe/description.h), whose reading of each byte
-// the window's refresh shows too, so what they print is what the window shows.
+// and check a label file, without a window. Their arguments are read here;
+// what they print comes from describe/, which the window shows as well.
 #include <iostream>
 #include <string>
 #include <vector>
 
-namespace zelmor {
+namespace zelmor::cli {
 
 // The arguments (without the program name) ask for --explain, --diff or --lint
 // before a "--", after which all arguments are the host's.
@@ -22,4 +21,4 @@ int RunCompanion(const std::vector<std::string>& args, std::ostream& out, std::o
 // The --help text of the three commands.
 std::string CompanionHelpText();
 
-}  // namespace zelmor
+}  // namespace zelmor::cli

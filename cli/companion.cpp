@@ -1,5 +1,6 @@
-#include "describe/companion.h"
+#include "cli/companion.h"
 
+#include "cli/options.h"
 #include "core/text.h"
 #include "describe/companion_view.h"
 
@@ -7,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-namespace zelmor {
+namespace zelmor::cli {
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,52 @@ std::string oneLine(const std::string& message) {
 
 using namespace companion;
 
+// The three commands and their options.
+constexpr Option kOptions[] = {
+    {.name = "--explain",
+     .help = "Each byte of a long coding as the editor shows it with the label file\n"
+             "opened by hand: hex and binary digits, each labelled bit and its state,\n"
+             "the byte note, each option field with its option, each numeric field\n"
+             "with its value and result, override notes. CODING is taken as the\n"
+             "editor takes a typed coding: hexadecimal byte pairs, or a short coding\n"
+             "of 3, 5, 7 or 9 decimal digits, an odd number of them followed by +\n"
+             "(4112+ is read as byte pairs), or decimal digits after a leading +.\n"
+             "For a short coding FILE is a short-coding list, and each set bit is\n"
+             "shown with its label.",
+     .usage = "CODING --labels FILE [--format text|json]",
+     .command = true,
+     .again = "%1 and %2 cannot be combined"},
+    {.name = "--diff",
+     .help = "Only what differs, one line per changed bit or field:\n"
+             "  byte 0 bit 1 \"Rear window defrost\": off -> on\n"
+             "  byte 1 field bits 4-7: 10 \"Region America\" -> 20 \"Region Asia\"\n"
+             "Exit status 0 when nothing differs, 1 when something does.",
+     .usage = "OLD NEW --labels FILE",
+     .command = true,
+     .again = "%1 and %2 cannot be combined"},
+    {.name = "--lint",
+     .help = "Reads the long-coding section with the start-up and the by-hand reader\n"
+             "and lists by line number the lines passed over, the lines that fail,\n"
+             "the lines and table slots the two read differently, and the lines after\n"
+             "the end of the section. Exit status 1 when a reader fails.",
+     .usage = "FILE",
+     .command = true,
+     .again = "%1 and %2 cannot be combined"},
+    {.name = "--labels", .argument = "FILE"},
+    {.name = "--format", .argument = "text|json", .choice = true},
+    {.name = "--help", .alias = "-h"},
+};
+
+constexpr Door kDoor{
+    .program = "zelmor",
+    .options = kOptions,
+    .layout = HelpLayout::Commands,
+    .heading = "Without a window:\n",
+    .footer =
+        "  Bad input (a missing label file, an unreadable coding) gives a message and\n"
+        "  exit status 2. These commands write no file.\n",
+};
+
 struct Request {
     std::string command;
     std::vector<std::string> operands;
@@ -40,30 +87,13 @@ struct Request {
 };
 
 Request parse(const std::vector<std::string>& args) {
+    const Parsed given = Parse(kDoor, args);
     Request r;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--explain" || arg == "--diff" || arg == "--lint") {
-            if (!r.command.empty()) throw UsageError(r.command + " and " + arg + " cannot be combined");
-            r.command = arg;
-        } else if (arg == "--labels") {
-            r.labels = value();
-        } else if (arg == "--format") {
-            const std::string format = value();
-            if (format != "text" && format != "json") throw UsageError("--format is text or json, not " + format);
-            r.json = format == "json";
-        } else if (arg == "--help" || arg == "-h") {
-            r.help = true;
-        } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            throw UsageError("unknown option " + arg);
-        } else {
-            r.operands.push_back(arg);
-        }
-    }
+    if (const Given* command = given.command()) r.command = command->spelled;
+    r.operands = given.operands;
+    if (const Given* labels = given.last("--labels")) r.labels = labels->value;
+    if (const Given* format = given.last("--format")) r.json = format->value == "json";
+    r.help = given.has("--help");
     if (r.help) return r;
     if (r.command.empty()) throw UsageError("no command: --explain, --diff or --lint");
     const std::size_t wanted = r.command == "--diff" ? 2 : 1;
@@ -83,37 +113,11 @@ Request parse(const std::vector<std::string>& args) {
 }  // namespace
 
 bool IsCompanionCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;  // what follows is the host's
-        if (arg == "--explain" || arg == "--diff" || arg == "--lint") return true;
-    }
-    return false;
+    return Asks(kDoor, args);
 }
 
 std::string CompanionHelpText() {
-    return "Without a window:\n"
-           "  zelmor --explain CODING --labels FILE [--format text|json]\n"
-           "      Each byte of a long coding as the editor shows it with the label file\n"
-           "      opened by hand: hex and binary digits, each labelled bit and its state,\n"
-           "      the byte note, each option field with its option, each numeric field\n"
-           "      with its value and result, override notes. CODING is taken as the\n"
-           "      editor takes a typed coding: hexadecimal byte pairs, or a short coding\n"
-           "      of 3, 5, 7 or 9 decimal digits, an odd number of them followed by +\n"
-           "      (4112+ is read as byte pairs), or decimal digits after a leading +.\n"
-           "      For a short coding FILE is a short-coding list, and each set bit is\n"
-           "      shown with its label.\n"
-           "  zelmor --diff OLD NEW --labels FILE\n"
-           "      Only what differs, one line per changed bit or field:\n"
-           "        byte 0 bit 1 \"Rear window defrost\": off -> on\n"
-           "        byte 1 field bits 4-7: 10 \"Region America\" -> 20 \"Region Asia\"\n"
-           "      Exit status 0 when nothing differs, 1 when something does.\n"
-           "  zelmor --lint FILE\n"
-           "      Reads the long-coding section with the start-up and the by-hand reader\n"
-           "      and lists by line number the lines passed over, the lines that fail,\n"
-           "      the lines and table slots the two read differently, and the lines after\n"
-           "      the end of the section. Exit status 1 when a reader fails.\n"
-           "  Bad input (a missing label file, an unreadable coding) gives a message and\n"
-           "  exit status 2. These commands write no file.\n";
+    return HelpText(kDoor);
 }
 
 namespace {
@@ -155,7 +159,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         const CodingDescription after = describe(r.operands[1], *r.labels);
         return diffViews(before, after, out) ? 1 : 0;
     } catch (const UsageError& e) {
-        err << "zelmor: " << oneLine(e.what()) << "\n(zelmor --help lists the commands)\n";
+        err << "zelmor: " << oneLine(e.what()) << "\n" << kHelpHint;
+        return kUsageStatus;
     } catch (const std::exception& e) {
         // a message quotes the input: a coding of 10,000 characters is shown by its start
         err << "zelmor: " << oneLine(e.what()) << "\n";
@@ -165,4 +170,4 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 }  // namespace
 
-}  // namespace zelmor
+}  // namespace zelmor::cli
