@@ -241,12 +241,9 @@ std::vector<ShortBitDescription> shortBitLines(std::uint32_t value, const ShortL
         if (!((value >> bit) & 1u)) continue;
         const std::int64_t weight = std::int64_t{1} << bit;
         std::string text = "+" + std::to_string(weight);
-        for (int i = cursor + 1; list && i < kShortLabelCount; ++i) {
-            const std::string& entry = (*list)[static_cast<std::size_t>(i)];
-            if (entry.empty() || SplitShortListLine(entry).weight() != weight) continue;
-            text = entry;
-            cursor = i;
-            break;
+        if (const std::optional<int> entry = list ? ShortListEntry(*list, weight, cursor) : std::nullopt) {
+            text = (*list)[static_cast<std::size_t>(*entry)];
+            cursor = *entry;
         }
         lines.push_back({bit, text});
     }

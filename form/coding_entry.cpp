@@ -1,8 +1,6 @@
 #include "core/coding.h"
 #include "form/form_model.h"
 #include "core/texts.h"
-#include "core/binary.h"
-#include "core/numbers.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -123,7 +121,7 @@ void TFormZelmor::EditZelmorChange() {
             LongCode();
         }
         if (L() > 2 && CodingText[0] == '+') {
-            CodingText.erase(0, 1);
+            CodingText = Coding::Read(CodingText, CodingKind::Short).digits();
             ShortCode();
         }
     }

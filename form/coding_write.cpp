@@ -1,6 +1,5 @@
 // The one door through which new digits enter the coding, and the write-back
 // of a short coding's digit boxes.
-#include "core/binary.h"
 #include "core/coding.h"
 #include "core/text.h"
 #include "form/form_model.h"
