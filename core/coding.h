@@ -40,8 +40,9 @@ Shorthand ShorthandOf(const std::string& text);
 // more than a short coding holds. Digits that are no hexadecimal number
 // throw ConversionError naming them.
 std::optional<std::string> DecimalOfHexDigits(const std::string& hex);
-// The decimal digits a "d" shorthand of `typed` characters becomes: at least
-// one "0" in front (up to 8 digits), then as many as make `typed` digits.
+// The decimal digits a "d" shorthand of `typed` digits (the "d" aside)
+// becomes: one "0" in front of fewer than 8 digits, then as many as make
+// `typed` digits.
 std::string DecimalShorthandForm(std::string decimal, std::size_t typed);
 // "31" of "31h": the number in upper-case hexadecimal digits, as many as were
 // typed at least; a "0" in front that makes 3, 5 or 7 digits is left off.
@@ -52,7 +53,6 @@ std::string HexOfDecimalDigits(const std::string& decimal);
 // of either case, nothing else.
 std::optional<std::uint8_t> ReadByteDigits(std::string_view digits);
 
-class Coding;
 // The next coding an edit asks for, or why there is none.
 struct NextCoding;
 
