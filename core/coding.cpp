@@ -1,6 +1,9 @@
 #include "core/coding.h"
 
+#include "core/binary.h"
+#include "core/numbers.h"
 #include "core/text.h"
+#include "core/texts.h"
 
 #include <algorithm>
 
@@ -10,16 +13,6 @@ namespace {
 
 bool isDecimal(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
 }
 
 // "'G' at character 11": where the first character no coding has stands.
@@ -36,11 +29,74 @@ const char* const kShortRule = "a short coding is a decimal number from 0 to 167
 
 }  // namespace
 
+std::optional<CodingKind> KindByLength(std::size_t length) {
+    if (length >= kShortestLongOnlyText) return CodingKind::Long;
+    switch (length) {
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+            return CodingKind::Short;
+        case 4:
+        case 6:
+        case 8:
+            return CodingKind::Long;
+        default:
+            return std::nullopt;
+    }
+}
+
+Shorthand ShorthandOf(const std::string& text) {
+    if (text.empty()) return Shorthand::None;
+    switch (text.back()) {
+        case '+':
+            return Shorthand::Plus;
+        case 'd':
+            return Shorthand::Decimal;
+        case 'h':
+            return Shorthand::Hex;
+        default:
+            return Shorthand::None;
+    }
+}
+
+std::optional<std::string> DecimalOfHexDigits(const std::string& hex) {
+    if (!IsHexDigits(hex)) throw ConversionError(hex);
+    std::int64_t value = 0;
+    try {
+        value = StrToInt64("$" + hex);
+    } catch (const ConversionError&) {
+        throw ConversionError(hex);
+    }
+    if (value > static_cast<std::int64_t>(kShortCodingMax)) return std::nullopt;
+    return IntToStr(value);
+}
+
+std::string DecimalShorthandForm(std::string decimal, std::size_t typed) {
+    if (decimal.size() < 8) decimal.insert(0, 1, '0');
+    if (decimal.size() < typed) decimal.insert(0, typed - decimal.size(), '0');
+    return decimal;
+}
+
+std::string HexOfDecimalDigits(const std::string& decimal) {
+    std::string hex = ValueToHex(static_cast<std::uint32_t>(DecimalToInt(decimal)), static_cast<int>(decimal.size()));
+    const std::size_t n = hex.size();
+    if ((n == 3 || n == 5 || n == 7) && hex[0] == '0') hex.erase(0, 1);
+    return hex;
+}
+
+std::optional<std::uint8_t> ReadByteDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
+        return std::nullopt;
+    int value = 0;
+    for (char c : digits) value = value * 16 + HexDigitValue(c);
+    return static_cast<std::uint8_t>(value);
+}
+
 CodingKind Coding::KindOf(const std::string& text) {
     if (text.size() >= kShortestLongOnlyText) return CodingKind::Long;
     if (!text.empty() && (text.front() == '+' || text.back() == '+')) return CodingKind::Short;
-    const std::size_t n = text.size();
-    return n == 3 || n == 5 || n == 7 || n == 9 ? CodingKind::Short : CodingKind::Long;
+    return KindByLength(text.size()).value_or(CodingKind::Long);
 }
 
 Coding Coding::Read(const std::string& text, CodingKind kind) {
@@ -83,12 +139,12 @@ Coding Coding::Read(const std::string& text, CodingKind kind) {
 
     c.digitCount_ = text.size();
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (!isHexDigit(text[i]))
+        if (!IsHexDigit(text[i]))
             return refuse(stray(text, i) + " is no hexadecimal digit: a coding holds 0-9 and A-F only");
     if (text.size() > kLongestCoding) return refuse("a coding holds at most 40 bytes (80 hexadecimal digits)");
     if (text.size() % 2 != 0) return refuse("its digits do not make whole bytes (an odd number of them)");
     for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        c.bytes_.push_back(static_cast<std::uint8_t>(hexValue(text[i]) * 16 + hexValue(text[i + 1])));
+        c.bytes_.push_back(static_cast<std::uint8_t>(HexDigitValue(text[i]) * 16 + HexDigitValue(text[i + 1])));
     return c;
 }
 
@@ -110,6 +166,26 @@ std::string Coding::hex() const {
     return isShort() ? std::string() : UpperAscii(text_);
 }
 
+std::string Coding::byteDigits(int index) const {
+    if (index < 0) return {};
+    return digitsAt(static_cast<std::size_t>(index) * 2, 2);
+}
+
+std::string Coding::digitsAt(std::size_t start, std::size_t count) const {
+    return start < text_.size() ? text_.substr(start, count) : std::string();
+}
+
+std::optional<std::string> Coding::fieldBits(std::size_t start, std::size_t count) const {
+    if (start + count > text_.size()) return std::nullopt;
+    return WindowToBin(std::string_view(text_).substr(start, count));
+}
+
+std::string Coding::digits() const {
+    if (plus_ == Plus::Front) return text_.substr(1);
+    if (plus_ == Plus::Back) return text_.substr(0, text_.size() - 1);
+    return text_;
+}
+
 Coding Coding::withShortValue(std::uint32_t value) const {
     const std::size_t needed = std::to_string(value).size();
     std::size_t width = std::max<std::size_t>(digitCount_, 1);
@@ -125,14 +201,30 @@ Coding Coding::withShortBit(int bit, bool on) const {
     return withShortValue(on ? shortValue_ | mask : shortValue_ & ~mask);
 }
 
+NextCoding Coding::withShortBits(const std::string& bits) const {
+    if (bits.size() != static_cast<std::size_t>(kShortCodingBits) || bits.find_first_not_of("01") != std::string::npos)
+        return {std::nullopt, texts::ShortDigitsOnly};
+    return {withShortValue(static_cast<std::uint32_t>(BinToInt(bits))), {}};
+}
+
 Coding Coding::withByte(int index, std::uint8_t value) const {
-    if (isShort() || index < 0 || index >= byteCount()) return *this;
-    static const char digits[] = "0123456789ABCDEF";
+    if (isShort() || index < 0 || static_cast<std::size_t>(index) * 2 >= text_.size()) return *this;
+    return withDigits(static_cast<std::size_t>(index) * 2, ValueToHex(value, 2));
+}
+
+Coding Coding::withDigits(std::size_t start, const std::string& digits) const {
+    if (isShort() || start > text_.size()) return *this;
     std::string text = text_;
-    const std::size_t at = static_cast<std::size_t>(index) * 2;
-    text[at] = digits[value >> 4];
-    text[at + 1] = digits[value & 0xF];
+    text.replace(start, digits.size(), digits);
     return Read(text, CodingKind::Long);
+}
+
+NextCoding Coding::withBits(std::size_t start, std::size_t count, std::size_t cutFrom, const std::string& bits) const {
+    std::optional<std::string> all = isShort() ? std::nullopt : fieldBits(start, count);
+    if (!all) return {std::nullopt, texts::FieldPastEnd};
+    if (cutFrom + bits.size() > all->size()) return {std::nullopt, "Too many binary digits for this field."};
+    all->replace(cutFrom, bits.size(), bits);
+    return {withDigits(start, ValueToHex(static_cast<std::uint64_t>(BinToInt(*all)), static_cast<int>(count))), {}};
 }
 
 bool Coding::sameAs(const Coding& other) const {
@@ -169,6 +261,14 @@ ShortListLine SplitShortListLine(const std::string& line) {
         split.weightDigits = line.substr(1, split.hasBlank ? blank - 1 : std::string::npos);
     if (split.hasBlank) split.text = line.substr(blank + 1);
     return split;
+}
+
+std::optional<int> ShortListEntry(const ShortLabelTable& list, std::int64_t weight, int after) {
+    for (int i = std::max(after, 0) + 1; i < kShortLabelCount; ++i) {
+        const std::string& entry = list[static_cast<std::size_t>(i)];
+        if (!entry.empty() && SplitShortListLine(entry).weight() == weight) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> ShortListLine::weight() const {

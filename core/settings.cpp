@@ -201,7 +201,7 @@ std::optional<std::pair<std::size_t, std::size_t>> leadingNumber(const std::stri
     }
     const std::size_t digits = at;
     while (at < l.valueEnd &&
-           (hex ? std::isxdigit(static_cast<unsigned char>(text[at])) != 0 : (text[at] >= '0' && text[at] <= '9')))
+           (hex ? IsHexDigit(text[at]) : (text[at] >= '0' && text[at] <= '9')))
         ++at;
     if (at == digits) return std::nullopt;
     if (at < l.valueEnd && !isBlank(text[at]) && text[at] != ';') return std::nullopt;

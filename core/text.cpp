@@ -47,10 +47,9 @@ void appendUtf8(std::string& out, char32_t u) {
 }  // namespace
 
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    if (!IsHexDigit(c)) return -1;
+    if (c <= '9') return c - '0';
+    return (c | 0x20) - 'a' + 10;
 }
 
 char HexDigitChar(unsigned v) {
@@ -104,7 +103,7 @@ bool HasHexLetters(const std::string& s) {
 }
 
 bool IsHexDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HexDigitValue(c) >= 0; });
+    return !s.empty() && std::all_of(s.begin(), s.end(), IsHexDigit);
 }
 
 std::string LabelBytesToUtf8(const std::string& bytes) {

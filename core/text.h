@@ -12,6 +12,10 @@ namespace zelmor {
 std::string UpperAscii(std::string s);
 std::string LowerAscii(std::string s);
 
+// 0-9, a-f or A-F: the one rule of what a hexadecimal digit is.
+constexpr bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 // The value of a hexadecimal digit of either case, -1 for any other character.
 int HexDigitValue(char c);
 // The upper-case hexadecimal digit of the low four bits of v.

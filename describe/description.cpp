@@ -2,6 +2,7 @@
 
 #include "describe/byte_view.h"
 #include "core/binary.h"
+#include "core/label_open.h"
 #include "core/line_source.h"
 #include "core/long_coding_reader.h"
 #include "core/numbers.h"
@@ -240,12 +241,9 @@ std::vector<ShortBitDescription> shortBitLines(std::uint32_t value, const ShortL
         if (!((value >> bit) & 1u)) continue;
         const std::int64_t weight = std::int64_t{1} << bit;
         std::string text = "+" + std::to_string(weight);
-        for (int i = cursor + 1; list && i < kShortLabelCount; ++i) {
-            const std::string& entry = (*list)[static_cast<std::size_t>(i)];
-            if (entry.empty() || SplitShortListLine(entry).weight() != weight) continue;
-            text = entry;
-            cursor = i;
-            break;
+        if (const std::optional<int> entry = list ? ShortListEntry(*list, weight, cursor) : std::nullopt) {
+            text = (*list)[static_cast<std::size_t>(*entry)];
+            cursor = *entry;
         }
         lines.push_back({bit, text});
     }
@@ -261,10 +259,7 @@ CodingDescription Interpret(const Coding& coding, const LabelSet& labels) {
     if (coding.isShort()) {
         const std::uint32_t value = coding.shortValue();
         // the digits without the "+", as the window keeps a short coding
-        std::string digits = coding.text();
-        if (coding.plus() == Coding::Plus::Front) digits.erase(0, 1);
-        if (coding.plus() == Coding::Plus::Back) digits.pop_back();
-        description.coding = digits;
+        description.coding = coding.digits();
         description.binary = Int24ToBin(value);
         description.setBits = shortBitLines(value, labels.shortList);
         return description;
@@ -278,23 +273,10 @@ namespace {
 
 void readLabelFile(const fs::path& path, bool shortList, const std::string& context, LabelFileTables& out) {
     auto fail = [&context](const std::string& why) { throw DescriptionError(context + ": " + why); };
-    if (!shortList) {
-        const std::string name = path.filename().string();
-        const std::size_t dot = name.rfind('.');
-        const std::string ext = UpperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
-        if (ext != ".LBL" && ext != ".XPL") fail(texts::NotALabelFile);
-    }
-    std::unique_ptr<LineSource> file;
-    try {
-        file = std::make_unique<LineSource>(LineSource::fromFile(path));
-    } catch (const LabelFileNotSingleByte&) {
-        fail(std::string(texts::CannotOpenLabelFile) + "\r\n" +
-             texts::Utf16LabelFile(TextForMessage(path.filename().string())));
-    } catch (const LabelFileRefused& e) {
-        fail(std::string(texts::CannotOpenLabelFile) + "\r\n" + TextForMessage(e.what()));
-    } catch (const std::exception&) {
-        fail(texts::CannotOpenLabelFile);
-    }
+    if (!shortList && !IsLabelFileName(path.filename().string())) fail(texts::NotALabelFile);
+    std::string refusal;
+    const std::unique_ptr<LineSource> file = OpenLabelFileByHand(path, refusal);
+    if (!file) fail(refusal);
     try {
         if (!shortList) {
             ClearByteLabels(out.bytes);

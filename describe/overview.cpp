@@ -158,9 +158,8 @@ Overview buildShort(const Coding& coding, const Coding* received, const ShortLab
         const bool set = coding.shortBit(bit);
         const bool wasSet = hasReceived && received->shortBit(bit);
         // the list's entry of this weight: "+4096 Trailer hitch"
-        const std::string* entry = nullptr;
-        for (std::size_t i = 1; list && i < list->size() && !entry; ++i)
-            if (SplitShortListLine((*list)[i]).weight() == weight) entry = &(*list)[i];
+        const std::optional<int> at = list ? ShortListEntry(*list, weight) : std::nullopt;
+        const std::string* entry = at ? &(*list)[static_cast<std::size_t>(*at)] : nullptr;
         // a set bit the list does not name still shows, by its weight
         if (!entry && !set && !wasSet) continue;
         Row row;

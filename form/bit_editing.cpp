@@ -1,21 +1,14 @@
 #include "form/form_model.h"
+#include "core/coding.h"
 #include "core/texts.h"
 #include "core/binary.h"
 #include "core/field_math.h"
+#include "core/numbers.h"
 #include "core/text.h"
 
 #include <algorithm>
 
 namespace zelmor {
-
-namespace {
-
-bool isHexByte(const std::string& s) {
-    // at most two digits: the write-back replaces exactly one byte
-    return s.size() <= 2 && IsHexDigits(s);
-}
-
-}  // namespace
 
 std::string TFormZelmor::JoinByteBoxes() const {
     std::string joined;
@@ -50,20 +43,20 @@ void TFormZelmor::EditBit() {
             // of its cut, which need not be the selected byte's, so only the
             // digit the clicked box shows changes, in the window it came from.
             if (shownAt < t.size()) {
-                std::string bits = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
-                const std::size_t at = Shown.cutFrom + shownAt;
-                if (at < bits.size()) {
-                    bits[at] = one ? '1' : '0';
-                    ReplaceCodingDigits(Shown.start, ValueToHex(static_cast<std::uint64_t>(BinToInt(bits)),
-                                                                static_cast<int>(Shown.digits)));
+                const NextCoding next = Coding::ReadLong(CodingText)
+                                            .withBits(Shown.start, Shown.digits, Shown.cutFrom + shownAt, one ? "1" : "0");
+                if (next) {
+                    ReplaceCodingDigits(Shown.start, next.coding->digitsAt(Shown.start, Shown.digits));
                     SettingBitBoxes = false;
                 }
             }
         } else if (2 * static_cast<std::size_t>(s) <= CodingText.size()) {
             // no window behind the binary view: the box stands for its bit of the selected byte
-            std::uint32_t byte = static_cast<std::uint32_t>(HexToValue(CodingWindow(CodingText, s, 2)));
+            const std::string digits = Coding::ReadLong(CodingText).byteDigits(s - 1);
+            const std::optional<std::uint8_t> byte = ReadByteDigits(digits);
+            if (!byte) throw ConversionError(digits);
             const auto mask = static_cast<std::uint32_t>(BitMask(n, n));
-            value = one ? (byte | mask) : (byte & ~mask);
+            value = one ? (*byte | mask) : (*byte & ~mask);
         }
     } else {
         EditBox* box = E_Byte[s - 1];
@@ -76,8 +69,9 @@ void TFormZelmor::EditBit() {
                 WriteShortDigits();
                 return;
             }
-            if (isHexByte(box->text()))
-                value = static_cast<std::uint32_t>(HexToValue(box->text()));
+            // at most two digits: the write-back replaces exactly one byte
+            if (const std::optional<std::uint8_t> typed = ReadByteDigits(box->text()))
+                value = *typed;
             else
                 platform_.showError(TextForMessage(box->text()) + texts::InvalidByte);
         }
@@ -93,23 +87,22 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
     // its end is not added behind the user's back.
     const std::size_t at = static_cast<std::size_t>(2 * s - 2);
     if (s < 1 || s > 40 || s > ByteCount || at >= CodingText.size()) return;
-    ReplaceCodingDigits(at, ValueToHex(value & 0xFF, 2));
+    const Coding next = Coding::ReadLong(CodingText).withByte(s - 1, static_cast<std::uint8_t>(value & 0xFF));
+    ReplaceCodingDigits(at, next.byteDigits(s - 1));
     SettingBitBoxes = false;
 }
 
 void TFormZelmor::WriteSelectedBits(const std::string& bits) {
-    if (!Shown.valid || Shown.start + Shown.digits > CodingText.size()) throw std::runtime_error(texts::FieldPastEnd);
-    std::string all = WindowToBin(CodingText.substr(Shown.start, Shown.digits));
-    if (Shown.cutFrom + bits.size() > all.size()) throw std::runtime_error("Too many binary digits for this field.");
-    all.replace(Shown.cutFrom, bits.size(), bits);
-    const std::string digits = ValueToHex(static_cast<std::uint64_t>(BinToInt(all)), static_cast<int>(Shown.digits));
-    if (AcceptCodingDigits(Shown.start, digits)) {
-        CodingText.replace(Shown.start, Shown.digits, digits);
+    if (!Shown.valid) throw std::runtime_error(texts::FieldPastEnd);
+    const NextCoding next = Coding::ReadLong(CodingText).withBits(Shown.start, Shown.digits, Shown.cutFrom, bits);
+    if (!next) throw std::runtime_error(next.why);
+    if (AcceptCodingDigits(Shown.start, next.coding->digitsAt(Shown.start, Shown.digits))) {
+        CodingText = next.coding->text();
         // While Edit1 has the focus the coding box does not empty the byte boxes,
         // and the refresh's bit boxes write the selected box back: it must already
         // hold the new digits, or the old byte would come back.
         for (std::size_t at = Shown.start; at + 2 <= Shown.start + Shown.digits && at / 2 < E_Byte.size(); at += 2)
-            if (!E_Byte[at / 2]->text().empty()) E_Byte[at / 2]->setText(CodingText.substr(at, 2));
+            if (!E_Byte[at / 2]->text().empty()) E_Byte[at / 2]->setText(next.coding->byteDigits(static_cast<int>(at / 2)));
         Edit2->setText(CodingText);
     }
     SettingBitBoxes = false;

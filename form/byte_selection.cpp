@@ -81,13 +81,13 @@ void TFormZelmor::E_Byte28Exit() {
 bool TFormZelmor::ByteBoxShowsCoding(int index) const {
     // as the coding box fills it: the byte's digits, or what there is of them
     return UpperAscii(E_Byte[static_cast<std::size_t>(index)]->text()) ==
-           UpperAscii(CodingWindow(CodingText, index + 1, 2));
+           UpperAscii(Coding::ReadLong(CodingText).byteDigits(index));
 }
 
 void TFormZelmor::ByteBoxLeft(int index) {
     if (typedInto_ != E_Byte[static_cast<std::size_t>(index)] || ShortCodingMode || index == SelectedByte - 1) return;
     if (ByteBoxShowsCoding(index)) return;
-    E_Byte[static_cast<std::size_t>(index)]->setText(CodingWindow(CodingText, index + 1, 2));
+    E_Byte[static_cast<std::size_t>(index)]->setText(Coding::ReadLong(CodingText).byteDigits(index));
     platform_.showError(texts::ByteNotSelected(index));
 }
 

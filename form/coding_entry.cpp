@@ -1,28 +1,12 @@
 #include "core/coding.h"
 #include "form/form_model.h"
 #include "core/texts.h"
-#include "core/binary.h"
-#include "core/numbers.h"
 #include "core/text.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace zelmor {
-
-namespace {
-
-// "1F" read as a 32-bit number, the way the platform reads "$1F".
-std::int32_t hexToInt32(const std::string& digits) {
-    if (!IsHexDigits(digits)) throw ConversionError(digits);
-    try {
-        return StrToInt("$" + digits);
-    } catch (const ConversionError&) {
-        throw ConversionError(digits);
-    }
-}
-
-}  // namespace
 
 void TFormZelmor::EditZelmorChange() {
     // however the change ends, the box says whether it holds a coding
@@ -84,18 +68,16 @@ void TFormZelmor::EditZelmorChange() {
         // The host's module has one kind of coding and keeps it: a short
         // module's texts are short codings (a byte-pair prefix typed on the
         // way included), a long module's are byte pairs whatever their length.
-        if (L() == 7 && HasHexLetters(CodingText) && L() != HostCoding.size() && CodingText.back() == 'd') {
-            CodingText = IntToStr(hexToInt32(CodingText.substr(0, 6)));
+        if (L() == 7 && HasHexLetters(CodingText) && L() != HostCoding.size() &&
+            ShorthandOf(CodingText) == Shorthand::Decimal) {
+            // six hexadecimal digits always fit a short coding
+            CodingText = DecimalOfHexDigits(CodingText.substr(0, 6)).value_or(std::string());
             Edit2->setText(CodingText);
             return;
         }
         if (ModuleKind() == CodingKind::Short) {
             if (HasHexLetters(CodingText)) return invalidShortCoding();
-            const Coding typed = Coding::Read(CodingText, CodingKind::Short);
-            if (typed.plus() == Coding::Plus::Front)
-                CodingText.erase(0, 1);
-            else if (typed.plus() == Coding::Plus::Back)
-                CodingText.pop_back();
+            CodingText = Coding::Read(CodingText, CodingKind::Short).digits();
             ShortCode();
         } else {
             LongCode();
@@ -103,61 +85,43 @@ void TFormZelmor::EditZelmorChange() {
     } else if (L() >= kShortestLongOnlyText) {
         LongCode();
     } else {
-        const char last = CodingText.back();
-        if (last == '+') {
-            CodingText.pop_back();
+        const Shorthand shorthand = ShorthandOf(CodingText);
+        if (shorthand != Shorthand::None) CodingText.pop_back();
+        if (shorthand == Shorthand::Plus) {
             ShortCode();
             ByteCount = 24;
-        } else if (last == 'd') {
-            const std::size_t k = L() - 1;
-            CodingText.pop_back();
+        } else if (shorthand != Shorthand::None) {
+            const char letter = shorthand == Shorthand::Decimal ? 'd' : 'h';
             if (CodingText.empty())
-                throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), 'd'));
-            if (!IsHexDigits(CodingText)) throw ConversionError(CodingText);
-            const std::int64_t value = StrToInt64("$" + CodingText);
-            if (value > static_cast<std::int64_t>(kShortCodingMax)) {
-                // a number the short coding cannot hold is no conversion
-                StatusBar1->setPanelText(0, texts::InvalidShortCoding);
-                platform_.showError(TextForMessage(Edit2->text()) + texts::ConversionTooLarge);
-                CodingText = Edit2->text();
-                return;
+                throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), letter));
+            if (shorthand == Shorthand::Decimal) {
+                const std::optional<std::string> decimal = DecimalOfHexDigits(CodingText);
+                if (!decimal) {
+                    // a number the short coding cannot hold is no conversion
+                    StatusBar1->setPanelText(0, texts::InvalidShortCoding);
+                    platform_.showError(TextForMessage(Edit2->text()) + texts::ConversionTooLarge);
+                    CodingText = Edit2->text();
+                    return;
+                }
+                CodingText = DecimalShorthandForm(*decimal, L());
+                Edit2->setText(CodingText);
+                ShortCode();
+            } else {
+                CodingText = HexOfDecimalDigits(CodingText);
+                LongCode();
+                Edit2->setText(CodingText);
             }
-            CodingText = IntToStr(value);
-            // at least one "0" in front, then as many as make k digits
-            if (CodingText.size() < 8) CodingText = "0" + CodingText;
-            if (CodingText.size() < k) CodingText = std::string(k - CodingText.size(), '0') + CodingText;
-            Edit2->setText(CodingText);
-            ShortCode();
-        } else if (last == 'h') {
-            CodingText.pop_back();
-            if (CodingText.empty())
-                throw std::runtime_error(texts::ShorthandWithoutDigits(TextForMessage(Edit2->text()), 'h'));
-            const int m = static_cast<int>(L());
-            CodingText = ValueToHex(static_cast<std::uint32_t>(DecimalToInt(CodingText)), m);
-            if ((L() == 3 || L() == 5 || L() == 7) && CodingText[0] == '0') CodingText.erase(0, 1);
-            LongCode();
-            Edit2->setText(CodingText);
         }
 
-        switch (L()) {
-            case 3:
-            case 5:
-            case 7:
-            case 9:
-                if (HasHexLetters(CodingText)) return invalidShortCoding();
-                ShortCode();
-                ByteCount = 24;
-                break;
-            case 4:
-            case 6:
-            case 8:
-                LongCode();
-                break;
-            default:
-                break;
+        if (const std::optional<CodingKind> kind = KindByLength(L()); kind == CodingKind::Short) {
+            if (HasHexLetters(CodingText)) return invalidShortCoding();
+            ShortCode();
+            ByteCount = 24;
+        } else if (kind == CodingKind::Long && L() < kShortestLongOnlyText) {
+            LongCode();
         }
         if (L() > 2 && CodingText[0] == '+') {
-            CodingText.erase(0, 1);
+            CodingText = Coding::Read(CodingText, CodingKind::Short).digits();
             ShortCode();
         }
     }
@@ -172,10 +136,8 @@ void TFormZelmor::EditZelmorChange() {
     // refresh, so that the refresh has the last word on the selected byte:
     // its fields, wide-field caption and labelled bits are what stays shown.
     if (!ShortCodingMode) {
-        for (int i = 0; i <= ByteCount && i <= 39; ++i) {
-            const std::size_t at = static_cast<std::size_t>(2 * i);
-            E_Byte[i]->setText(at < CodingText.size() ? CodingText.substr(at, 2) : std::string());
-        }
+        const Coding shown = Coding::ReadLong(CodingText);
+        for (int i = 0; i <= ByteCount && i <= 39; ++i) E_Byte[i]->setText(shown.byteDigits(i));
         Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte == 0 ? 0 : SelectedByte - 1));
         for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
     }

@@ -1,6 +1,5 @@
 // The one door through which new digits enter the coding, and the write-back
 // of a short coding's digit boxes.
-#include "core/binary.h"
 #include "core/coding.h"
 #include "core/text.h"
 #include "form/form_model.h"
@@ -21,7 +20,8 @@ std::string withoutNote(const std::string& text) {
 
 bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digits) {
     if (start > CodingText.size()) return false;
-    const std::string old = CodingText.substr(start, digits.size());
+    const Coding now = Coding::ReadLong(CodingText);
+    const std::string old = now.digitsAt(start, digits.size());
     if (SameCoding(old, digits)) return false;
 
     // A bit the label file marks as not to be changed keeps its value, by
@@ -30,10 +30,9 @@ bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digit
     if (!OverrideBitShown || byte < 1) return true;
     const std::size_t at = 2 * static_cast<std::size_t>(byte - 1);
     if (at < start || at + 2 > start + digits.size() || at + 2 > start + old.size()) return true;
-    const std::string before = old.substr(at - start, 2);
-    const std::string after = digits.substr(at - start, 2);
-    if (!IsHexDigits(before) || !IsHexDigits(after)) return true;
-    const auto changed = static_cast<std::uint32_t>(HexToValue(before) ^ HexToValue(after));
+    const std::optional<std::uint8_t> before = ReadByteDigits(now.byteDigits(byte - 1)), after = ReadByteDigits(digits.substr(at - start, 2));
+    if (!before || !after) return true;
+    const auto changed = static_cast<std::uint32_t>(*before ^ *after);
     const ByteLabelRecord& record = ShownRecord();
     for (int i = kFirstFieldSlot; i < kSlots && !record.Text[static_cast<std::size_t>(i)].empty(); ++i) {
         const int k = record.Entry[static_cast<std::size_t>(i)].OverrideBit;
@@ -48,7 +47,7 @@ bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digit
 
 void TFormZelmor::ReplaceCodingDigits(std::size_t start, const std::string& digits) {
     if (!AcceptCodingDigits(start, digits)) return;
-    CodingText.replace(start, digits.size(), digits);
+    CodingText = Coding::ReadLong(CodingText).withDigits(start, digits).text();
     Edit2->setText(CodingText);
 }
 
@@ -57,15 +56,14 @@ void TFormZelmor::WriteShortDigits() {
     const Coding now = CodingNow();
     if (!now.valid()) return;
 
-    const std::string joined = JoinByteBoxes();
-    if (joined.size() != 24 || joined.find_first_not_of("01") != std::string::npos) {
+    const NextCoding next = now.withShortBits(JoinByteBoxes());
+    if (!next) {
         EditChange();
-        throw std::runtime_error(texts::ShortDigitsOnly);
+        throw std::runtime_error(next.why);
     }
-    const auto value = static_cast<std::uint32_t>(BinToInt(joined));
     // moving between the digits changes nothing
-    if (value == now.shortValue()) return;
-    Edit2->setText(now.withShortValue(value).text());
+    if (next.coding->shortValue() == now.shortValue()) return;
+    Edit2->setText(next.coding->text());
 }
 
 }  // namespace zelmor

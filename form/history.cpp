@@ -1,7 +1,7 @@
 #include "form/history.h"
 #include "form/form_model.h"
 #include "core/texts.h"
-#include "core/binary.h"
+#include "core/coding.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ bool TFormZelmor::DropPendingEdit() {
     bool pending = false;
     if (const auto at = std::find(E_Byte.begin(), E_Byte.end(), box); at != E_Byte.end()) {
         const int index = static_cast<int>(at - E_Byte.begin());
-        shown = CodingWindow(CodingText, index + 1, 2);
+        shown = Coding::ReadLong(CodingText).byteDigits(index);
         pending = !ByteBoxShowsCoding(index);  // letter case aside
     } else if (box == Edit1 || box == Edit3 || box == Edit6) {
         shown = box == Edit1 ? ShownTexts.edit1 : box == Edit3 ? ShownTexts.edit3 : ShownTexts.edit6;
@@ -118,10 +118,12 @@ void TFormZelmor::SetCodingText(const std::string& text) {
     // While the first value box has the focus the coding box leaves the byte
     // boxes filled, and the refresh's bit boxes write the selected one back:
     // they must hold the coding put back already.
-    if (Edit1->focused() && !ShortCodingMode && IsHexDigits(text))
+    if (Edit1->focused() && !ShortCodingMode && IsHexDigits(text)) {
+        const Coding next = Coding::ReadLong(text);
         for (int i = 0; i < static_cast<int>(E_Byte.size()); ++i)
             if (!E_Byte[static_cast<std::size_t>(i)]->text().empty())
-                E_Byte[static_cast<std::size_t>(i)]->setText(CodingWindow(text, i + 1, 2));
+                E_Byte[static_cast<std::size_t>(i)]->setText(next.byteDigits(i));
+    }
     Edit2->setText(text);
 }
 

@@ -2,6 +2,7 @@
 #include "form/form_model.h"
 #include "core/texts.h"
 #include "core/binary.h"
+#include "core/coding.h"
 
 namespace zelmor {
 
@@ -39,9 +40,10 @@ void TFormZelmor::EscapeKey() {
 void TFormZelmor::CopyCodingAsBinary() {
     std::string lines;
     if (!ShortCodingMode && ByteCount > 0) {
+        const Coding now = Coding::ReadLong(CodingText);
         for (int i = 1; i <= ByteCount; ++i) {
             if (i > 1) lines += "\r\n";
-            lines += ByteToBin(static_cast<std::uint64_t>(HexToValue(CodingWindow(CodingText, i, 2))));
+            lines += ByteToBin(static_cast<std::uint64_t>(HexToValue(now.byteDigits(i - 1))));
         }
     }
     platform_.setClipboard(lines);

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/text.h"
+#include "core/label_open.h"
 #include "core/line_source.h"
 #include "core/native_file.h"
 
@@ -30,33 +31,21 @@ void TFormZelmor::Button2Click() {
 
     std::string sha256;
     auto open = [&] {
-        try {
-            LabelFile = std::make_unique<LineSource>(LineSource::fromFile(chosen));
-            sha256 = LabelDigest(*LabelFile);
-            LabelFileFound = true;
-            return true;
-        } catch (const LabelFileNotSingleByte&) {
-            // by its name alone: a long folder in front would crowd the reason out
-            platform_.showError(std::string(texts::CannotOpenLabelFile) + "\r\n" +
-                                texts::Utf16LabelFile(TextForMessage(chosen.filename().string())));
-            return false;
-        } catch (const LabelFileRefused& e) {
-            // a pipe, a device or a huge file: the reason, so the user can tell
-            platform_.showError(std::string(texts::CannotOpenLabelFile) + "\r\n" + TextForMessage(e.what()));
-            return false;
-        } catch (const std::exception&) {
-            platform_.showError(texts::CannotOpenLabelFile);
+        std::string refusal;
+        LabelFile = OpenLabelFileByHand(chosen, refusal);
+        if (!LabelFile) {
+            platform_.showError(refusal);
             return false;
         }
+        sha256 = LabelDigest(*LabelFile);
+        LabelFileFound = true;
+        return true;
     };
 
     if (!ShortCodingMode) {
-        // from the name's last "." on, so that a file called ".lbl" has an
-        // extension too; the name is checked before a byte is read
+        // the name is checked before a byte is read
         const std::string name = chosen.filename().string();
-        const std::size_t dot = name.rfind('.');
-        const std::string ext = UpperAscii(dot == std::string::npos ? std::string() : name.substr(dot));
-        if (ext != ".LBL" && ext != ".XPL") {
+        if (!IsLabelFileName(name)) {
             LabelFile.reset();
             platform_.showError(texts::NotALabelFile);
             return;

@@ -4,36 +4,21 @@
 
 namespace zelmor {
 
-namespace {
-
-// A list line looks like this: "+4096 Mirror heating"; its number is 4096.
-// One without a blank has no number: it fails as a conversion of nothing.
-std::int64_t entryNumber(const std::string& entry) {
-    const ShortListLine line = SplitShortListLine(entry);
-    return DecimalToInt64(line.hasBlank ? line.weightDigits : std::string());
-}
-
-}  // namespace
-
 void TFormZelmor::ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText) {
     if (k > 23) return;
     L_SCode[k]->setVisible(true);
     if (k == 0) ShortLabelCursor = 0;
     std::string shown = weightText;
-    bool matched = false;
-    if (ShortLabelsLoaded) {
-        const std::int64_t weight = DecimalToInt64(weightText.substr(1));
-        for (int i = ShortLabelCursor + 1; i <= 24; ++i) {
-            const std::string& entry = ShortLabels[static_cast<std::size_t>(i)];
-            if (entry.empty() || entryNumber(entry) != weight) continue;
-            L_SCode[k]->setText(entry);
-            ShortLabelCursor = static_cast<std::uint8_t>(i);
-            shown = entry;
-            matched = true;
-            break;
-        }
+    // the list's entry of this weight after the one matched last, as the
+    // explanation and the overview find it; else the bare weight "+4096"
+    const std::optional<int> entry =
+        ShortLabelsLoaded ? ShortListEntry(ShortLabels, DecimalToInt64(weightText.substr(1)), ShortLabelCursor)
+                          : std::nullopt;
+    if (entry) {
+        shown = ShortLabels[static_cast<std::size_t>(*entry)];
+        ShortLabelCursor = static_cast<std::uint8_t>(*entry);
     }
-    if (!matched) L_SCode[k]->setText(weightText);
+    L_SCode[k]->setText(shown);
     if (k == 0)
         ShortBitTexts = shown;
     else

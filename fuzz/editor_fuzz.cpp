@@ -55,10 +55,6 @@ struct Stats {
 };
 Stats stats;
 
-bool isHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 std::string_view nextLine(std::string_view& rest) {
     const auto lf = rest.find('\n');
     std::string_view line = rest.substr(0, lf);
@@ -315,7 +311,7 @@ class Session {
             const bool madeWhole = codingBefore.size() % 2 == 1 && now.size() == codingBefore.size() + 1;
             FUZZ_CHECK(now.size() == codingBefore.size() || madeWhole, at);
             for (std::size_t i = 0; i < now.size(); ++i)
-                if (i >= codingBefore.size() || now[i] != codingBefore[i]) FUZZ_CHECK(isHex(now[i]), at);
+                if (i >= codingBefore.size() || now[i] != codingBefore[i]) FUZZ_CHECK(IsHexDigit(now[i]), at);
             FUZZ_CHECK(f.Edit2->text() == now, at + ", Edit2 " + fuzz::shown(f.Edit2->text()));
         }
 

@@ -1,4 +1,5 @@
 #include "core/coding.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,100 @@ TEST(Coding, NextShortCodingKeepsTheWrittenForm) {
 TEST(Coding, NextLongCodingSetsOneByteInUpperCase) {
     EXPECT_EQ(Coding::Read("0a1b2c", CodingKind::Long).withByte(1, 0xff).text(), "0aFF2c");
     EXPECT_EQ(Coding::Read("0A1B", CodingKind::Long).withByte(2, 1).text(), "0A1B");
+    // a text cut short takes the byte it has begun, and becomes a coding again
+    EXPECT_EQ(Coding::ReadLong("0A1").withByte(1, 0xc4).text(), "0AC4");
+    EXPECT_TRUE(Coding::ReadLong("0A1").withByte(1, 0xc4).valid());
+    EXPECT_EQ(Coding::ReadLong("0A1B").byteDigits(1), "1B");
+    EXPECT_EQ(Coding::ReadLong("0A1").byteDigits(1), "1");
+    EXPECT_EQ(Coding::ReadLong("0A1").byteDigits(2), "");
+}
+
+// A field's binary digits from cutFrom on are replaced; the field is written
+// back as wide as it is, in upper case, the rest of the text as it was.
+TEST(Coding, NextLongCodingSetsBitsOfAField) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t start, count, cutFrom;
+        std::string bits;
+        std::string next;  // empty: no next coding
+    } rows[] = {
+        {"one bit of a byte", "0a1b", 2, 2, 7, "0", "0a1A"},
+        {"across two bytes", "0a1b2c", 0, 4, 4, "11111111", "0FFB2c"},
+        {"three bytes from their top", "000000", 0, 6, 0, "1", "800000"},
+        {"four bytes, low bit", "00000000", 0, 8, 31, "1", "00000001"},
+        {"field past the end", "0a1b", 2, 4, 0, "1", ""},
+        {"more bits than the field", "0a1b", 0, 2, 7, "11", ""},
+    };
+    for (const auto& row : rows) {
+        const NextCoding next = Coding::ReadLong(row.text).withBits(row.start, row.count, row.cutFrom, row.bits);
+        EXPECT_EQ(next ? next.coding->text() : std::string(), row.next) << row.name;
+        EXPECT_EQ(next.why.empty(), bool(next)) << row.name;
+    }
+    EXPECT_FALSE(Coding::Read("04115", CodingKind::Short).withBits(0, 2, 0, "1"));
+}
+
+TEST(Coding, NextShortCodingFromItsDigitBoxes) {
+    const Coding now = Coding::Read("+007", CodingKind::Short);
+    EXPECT_EQ(now.withShortBits("000000000000000000001111").coding->text(), "+015");
+    EXPECT_FALSE(now.withShortBits("00000000000000000000111"));
+    EXPECT_FALSE(now.withShortBits("00000000000000000000112"));
+    EXPECT_EQ(now.digits(), "007");
+    EXPECT_EQ(Coding::Read("04115+", CodingKind::Short).digits(), "04115");
+}
+
+// How a written form names its kind, and what its last character asks.
+TEST(CodingTables, KindByLengthAndShorthand) {
+    const std::optional<CodingKind> kinds[] = {std::nullopt,      std::nullopt,      std::nullopt,
+                                               CodingKind::Short, CodingKind::Long,  CodingKind::Short,
+                                               CodingKind::Long,  CodingKind::Short, CodingKind::Long,
+                                               CodingKind::Short, CodingKind::Long,  CodingKind::Long};
+    for (std::size_t n = 0; n < std::size(kinds); ++n) EXPECT_EQ(KindByLength(n), kinds[n]) << n;
+    EXPECT_EQ(ShorthandOf("12345+"), Shorthand::Plus);
+    EXPECT_EQ(ShorthandOf("1Fd"), Shorthand::Decimal);
+    EXPECT_EQ(ShorthandOf("31h"), Shorthand::Hex);
+    EXPECT_EQ(ShorthandOf("+12345"), Shorthand::None);
+    EXPECT_EQ(ShorthandOf("1FD"), Shorthand::None);
+    EXPECT_EQ(ShorthandOf(""), Shorthand::None);
+}
+
+TEST(CodingTables, ShorthandConversions) {
+    EXPECT_EQ(DecimalOfHexDigits("1F"), "31");
+    EXPECT_EQ(DecimalOfHexDigits("FFFFFF"), "16777215");
+    EXPECT_EQ(DecimalOfHexDigits("1000000"), std::nullopt);
+    EXPECT_THROW(DecimalOfHexDigits("1G"), ConversionError);
+    const struct {
+        std::string decimal;
+        std::size_t typed;
+        std::string form;
+    } forms[] = {{"31", 2, "031"}, {"31", 6, "000031"}, {"1234567", 7, "01234567"}, {"16777215", 8, "16777215"}};
+    for (const auto& row : forms) EXPECT_EQ(DecimalShorthandForm(row.decimal, row.typed), row.form) << row.decimal;
+    EXPECT_EQ(HexOfDecimalDigits("31"), "1F");
+    EXPECT_EQ(HexOfDecimalDigits("031"), "1F");   // "01F": the "0" that makes three digits is left off
+    EXPECT_EQ(HexOfDecimalDigits("0031"), "001F");
+    EXPECT_THROW(HexOfDecimalDigits("1F"), ConversionError);
+}
+
+TEST(ReadByteDigits, OneOrTwoHexadecimalDigits) {
+    EXPECT_EQ(ReadByteDigits("c4"), 0xC4);
+    EXPECT_EQ(ReadByteDigits("7"), 7);
+    EXPECT_EQ(ReadByteDigits(""), std::nullopt);
+    EXPECT_EQ(ReadByteDigits("123"), std::nullopt);
+    EXPECT_EQ(ReadByteDigits("1g"), std::nullopt);
+}
+
+// The entry of a weight by its own number, after the one found last.
+TEST(ShortListEntry, FindsTheEntryOfAWeight) {
+    ShortLabelTable list{};
+    list[1] = "+1 One";
+    list[3] = "+4 Four";
+    list[4] = "+4 Four again";
+    list[5] = "+16";  // no blank: no weight of its own
+    EXPECT_EQ(ShortListEntry(list, 4), 3);
+    EXPECT_EQ(ShortListEntry(list, 4, 3), 4);
+    EXPECT_EQ(ShortListEntry(list, 1, 1), std::nullopt);
+    EXPECT_EQ(ShortListEntry(list, 16), std::nullopt);
+    EXPECT_EQ(ShortListEntry(list, 2), std::nullopt);
 }
 
 TEST(Coding, SameAsIgnoresLetterCaseButNotKindOrForm) {

@@ -17,9 +17,13 @@ TEST(HexDigitValue, ReadsEitherCaseAndRejectsTheRest) {
     const Row rows[] = {
         {"zero", '0', 0},     {"nine", '9', 9},     {"lower a", 'a', 10},      {"upper F", 'F', 15},
         {"after f", 'g', -1}, {"after F", 'G', -1}, {"before 0", '/', -1},     {"after 9", ':', -1},
-        {"blank", ' ', -1},   {"NUL", '\0', -1},    {"high byte", '\xC0', -1},
+        {"blank", ' ', -1},   {"NUL", '\0', -1},    {"high byte", '\xC0', -1}, {"before a", '`', -1},
+        {"before A", '@', -1}, {"high byte as a", '\xE1', -1},
     };
-    for (const Row& row : rows) EXPECT_EQ(HexDigitValue(row.c), row.expected) << row.name;
+    for (const Row& row : rows) {
+        EXPECT_EQ(HexDigitValue(row.c), row.expected) << row.name;
+        EXPECT_EQ(IsHexDigit(row.c), row.expected >= 0) << row.name;
+    }
     for (unsigned v = 0; v < 16; ++v) EXPECT_EQ(HexDigitValue(HexDigitChar(v)), static_cast<int>(v));
     EXPECT_EQ(HexDigitChar(0x1B), 'B');  // only the low four bits
 }
