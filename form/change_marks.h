@@ -2,12 +2,12 @@
 // The window's change marks: which of its controls show something other than
 // the coding received at start-up. The Qt window draws them and the scenario
 // driver reads them, both from here, so both mark the same controls.
-#include "form/form_model.h"
-
 #include <string>
 #include <vector>
 
 namespace zelmor {
+
+class TFormZelmor;
 
 // The controls to mark, by name, in the window's order: the byte boxes whose
 // byte differs (a short coding: the digit boxes whose bit differs), then the

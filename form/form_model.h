@@ -1,18 +1,16 @@
 #pragma once
-// The one window of the editor: its controls, the editor state, the label
-// tables and every handler. Handlers are defined in the file of the behaviour
-// they belong to (form/refresh.cpp holds EditChange, form/label_lookup.cpp
-// holds LoadModuleLabels, ...).
-#include "form/controls.h"
+// The one window of the editor: its controls (form/window_controls.h), the
+// editor state, the label tables and every handler. Handlers are defined in
+// the file of the behaviour they belong to (form/refresh.cpp holds
+// EditChange, form/label_lookup.cpp holds LoadModuleLabels, ...).
+#include "form/window_controls.h"
 #include "form/history.h"
-#include "form/keys.h"
 #include "form/layout.h"
 #include "form/platform.h"
 #include "core/coding.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
 #include "core/return_store.h"
-#include "core/version.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +42,7 @@ constexpr int All = 4;
 constexpr int RangeCaptions = 5;
 }  // namespace lists
 
-class TFormZelmor {
+class TFormZelmor : public WindowControls {
   public:
     explicit TFormZelmor(Platform& platform);
     ~TFormZelmor();
@@ -52,31 +50,6 @@ class TFormZelmor {
     TFormZelmor& operator=(const TFormZelmor&) = delete;
 
     Platform& platform() { return platform_; }
-
-    // ---- controls, by name and by family
-    Control* control(const std::string& name) const;
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-
-    std::array<EditBox*, 40> E_Byte{};
-    std::array<CheckBox*, 8> CB{};
-    std::array<Label*, 8> BitCaption{};  // Label11..Label18: the text of bit n
-    std::array<Label*, 8> RowCaption{};  // Label3..Label10: beside bit box n
-    std::array<Label*, 24> L_SCode{};    // by bit k; the name carries 2^k
-
-    MenuItem *Exit1, *Backtostandard1, *Copy1, *Zelmor2, *Help1, *Return1;
-    MenuItem *EditMenu1, *Undo1, *Redo1;
-    Control *MainMenu1, *XPManifest1, *Error;
-    StatusBar* StatusBar1;
-    TimerControl* Timer1;
-    OpenDialog* OpenDialog1;
-    RichEdit* RichEdit1;
-    EditBox *Edit1, *Edit2, *Edit3, *Edit5, *Edit6, *Edit7;
-    Button *Button2, *SendAS;
-    ComboBox *ComboBox1, *ComboBox2, *ComboBox3;
-    Label *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
-        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
-        *Label24, *Label26, *Label27, *Label30, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37, *Label38,
-        *_resolutionbyte1, *_resolutionbyte2, *LResResult1, *LResResult2;
 
     // ---- the window
     const std::string& caption() const { return caption_; }
@@ -115,7 +88,6 @@ class TFormZelmor {
     // The byte box that stands for the whole strip in the tab order: `from`
     // when it is a byte box, else the selected byte's; null for none shown.
     Control* byteStripStop(Control* from = nullptr) const;
-    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Every property change of a control (or of the window: control null).
     std::function<void(Control*, Prop)> observer;
@@ -198,7 +170,7 @@ class TFormZelmor {
     bool BitEntryMode = false;
     bool SettingBitBoxes = false;
     bool DecByte2Shown = false;
-    const std::string VersionPrefix = std::string("Ver.") + kVersion + " - ";
+    const std::string VersionPrefix;  // "Ver.1.0.6.24 - ", of the version built
     float ScaleFactor = 1.0f;
 
     // kept by the refresh for the hints and tools
@@ -454,9 +426,6 @@ class TFormZelmor {
     bool DropPendingEdit();
     void ShowHistoryState();
 
-    template <class T, class... Extra>
-    T* add(const std::string& name, Extra... extra);
-    void createControls();
     EditBox* boxForTyping(const std::string& name);
     void intoBox(const std::string& name, const std::function<void(EditBox*)>& write, bool typing = true);
     void wireHandlers();
@@ -467,9 +436,6 @@ class TFormZelmor {
     // ShortBitTexts holds the labels of the coding shown last; a coding with
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::map<std::string, Control*> byName_;
-    std::vector<Control*> tabOrder_;
     Control* focused_ = nullptr;
     Control* active_ = nullptr;
     // The box the user typed into since the focus last left a control: its

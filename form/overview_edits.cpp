@@ -1,4 +1,5 @@
 #include "form/overview_edits.h"
+#include "form/form_model.h"
 
 namespace zelmor {
 

@@ -6,13 +6,14 @@
 #include "describe/byte_view.h"
 #include "describe/description.h"
 #include "describe/overview.h"
-#include "form/form_model.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zelmor {
+
+class TFormZelmor;
 
 // The label tables the window reads its coding against.
 LabelSet LabelsOf(const TFormZelmor& form);

@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 #include "form/commands.h"
 #include "form/form_model.h"
+#include "core/version.h"
 #include "core/texts.h"
 
 #include <algorithm>

@@ -27,6 +27,7 @@
 #include "core/file_io.h"
 #include "core/text.h"
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "form/headless_platform.h"
 #include "fuzz_support.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "form/form_model.h"
+#include "form/keys.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,6 +5,7 @@
 #include "form/overview_edits.h"
 #include "form/commands.h"
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "ui/coding_map.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "form/change_marks.h"
+#include "form/form_model.h"
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"

@@ -2,8 +2,6 @@
 // The editor's one window: a widget for each control of the form model. The
 // model owns all state; widgets mirror it through the model's observer and
 // hand the user's input back only through the model's user-event API.
-#include "form/form_model.h"
-
 #include <QMainWindow>
 #include <QSize>
 
@@ -18,6 +16,13 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTimer;
+
+namespace zelmor {
+class Control;
+class EditBox;
+class TFormZelmor;
+enum class Prop;
+}  // namespace zelmor
 
 namespace zelmor::ui {
 

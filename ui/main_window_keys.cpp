@@ -2,6 +2,8 @@
 // the form's userKey before the focused widget sees it.
 #include "ui/main_window.h"
 
+#include "form/form_model.h"
+#include "form/keys.h"
 #include "ui/coding_views.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "form/accessible_names.h"
+#include "form/form_model.h"
 #include "ui/text_codec.h"
 
 #include <QWidget>

@@ -2,6 +2,7 @@
 // Every handler the window would run is replaced by a counter, so these
 // tests see only what the binding does, whatever the editor's rules are.
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "form/headless_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"

@@ -1,4 +1,5 @@
 // Text decoding, file filters, key codes and the command line of the Qt program.
+#include "form/form_model.h"
 #include "form/headless_platform.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"

@@ -1,6 +1,7 @@
 // The window model's own rules: every control by its name, the two setter
 // habits, focus order, failures caught only at the outermost event, scaling.
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "form/headless_platform.h"
 #include "tests/unit/scratch_dir.h"
 

@@ -1,5 +1,6 @@
 // The coding history's bound, on its own and through the window's keys.
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "form/headless_platform.h"
 #include "form/history.h"
 

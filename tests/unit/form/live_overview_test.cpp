@@ -1,6 +1,7 @@
 // The overview kept from event to event shows, after every edit, exactly the
 // overview built whole from the window; the rows it reports changed are the
 // only ones that can differ from before.
+#include "form/form_model.h"
 #include "form/overview_edits.h"
 
 #include "form/headless_platform.h"

@@ -1,3 +1,4 @@
+#include "form/form_model.h"
 #include "form/overview_edits.h"
 
 #include "describe/companion_view.h"

@@ -4,6 +4,7 @@
 // undo walks back to the start's text and mode exactly, redo to the end.
 // `make test` runs fixed seeds; ZELMOR_PROPERTY_SEED runs another (make fuzz).
 #include "form/form_model.h"
+#include "form/keys.h"
 #include "form/headless_platform.h"
 #include "form/overview_edits.h"
 
