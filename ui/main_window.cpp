@@ -5,7 +5,6 @@
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"
-#include "ui/coding_views.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
 #include "ui/history_window.h"
