@@ -234,6 +234,26 @@ std::vector<MapByte> map(const Overview& ov) {
     return bytes;
 }
 
+const std::vector<SearchField>& SearchFields() {
+    static const std::vector<SearchField> fields = {
+        {"label", "labels", [](RowKind) { return true; }, [](const Row& row) { return row.label; }},
+        // an option's code and bits, chosen or not (its text is a label)
+        {"option", "options", [](RowKind kind) { return kind == RowKind::Option || kind == RowKind::ShortBit; },
+         [](const Row& row) { return row.current + " " + row.bits; }},
+    };
+    return fields;
+}
+
+std::string searchedFields(bool plural) {
+    const std::vector<SearchField>& fields = SearchFields();
+    std::string names;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) names += i + 1 < fields.size() ? ", " : plural ? " and " : " or ";
+        names += plural ? fields[i].plural : fields[i].name;
+    }
+    return names;
+}
+
 Filtered filter(const Overview& ov, const std::string& query) {
     Filtered f;
     const std::size_t n = ov.rows.size();
@@ -246,8 +266,13 @@ Filtered filter(const Overview& ov, const std::string& query) {
     for (std::string w; in >> w;) words.push_back(w);
     for (std::size_t i = 0; i < n; ++i) {
         const Row& row = ov.rows[i];
-        std::string text = row.label;
-        if (row.kind == RowKind::Option || row.kind == RowKind::ShortBit) text += " " + row.current + " " + row.bits;
+        std::string text;
+        bool first = true;
+        for (const SearchField& field : SearchFields()) {
+            if (!field.applies(row.kind)) continue;
+            text += (first ? "" : " ") + field.text(row);
+            first = false;
+        }
         text = lower(text);
         const bool all = std::all_of(words.begin(), words.end(),
                                      [&text](const std::string& w) { return text.find(w) != std::string::npos; });

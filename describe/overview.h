@@ -1,9 +1,9 @@
 #pragma once
 // The whole coding at a glance: one row per byte with its bits, fields and
 // notes beneath, each with its label text, current and received value and a
-// changed mark; a search over label and option texts (options not chosen
-// too). Built from the interpretation of the coding (describe/description.h);
-// the edits made from the overview live with the window (form/overview_edits.h).
+// changed mark; a search over the texts its table of fields names. Built
+// from the interpretation of the coding (describe/description.h); the edits
+// made from the overview live with the window (form/overview_edits.h).
 #include "describe/companion_view.h"
 #include "core/coding.h"
 #include "core/label_tables.h"
@@ -92,9 +92,21 @@ Overview buildShort(const Coding& coding, const Coding* received, const ShortLab
 // bit 23 first).
 std::vector<MapByte> map(const Overview& overview);
 
-// What a search shows: the rows whose text holds every word of the query
-// (letter case aside), the rows they belong to, and for a byte or field that
-// matched, everything beneath it. An empty query shows every row.
+// What the search reads of a row: one text of the rows it applies to.
+struct SearchField {
+    const char* name;    // as the search box names it: "label"
+    const char* plural;  // "labels"
+    bool (*applies)(RowKind kind);
+    std::string (*text)(const Row& row);
+};
+const std::vector<SearchField>& SearchFields();
+// The fields as the search box names them: "labels and options" (plural),
+// "label or option".
+std::string searchedFields(bool plural);
+
+// What a search shows: the rows whose fields' texts hold every word of the
+// query (letter case aside), the rows they belong to, and for a byte or field
+// that matched, everything beneath it. An empty query shows every row.
 struct Filtered {
     std::vector<bool> shown;
     std::vector<bool> hit;  // matched by itself

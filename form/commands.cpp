@@ -4,112 +4,207 @@
 #include "form/keys.h"
 #include "core/texts.h"
 
+#include <algorithm>
+
 namespace zelmor {
 
 namespace {
 
 using S = KeyStroke::Shift;
+using F = TFormZelmor;
 
+// The menus of the bar and their places in it, among the bar's own items.
+struct MenuOfBar {
+    Menu menu;
+    const char* id;
+    const char* caption;
+    int place;
+};
+constexpr MenuOfBar kMenus[] = {
+    {Menu::Edit, "EditMenu1", texts::MenuEdit, 2},
+    {Menu::File, "FileMenu1", "&File", 8},
+    {Menu::View, "ViewMenu1", "&View", 9},
+};
+
+// The table, in the order of the key list. A handler that is no member of
+// the form's is a free function declared here and defined beside the code
+// it works with, so a new command needs no other header.
 std::vector<Command> makeCommands() {
-    using F = TFormZelmor;
     return {
         // FormKeyDown's keys
-        {"",
-         "",
-         {{keys::Tab, false}},
-         "Tab, Shift+Tab",
-         "the window",
-         "the next/previous control: the selected byte's box (one stop for the whole byte strip), its binary "
-         "view, bits, lists and value boxes in reading order, then the coding box and its buttons"},
-        {"", "", {{keys::Down, false}}, "Down", "the window", "the next control, as Tab", &F::FocusNextControl},
-        {"",
-         "",
-         {{keys::Up, false}},
-         "Up",
-         "the window",
-         "the previous control, as Shift+Tab",
-         &F::FocusPreviousControl},
-        {"",
-         "",
-         {},
-         "Left, Right",
-         "a byte box",
-         "the previous/next byte, as Page Up/Down; type two digits over the box to change the byte"},
-        {"", "", {{keys::PageUp, false}}, "Page Up", "the window", "the previous byte", &F::SelectPreviousByte},
-        {"", "", {{keys::PageDown, false}}, "Page Down", "the window", "the next byte", &F::SelectNextByte},
-        {"", "", {}, "Space", "a bit box, a button", "switches the bit, presses the button"},
-        {"", "", {}, "Space or F4, then Up, Down and Enter", "a list", "opens it, chooses an option, takes it"},
-        {"", "", {}, "Enter", "a button", "presses it"},
-        {"",
-         "",
-         {{keys::Enter, false}},
-         "Enter",
-         "elsewhere in the window",
-         "applies the binary view (or the value box being typed into)",
-         &F::EnterKey},
-        {"",
-         "",
-         {{keys::Insert, false}},
-         "Insert",
-         "the window",
-         "copies the coding as binary lines",
-         &F::CopyCodingAsBinary},
-        {"", "", {{keys::Up, true}}, "Ctrl+Up", "the window", "a larger font", &F::fontsizeUp},
-        {"", "", {{keys::Down, true}}, "Ctrl+Down", "the window", "a smaller font", &F::fontsizeDown},
-        {"Help1", texts::MenuHelp, {{keys::F1, false}}, "F1", "the window", "shows the help", &F::Help1Click},
-        {"",
-         "",
-         {{keys::Escape, false}},
-         "Escape",
-         "the window",
-         "hides the help, else closes the window",
-         &F::EscapeKey},
-        {"Undo1",
-         texts::MenuUndo,
-         {{keys::Z, true, S::Without}},
-         "Ctrl+Z",
-         "every window of the editor (also the overview, map and review)",
-         "undoes the last change of the coding",
-         &F::Undo1Click},
-        {"Redo1",
-         texts::MenuRedo,
-         {{keys::Y, true}, {keys::Z, true, S::With}},
-         "Ctrl+Y or Ctrl+Shift+Z",
-         "every window of the editor",
-         "redoes the change undone last",
-         &F::Redo1Click},
+        {.strokes = {{keys::Tab, false}},
+         .keys = "Tab, Shift+Tab",
+         .where = "the window",
+         .what = "the next/previous control: the selected byte's box (one stop for the whole byte strip), its binary "
+                 "view, bits, lists and value boxes in reading order, then the coding box and its buttons"},
+        {.id = "FocusNext",
+         .strokes = {{keys::Down, false}},
+         .keys = "Down",
+         .where = "the window",
+         .what = "the next control, as Tab",
+         .run = [](F& f) { f.FocusNextControl(); }},
+        {.id = "FocusPrevious",
+         .strokes = {{keys::Up, false}},
+         .keys = "Up",
+         .where = "the window",
+         .what = "the previous control, as Shift+Tab",
+         .run = [](F& f) { f.FocusPreviousControl(); }},
+        {.keys = "Left, Right",
+         .where = "a byte box",
+         .what = "the previous/next byte, as Page Up/Down; type two digits over the box to change the byte"},
+        {.id = "PreviousByte",
+         .strokes = {{keys::PageUp, false}},
+         .keys = "Page Up",
+         .where = "the window",
+         .what = "the previous byte",
+         .run = [](F& f) { f.SelectPreviousByte(); }},
+        {.id = "NextByte",
+         .strokes = {{keys::PageDown, false}},
+         .keys = "Page Down",
+         .where = "the window",
+         .what = "the next byte",
+         .run = [](F& f) { f.SelectNextByte(); }},
+        {.keys = "Space", .where = "a bit box, a button", .what = "switches the bit, presses the button"},
+        {.keys = "Space or F4, then Up, Down and Enter",
+         .where = "a list",
+         .what = "opens it, chooses an option, takes it"},
+        {.keys = "Enter", .where = "a button", .what = "presses it"},
+        {.id = "Enter",
+         .strokes = {{keys::Enter, false}},
+         .keys = "Enter",
+         .where = "elsewhere in the window",
+         .what = "applies the binary view (or the value box being typed into)",
+         .run = [](F& f) { f.EnterKey(); }},
+        {.id = "CopyBinary",
+         .strokes = {{keys::Insert, false}},
+         .keys = "Insert",
+         .where = "the window",
+         .what = "copies the coding as binary lines",
+         .run = [](F& f) { f.CopyCodingAsBinary(); }},
+        {.id = "FontUp",
+         .strokes = {{keys::Up, true}},
+         .keys = "Ctrl+Up",
+         .where = "the window",
+         .what = "a larger font",
+         .run = [](F& f) { f.fontsizeUp(); }},
+        {.id = "FontDown",
+         .strokes = {{keys::Down, true}},
+         .keys = "Ctrl+Down",
+         .where = "the window",
+         .what = "a smaller font",
+         .run = [](F& f) { f.fontsizeDown(); }},
+        {.id = "Help1",
+         .caption = texts::MenuHelp,
+         .strokes = {{keys::F1, false}},
+         .keys = "F1",
+         .where = "the window",
+         .what = "shows the help",
+         .menu = {Menu::Bar, 7},
+         .run = [](F& f) { f.Help1Click(); }},
+        {.id = "Escape",
+         .strokes = {{keys::Escape, false}},
+         .keys = "Escape",
+         .where = "the window",
+         .what = "hides the help, else closes the window",
+         .run = [](F& f) { f.EscapeKey(); }},
+        {.id = "Undo1",
+         .caption = texts::MenuUndo,
+         .strokes = {{keys::Z, true, S::Without}},
+         .keys = "Ctrl+Z",
+         .where = "every window of the editor (also the overview, map and review)",
+         .what = "undoes the last change of the coding",
+         .menu = {Menu::Edit, 1},
+         .enabled = [](const F& f) { return f.History.canUndo(); },
+         .everyWindow = true,
+         .run = [](F& f) { f.Undo1Click(); }},
+        {.id = "Redo1",
+         .caption = texts::MenuRedo,
+         .strokes = {{keys::Y, true}, {keys::Z, true, S::With}},
+         .keys = "Ctrl+Y or Ctrl+Shift+Z",
+         .where = "every window of the editor",
+         .what = "redoes the change undone last",
+         .menu = {Menu::Edit, 2},
+         .enabled = [](const F& f) { return f.History.canRedo(); },
+         .everyWindow = true,
+         .run = [](F& f) { f.Redo1Click(); }},
         // the views beside the window (ui/ runs them)
-        {"Overview1", "Overview", {}, "Ctrl+L", "the window, the overview", "the overview, its search box"},
-        {"",
-         "",
-         {},
-         "Up, Down, Left, Right",
-         "the coding map",
-         "the byte above/below, the bit to the left/right (Home, End: bit 7, bit 0)"},
-        {"", "", {}, "Enter, Space, Escape", "the coding map",
-         "selects the byte in the window; switches the bit; closes the map"},
-        {"",
-         "",
-         {},
-         "Enter, Space, Escape",
-         "the overview",
-         "selects the row's byte; ticks the row's check; closes the overview"},
-        // menu items without a key
-        {"Exit1", texts::MenuExit, {}, "", "", "", &F::Exit1Click},
-        {"Backtostandard1", texts::MenuBackToStandard, {}, "", "", "", &F::Backtostandard1Click},
-        {"Copy1", texts::MenuCopy, {}, "", "", "", &F::CopyCommand},
-        {"Zelmor2", texts::MenuAbout, {}, "", "", "", &F::Zelmor2Click},
-        {"Return1", texts::MenuReturn, {}, "", "", "", &F::ReturnCommand},
-        {"CodingMap1", "Coding map"},
-        {"ReviewChanges1", "Review changes..."},
-        {"ExportSheet1", "Export sheet..."},
-        {"Print1", "Print..."},
+        {.id = "Overview1",
+         .caption = "Overview",
+         .keys = "Ctrl+L",
+         .where = "the window, the overview",
+         .what = "the overview, its search box",
+         .menu = {Menu::View, 2}},
+        {.keys = "Up, Down, Left, Right",
+         .where = "the coding map",
+         .what = "the byte above/below, the bit to the left/right (Home, End: bit 7, bit 0)"},
+        {.keys = "Enter, Space, Escape",
+         .where = "the coding map",
+         .what = "selects the byte in the window; switches the bit; closes the map"},
+        {.keys = "Enter, Space, Escape",
+         .where = "the overview",
+         .what = "selects the row's byte; ticks the row's check; closes the overview"},
+        // menu items without a key in the list
+        {.id = "Exit1", .caption = texts::MenuExit, .menu = {Menu::Bar, 1}, .run = [](F& f) { f.Exit1Click(); }},
+        {.id = "Backtostandard1",
+         .caption = texts::MenuBackToStandard,
+         .menu = {Menu::Bar, 3},
+         .hiddenAtStart = true,
+         .run = [](F& f) { f.Backtostandard1Click(); }},
+        {.id = "Copy1",
+         .caption = texts::MenuCopy,
+         .menu = {Menu::Bar, 4},
+         .hiddenAtStart = true,
+         .run = [](F& f) { f.CopyCommand(); }},
+        {.id = "Zelmor2", .caption = texts::MenuAbout, .menu = {Menu::Bar, 6}, .run = [](F& f) { f.Zelmor2Click(); }},
+        {.id = "Return1", .caption = texts::MenuReturn, .menu = {Menu::Bar, 5}, .run = [](F& f) { f.ReturnCommand(); }},
+        {.id = "CodingMap1", .caption = "Coding map", .menu = {Menu::View, 1}},
+        {.id = "ReviewChanges1", .caption = "Review changes...", .menu = {Menu::View, 3}},
+        {.id = "History1", .caption = "History...", .keys = "Ctrl+H", .menu = {Menu::View, 4}},
+        {.id = "ExportSheet1", .caption = "Export sheet...", .menu = {Menu::File, 1}},
+        {.id = "Print1", .caption = "Print...", .menu = {Menu::File, 2}},
     };
 }
 
 bool matches(const KeyStroke& k, int key, bool ctrl, bool shift) {
     if (k.key != key || k.ctrl != ctrl) return false;
     return k.shift == S::Any || (k.shift == S::With) == shift;
+}
+
+// The items of one menu, in their places.
+std::vector<const Command*> itemsOf(Menu menu) {
+    std::vector<const Command*> items;
+    for (const Command& c : Commands())
+        if (c.menu.menu == menu) items.push_back(&c);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Command* a, const Command* b) { return a->menu.place < b->menu.place; });
+    return items;
+}
+
+std::vector<MenuEntry> makeMenuBar() {
+    // the bar's own items and its menus, in their places
+    struct Slot {
+        int place;
+        const Command* command;
+        const MenuOfBar* menu;
+    };
+    std::vector<Slot> slots;
+    for (const Command* c : itemsOf(Menu::Bar)) slots.push_back({c->menu.place, c, nullptr});
+    for (const MenuOfBar& m : kMenus) slots.push_back({m.place, nullptr, &m});
+    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.place < b.place; });
+    std::vector<MenuEntry> bar;
+    for (const Slot& s : slots) {
+        if (s.command) {
+            bar.push_back({s.command->id, s.command->caption, "", s.command, !s.command->windowRuns()});
+            continue;
+        }
+        const std::vector<const Command*> items = itemsOf(s.menu->menu);
+        // the form holds a menu when it holds one of its items
+        const bool formMade =
+            std::any_of(items.begin(), items.end(), [](const Command* c) { return !c->windowRuns(); });
+        bar.push_back({s.menu->id, s.menu->caption, "", nullptr, formMade});
+        for (const Command* c : items) bar.push_back({c->id, c->caption, s.menu->id, c, !c->windowRuns()});
+    }
+    return bar;
 }
 
 }  // namespace
@@ -128,16 +223,16 @@ const Command* CommandForKey(int key, bool ctrl, bool shift) {
     return nullptr;
 }
 
-const Command* CommandOfItem(const std::string& item) {
+const Command* CommandById(std::string_view id) {
     for (const Command& c : Commands())
-        if (!item.empty() && item == c.item) return &c;
+        if (!id.empty() && id == c.id) return &c;
     return nullptr;
 }
 
 std::string KeyHelpLines() {
     std::string lines;
     for (const Command& c : Commands()) {
-        if (!*c.keys) continue;
+        if (!*c.keys || !*c.what) continue;
         // the window's own keys need no place named
         const std::string where = std::string(c.where) == "the window" ? "" : std::string(" (") + c.where + ")";
         lines += std::string(c.keys) + where + ": " + c.what + "\n";
@@ -148,10 +243,21 @@ std::string KeyHelpLines() {
 std::string KeyTableMarkdown() {
     std::string table = "| key | where | what it does |\n|---|---|---|\n";
     for (const Command& c : Commands()) {
-        if (!*c.keys) continue;
+        if (!*c.keys || !*c.what) continue;
         table += std::string("| ") + c.keys + " | " + c.where + " | " + c.what + " |\n";
     }
     return table;
+}
+
+const std::vector<MenuEntry>& MenuBar() {
+    static const std::vector<MenuEntry> bar = makeMenuBar();
+    return bar;
+}
+
+void ShowCommandStates(TFormZelmor& form) {
+    for (const Command& c : Commands())
+        if (Control* item = c.enabled && c.run ? form.control(c.id) : nullptr; item && item->kind() == Kind::MenuItem)
+            static_cast<MenuItem*>(item)->setEnabled(c.enabled(form));
 }
 
 }  // namespace zelmor

@@ -1,10 +1,12 @@
 #pragma once
-// The window's commands in one table: the menu item that offers one (by the
-// form's name), its caption, the keys that run it, where they work and what
-// they do in words, and the handler. The menus take their captions from it,
-// FormKeyDown runs its keys from it, and the help text and README's key list
-// are written from it, so a key is added or changed in one place.
+// The editor's commands in one table: an id (the menu item's name), its
+// caption, the keys that run it, the menu it sits in, when it can be chosen,
+// where its keys work and what they do in words, and the handler. The form's
+// menu items and the window's menu bar are made from it, FormKeyDown and the
+// window run its keys from it, and the help text and README's key list are
+// written from it: a command is added in one row, its handler and its test.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelmor {
@@ -18,28 +20,65 @@ struct KeyStroke {
     Shift shift = Shift::Any;  // only Ctrl matters, unless a key says so
 };
 
+// The menus of the menu bar; Bar: an item of the bar itself.
+enum class Menu { None, Bar, Edit, File, View };
+
+// Where a command sits: its menu, and its place there counted from 1.
+struct MenuPlace {
+    Menu menu = Menu::None;
+    int place = 0;
+};
+
+// When a menu item can be chosen. Null: always. Checked after every user
+// step; an item the predicate refuses shows greyed and does nothing.
+using Applies = bool (*)(const TFormZelmor&);
+
 struct Command {
-    const char* item = "";     // the menu item's name; "" for a key alone
-    const char* caption = "";  // the menu's caption, "&" before its letter
-    std::vector<KeyStroke> strokes{};
-    const char* keys = "";   // as help and README write them: "Ctrl+Y or Ctrl+Shift+Z"
+    const char* id = "";               // the menu item's name, or the handler's; "" for a key a control handles itself
+    const char* caption = "";          // the menu's caption, "&" before its letter
+    std::vector<KeyStroke> strokes{};  // the keys FormKeyDown runs it by
+    // As help and README write them: "Ctrl+Y or Ctrl+Shift+Z". A command
+    // the window runs takes these as its shortcut.
+    const char* keys = "";
     const char* where = "";  // "the window", "a byte box", "the coding map"
-    const char* what = "";
-    // Run by FormKeyDown or a click on the item; null where a control or a
-    // view acts on the key itself (Tab, Space, the map's arrows).
-    // (Whether an item can be clicked now is its MenuItem's enabled state,
-    // which the history sets for Undo and Redo.)
-    void (TFormZelmor::*run)() = nullptr;
+    const char* what = "";   // "": the key list leaves it out
+    MenuPlace menu{};
+    Applies enabled = nullptr;
+    // Hidden until an event offers it (a changed coding offers Restore, a
+    // short coding Copy); the handlers that offer it show it.
+    bool hiddenAtStart = false;
+    // Its keys reach the window from the overview, the map and the review too.
+    bool everyWindow = false;
+    // Run by FormKeyDown or a click on the form's menu item. Null for a
+    // command of the window's (ui/ holds its handler by the id) and where a
+    // control or a view acts on the key itself (Tab, Space, the map's arrows).
+    void (*run)(TFormZelmor&) = nullptr;
+    // Whether the window, not the form, runs it: a menu command with no
+    // handler here.
+    bool windowRuns() const { return !run && menu.menu != Menu::None; }
 };
 
 const std::vector<Command>& Commands();
 // The command FormKeyDown runs for a key; null for none.
 const Command* CommandForKey(int key, bool ctrl, bool shift);
-// The command of a menu item; null for none.
-const Command* CommandOfItem(const std::string& item);
+// The command of an id; null for none.
+const Command* CommandById(std::string_view id);
 // The key list as the help text shows it, one "keys (where): what" a line.
 std::string KeyHelpLines();
 // The key list as README's table, with its header: "| key | where | what it does |".
 std::string KeyTableMarkdown();
+
+// One entry of the menu bar, in the bar's order: a menu, then its items.
+struct MenuEntry {
+    const char* id = "";
+    const char* caption = "";
+    const char* in = "";               // the id of the menu it drops down from; "" for the bar
+    const Command* command = nullptr;  // null for a menu
+    bool formMade = false;             // the form holds a menu item of it
+};
+const std::vector<MenuEntry>& MenuBar();
+
+// Menu items enabled as their commands' predicates say now.
+void ShowCommandStates(TFormZelmor& form);
 
 }  // namespace zelmor

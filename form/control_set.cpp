@@ -1,6 +1,7 @@
 #include "form/window_controls.h"
 
 #include "core/texts.h"
+#include "form/commands.h"
 
 #include <initializer_list>
 #include <string>
@@ -58,24 +59,25 @@ void WindowControls::createControls() {
 // The menus, and the controls without a place of their own in the layout.
 void WindowControls::createMenus() {
     MainMenu1 = add<PlainControl>("MainMenu1", Kind::MainMenu);
-    Exit1 = add<MenuItem>("Exit1");
-    EditMenu1 = add<MenuItem>("EditMenu1");
-    EditMenu1->setText(texts::MenuEdit);
-    Undo1 = add<MenuItem>("Undo1");
-    Undo1->setText(texts::MenuUndo);
-    Redo1 = add<MenuItem>("Redo1");
-    Redo1->setText(texts::MenuRedo);
-    for (MenuItem* item : {Undo1, Redo1}) {
-        item->parentMenu = EditMenu1;
-        item->setEnabled(false);  // nothing done yet
+    // the menu items, in the bar's order, from the command table; the bar's
+    // own items take their captions in start-up, a menu and its items now
+    for (const MenuEntry& entry : MenuBar()) {
+        if (!entry.formMade) continue;
+        auto* item = add<MenuItem>(entry.id);
+        if (*entry.in || !entry.command) item->setText(entry.caption);
+        if (*entry.in) item->parentMenu = static_cast<MenuItem*>(control(entry.in));
+        if (entry.command && entry.command->hiddenAtStart) item->setVisible(false);
     }
-    Backtostandard1 = add<MenuItem>("Backtostandard1");
-    Copy1 = add<MenuItem>("Copy1");
-    Return1 = add<MenuItem>("Return1");
-    Zelmor2 = add<MenuItem>("Zelmor2");
-    Help1 = add<MenuItem>("Help1");
-    Backtostandard1->setVisible(false);
-    Copy1->setVisible(false);
+    auto menuItem = [this](const char* name) { return static_cast<MenuItem*>(control(name)); };
+    Exit1 = menuItem("Exit1");
+    EditMenu1 = menuItem("EditMenu1");
+    Undo1 = menuItem("Undo1");
+    Redo1 = menuItem("Redo1");
+    Backtostandard1 = menuItem("Backtostandard1");
+    Copy1 = menuItem("Copy1");
+    Return1 = menuItem("Return1");
+    Zelmor2 = menuItem("Zelmor2");
+    Help1 = menuItem("Help1");
     StatusBar1 = add<StatusBar>("StatusBar1");
     Timer1 = add<TimerControl>("Timer1");
     OpenDialog1 = add<OpenDialog>("OpenDialog1");

@@ -14,6 +14,7 @@ TFormZelmor::TFormZelmor(Platform& platform)
     : WindowControls(*this), VersionPrefix(std::string("Ver.") + kVersion + " - "), platform_(platform) {
     outerHeight_ = platform_.initialOuterHeight();
     createControls();
+    ShowCommandStates(*this);
     wireHandlers();
 }
 
@@ -63,8 +64,8 @@ void TFormZelmor::wireHandlers() {
     SendAS->onClick = [this] { Button1Click(); };
     // the menu items run what the command table says
     for (const Command& command : Commands())
-        if (Control* item = *command.item ? control(command.item) : nullptr; item && command.run)
-            item->onClick = [this, run = command.run] { (this->*run)(); };
+        if (Control* item = command.run ? control(command.id) : nullptr; item && item->kind() == Kind::MenuItem)
+            item->onClick = [this, run = command.run] { run(*this); };
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 

@@ -1,4 +1,5 @@
 #include "form/history.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "core/texts.h"
 #include "core/coding.h"
@@ -66,8 +67,7 @@ void TFormZelmor::EndUserStep() {
 }
 
 void TFormZelmor::ShowHistoryState() {
-    Undo1->setEnabled(History.canUndo());
-    Redo1->setEnabled(History.canRedo());
+    ShowCommandStates(*this);
 }
 
 // Digits typed into the focused byte or value box and not applied yet are

@@ -9,7 +9,7 @@ namespace zelmor {
 // Only Ctrl among the modifiers matters, unless a key of the table says so
 // (Ctrl+Shift+Z). The key also reaches the focused control afterwards.
 void TFormZelmor::FormKeyDown(int key, bool ctrl, bool shift) {
-    if (const Command* command = CommandForKey(key, ctrl, shift)) (this->*command->run)();
+    if (const Command* command = CommandForKey(key, ctrl, shift)) command->run(*this);
 }
 
 void TFormZelmor::EnterKey() {

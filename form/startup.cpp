@@ -98,11 +98,9 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
         for (std::uint8_t b = 0; b < 8; ++b) BitLabelOn(b);
     }
 
-    // the menu's captions, from the command table (Undo and Redo have theirs from the start)
-    for (Control* item :
-         {static_cast<Control*>(Exit1), static_cast<Control*>(Backtostandard1), static_cast<Control*>(Copy1),
-          static_cast<Control*>(Zelmor2), static_cast<Control*>(Help1), static_cast<Control*>(Return1)})
-        if (const Command* command = CommandOfItem(item->name())) item->setText(command->caption);
+    // the menu's captions, from the command table
+    for (const MenuEntry& entry : MenuBar())
+        if (entry.formMade) control(entry.id)->setText(entry.caption);
     ComboBoxOff(lists::All);
     Label22->setText(texts::Label22Caption);
     Button2->setText(texts::Button2Caption);

@@ -3,7 +3,6 @@
 #include "core/native_file.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
-#include "form/commands.h"
 #include "form/form_model.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
@@ -28,8 +27,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,49 +48,14 @@ QString fromUtf8(const std::string& s) {
 }  // namespace
 
 CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
-    addMenus();
-    // Ctrl+L is no key of the form's own: a window shortcut takes it from any control
-    auto* overviewKey = new QShortcut(QKeySequence(QString::fromUtf8(CommandOfItem("Overview1")->keys)), &window_);
-    connect(overviewKey, &QShortcut::activated, this, &CodingViews::showOverview);
     connect(&window_, &MainWindow::settled, this, &CodingViews::refresh);
 }
 
 CodingViews::~CodingViews() = default;
 
-void CodingViews::addMenus() {
-    QMenuBar* bar = window_.menuBar();
-    // the menus carry no shortcuts: a shortcut would take keys away from the form
-    fileMenu_ = new QMenu(tr("&File"), bar);
-    auto add = [this](QMenu* menu, const QString& name, const QString& text, void (CodingViews::*slot)()) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    // captions and keys from the window's command table
-    auto caption = [](const char* item) {
-        const Command* command = CommandOfItem(item);
-        if (!command) return QString::fromLatin1(item);
-        QString text = QString::fromUtf8(command->caption);
-        if (*command->keys) text += QLatin1Char('\t') + QString::fromUtf8(command->keys);
-        return text;
-    };
-    add(fileMenu_, QStringLiteral("ExportSheet1"), caption("ExportSheet1"), &CodingViews::exportSheet);
-    add(fileMenu_, QStringLiteral("Print1"), caption("Print1"), &CodingViews::printSheet);
-    viewMenu_ = new QMenu(tr("&View"), bar);
-    add(viewMenu_, QStringLiteral("CodingMap1"), caption("CodingMap1"), &CodingViews::showMap);
-    add(viewMenu_, QStringLiteral("Overview1"), caption("Overview1"), &CodingViews::showOverview);
-    add(viewMenu_, QStringLiteral("ReviewChanges1"), caption("ReviewChanges1"), &CodingViews::reviewChanges);
-    // after the form's own items, which keep their places
-    bar->addMenu(fileMenu_);
-    bar->addMenu(viewMenu_);
-}
-
+// the window's menu bar holds the views' items (MainWindow::buildMenuBar)
 QAction* CodingViews::action(const QString& name) const {
-    for (QMenu* menu : {fileMenu_, viewMenu_})
-        for (QAction* a : menu->actions())
-            if (a->objectName() == name) return a;
-    return nullptr;
+    return window_.findChild<QAction*>(name);
 }
 
 int CodingViews::selectedByte() const {

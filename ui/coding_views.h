@@ -16,7 +16,6 @@
 class QAction;
 class QDialog;
 class QEvent;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -76,7 +75,6 @@ class CodingViews : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void addMenus();
     // Space on a bit of the map: its bit box clicked, or where the byte's
     // bits are a field's, the binary view given the bit switched.
     void toggleBit(int byte, int bit);
@@ -93,8 +91,6 @@ class CodingViews : public QObject {
 
     MainWindow& window_;
     TFormZelmor& form_;
-    QMenu* fileMenu_ = nullptr;
-    QMenu* viewMenu_ = nullptr;
     QWidget* mapWindow_ = nullptr;
     CodingMap* map_ = nullptr;
     OverviewWindow* overview_ = nullptr;

@@ -5,7 +5,6 @@
 #include "ui/main_window.h"
 #include "ui/text_codec.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,7 +13,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -343,24 +341,10 @@ void HistoryWindow::afterUserEvent() {
     use_->setEnabled(table_->currentIndex().isValid() && !form_.closed());
 }
 
-void addHistoryMenu(MainWindow& window, TFormZelmor& form) {
-    auto* history = new QAction(QObject::tr("History...\tCtrl+H"), &window);
-    history->setObjectName(QStringLiteral("History1"));
-    // beside the other views of the coding
-    QMenu* viewMenu = nullptr;
-    if (QAction* review = window.views()->action(QStringLiteral("ReviewChanges1")))
-        for (QObject* o : review->associatedObjects())
-            if ((viewMenu = qobject_cast<QMenu*>(o))) break;
-    if (viewMenu) viewMenu->addAction(history);
-    auto show = [&window, &form] {
-        auto* w = window.findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
-        if (!w) w = new HistoryWindow(window, form);
-        w->open();
-    };
-    QObject::connect(history, &QAction::triggered, &window, show);
-    // Ctrl+H is no key of the form's own: a window shortcut takes it from any control
-    auto* key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), &window);
-    QObject::connect(key, &QShortcut::activated, &window, show);
+void openHistory(MainWindow& window, TFormZelmor& form) {
+    auto* w = window.findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+    if (!w) w = new HistoryWindow(window, form);
+    w->open();
 }
 
 }  // namespace zelmor::ui

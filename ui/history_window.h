@@ -96,8 +96,7 @@ class HistoryWindow : public QWidget {
     bool shownOnce_ = false;       // sized to the screen once
 };
 
-// Adds View > History and its key (Ctrl+H) to the window; the history window
-// is made when first opened.
-void addHistoryMenu(MainWindow& window, TFormZelmor& form);
+// Opens the history window, made when first opened (View > History, Ctrl+H).
+void openHistory(MainWindow& window, TFormZelmor& form);
 
 }  // namespace zelmor::ui

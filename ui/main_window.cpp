@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "form/change_marks.h"
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +32,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -37,6 +40,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 
 namespace zelmor::ui {
 
@@ -66,11 +71,25 @@ QColor qColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// A menu item that other items drop down from is a menu of the menu bar.
-bool holdsItems(const TFormZelmor& form, const Control* c) {
-    return std::any_of(form.controls().begin(), form.controls().end(), [c](const auto& owned) {
-        return owned->kind() == Kind::MenuItem && static_cast<const MenuItem&>(*owned).parentMenu == c;
-    });
+// The handlers of the commands the window runs rather than the form, by
+// their ids in the command table.
+struct WindowCommand {
+    const char* id;
+    void (*run)(MainWindow& window, TFormZelmor& form);
+};
+constexpr WindowCommand kWindowCommands[] = {
+    {"ExportSheet1", [](MainWindow& w, TFormZelmor&) { w.views()->exportSheet(); }},
+    {"Print1", [](MainWindow& w, TFormZelmor&) { w.views()->printSheet(); }},
+    {"CodingMap1", [](MainWindow& w, TFormZelmor&) { w.views()->showMap(); }},
+    {"Overview1", [](MainWindow& w, TFormZelmor&) { w.views()->showOverview(); }},
+    {"ReviewChanges1", [](MainWindow& w, TFormZelmor&) { w.views()->reviewChanges(); }},
+    {"History1", [](MainWindow& w, TFormZelmor& form) { openHistory(w, form); }},
+};
+
+decltype(WindowCommand::run) windowHandler(const char* id) {
+    for (const WindowCommand& c : kWindowCommands)
+        if (std::string_view(c.id) == id) return c.run;
+    return nullptr;
 }
 
 void applyEnabled(const Control* c, QAction* action) {
@@ -144,6 +163,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     setCentralWidget(scroll_);
     menuBar()->setNativeMenuBar(false);
 
+    buildMenuBar();
     for (const auto& owned : form_.controls()) createWidget(owned.get());
     // above every control, so its bars show over them
     marks_ = new MarkLayer(central_);
@@ -169,7 +189,6 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
     views_ = new CodingViews(*this, form_);
-    addHistoryMenu(*this, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }
@@ -256,25 +275,8 @@ void MainWindow::createWidget(Control* c) {
             b.widget = statusBar();
             break;
         }
-        case Kind::MenuItem: {
-            // no shortcuts: a shortcut would take F1, Escape or Page Down away from FormKeyDown
-            if (holdsItems(form_, c)) {
-                b.action = menuBar()->addMenu(QString())->menuAction();
-                break;
-            }
-            auto* action = new QAction(this);
-            const MenuItem* parent = static_cast<MenuItem*>(c)->parentMenu;
-            auto under = parent ? bound_.find(parent) : bound_.end();
-            if (under != bound_.end() && under->second.action && under->second.action->menu())
-                under->second.action->menu()->addAction(action);
-            else
-                menuBar()->addAction(action);
-            connect(action, &QAction::triggered, this, [this, c] {
-                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-            });
-            b.action = action;
-            break;
-        }
+        case Kind::MenuItem:
+            return;  // made with the menu bar
         case Kind::Timer: {
             auto* timer = new QTimer(this);
             connect(timer, &QTimer::timeout, this, [this] {
@@ -295,6 +297,56 @@ void MainWindow::createWidget(Control* c) {
         if (c->onMouseMove) b.widget->setMouseTracking(true);
     }
     bound_[c] = b;
+}
+
+// The menu bar as the command table lays it out: the form's items bound to
+// their controls, the window's own commands run by their handlers above.
+// The items carry no shortcuts: a shortcut would take F1, Escape or Page
+// Down away from FormKeyDown. A command of the window's with keys takes them
+// as a window shortcut, from any control, and shows them beside its caption.
+void MainWindow::buildMenuBar() {
+    std::unordered_map<std::string_view, QMenu*> menus;
+    for (const MenuEntry& entry : MenuBar()) {
+        Control* c = entry.formMade ? form_.control(entry.id) : nullptr;
+        QAction* action = nullptr;
+        if (!entry.command) {
+            QMenu* menu = menuBar()->addMenu(c ? QString() : QString::fromUtf8(entry.caption));
+            menus[entry.id] = menu;
+            action = menu->menuAction();
+        } else {
+            action = new QAction(this);
+            if (auto in = menus.find(entry.in); in != menus.end())
+                in->second->addAction(action);
+            else
+                menuBar()->addAction(action);
+        }
+        action->setObjectName(QString::fromUtf8(entry.id));
+        if (c) {
+            Bound b;
+            b.control = c;
+            b.action = action;
+            bound_[c] = b;
+            if (entry.command)
+                connect(action, &QAction::triggered, this, [this, c] {
+                    if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
+                });
+            continue;
+        }
+        if (!entry.command) continue;
+        const Command& command = *entry.command;
+        QString text = QString::fromUtf8(command.caption);
+        if (*command.keys) text += QLatin1Char('\t') + QString::fromUtf8(command.keys);
+        action->setText(text);
+        const auto run = windowHandler(command.id);
+        // a command without a handler here shows, greyed
+        action->setEnabled(run != nullptr);
+        if (!run) continue;
+        connect(action, &QAction::triggered, this, [this, run] { run(*this, form_); });
+        if (*command.keys) {
+            auto* key = new QShortcut(QKeySequence(QString::fromUtf8(command.keys)), this);
+            connect(key, &QShortcut::activated, this, [this, run] { run(*this, form_); });
+        }
+    }
 }
 
 // Qt's Tab follows the model's order, as Up and Down do

@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow {
         std::string name, description;
     };
 
+    void buildMenuBar();
     void createWidget(Control* c);
     void applyAll(Bound& b);
     void apply(Control* c, Prop p);

@@ -2,6 +2,7 @@
 // the form's userKey before the focused widget sees it.
 #include "ui/main_window.h"
 
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "form/keys.h"
 #include "ui/coding_views.h"
@@ -68,20 +69,21 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     const int code = keyCode(event->key(), event->modifiers());
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    // undo and redo of an edit made in the overview, the map or the review
-    // are the window's, wherever the edit was made
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    // a command of every window (undo, redo) is the window's, wherever the
+    // edit it takes back was made: in the overview, the map or the review
+    const Command* command = code ? CommandForKey(code, ctrl, shift) : nullptr;
+    const bool everyWindow = command && command->everyWindow;
     if (auto* w = qobject_cast<QWidget*>(watched);
-        w && ctrl && (code == keys::Z || code == keys::Y) && views_ && views_->holds(w->window()) &&
+        w && everyWindow && views_ && views_->holds(w->window()) &&
         w == (w->window()->focusWidget() ? w->window()->focusWidget() : w->window())) {
-        const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
         runModel([&] { keyDown(code, ctrl, shift, false); });
         return true;
     }
     if (focus ? (watched != focus || focus->window() != this) : watched != this) return false;
     if (code == 0) return false;
-    if (ctrl && (code == keys::Z || code == keys::Y)) {
+    if (everyWindow) {
         // undo and redo of the coding, never a line edit's own undo of its text
-        const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
         runModel([&] { keyDown(code, ctrl, shift, false); });
         return true;
     }

@@ -28,6 +28,11 @@ QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// the search's fields as its box names them (describe/overview.h)
+QString searched(bool plural) {
+    return text(overview::searchedFields(plural));
+}
+
 QString itemText(const Row& row) {
     switch (row.kind) {
         case RowKind::Byte:
@@ -315,7 +320,7 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(6, 6, 6, 6);
     auto* row = new QHBoxLayout;
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(tr("Search labels and options, e.g. Region Asia"));
+    search_->setPlaceholderText(tr("Search %1, e.g. Region Asia").arg(searched(true)));
     search_->setClearButtonEnabled(true);
     found_ = new QLabel(this);
     row->addWidget(search_, 1);
@@ -368,10 +373,9 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void OverviewWindow::nameControls() {
-    search_->setAccessibleName(tr("Search labels and options"));
+    search_->setAccessibleName(tr("Search %1").arg(searched(true)));
     search_->setAccessibleDescription(
-        tr("Keeps the rows whose label or option holds every word typed; Enter goes "
-           "to the first match"));
+        tr("Keeps the rows whose %1 holds every word typed; Enter goes to the first match").arg(searched(false)));
     tree_->setAccessibleName(tr("Bytes, bits and fields of the coding"));
     tree_->setAccessibleDescription(tr("Space ticks a bit or option, Enter selects its byte in the window"));
     found_->setAccessibleName(tr("Rows found"));

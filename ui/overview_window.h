@@ -1,8 +1,8 @@
 #pragma once
 // The overview: a tree of byte -> bits, fields and options with their label
 // texts, current value, received value and a changed mark, and a search box
-// that filters it by label or option text. It shows what it is given and
-// asks for edits by signal; the model makes them.
+// that filters it by the fields the overview's search reads. It shows what
+// it is given and asks for edits by signal; the model makes them.
 #include "describe/overview.h"
 
 #include <QAbstractItemModel>

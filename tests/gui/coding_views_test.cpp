@@ -2,6 +2,7 @@
 // overview, its search filters by option text, activating a row selects the
 // byte, ticking an option edits the coding through the model, the map's click
 // selects a byte, the review shows the changes and the sheet is written.
+#include "form/commands.h"
 #include "form/form_model.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
@@ -13,6 +14,7 @@
 #include "ui/theme.h"
 #include "tests/unit/links.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QBrush>
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,6 +53,7 @@ class CodingViewsTest : public QObject {
     void cleanup();
 
     void ctrlLOpensTheOverview();
+    void everyMenuCommandHasItsItem();
     void searchShowsOnlyMatchesAndTheirBytes();
     void activatingAMatchSelectsItsByte();
     void tickingAnOptionEditsThroughTheModel();
@@ -144,6 +148,23 @@ void CodingViewsTest::ctrlLOpensTheOverview() {
     QVERIFY(ov->isVisible());
     // the key reached no control of the form: the coding is as received
     QCOMPARE(form_->Edit2->text(), kReceived);
+}
+
+// The menu bar holds an item for every entry of the command table, in its
+// menu; the window's own commands have a handler each, so none is greyed.
+void CodingViewsTest::everyMenuCommandHasItsItem() {
+    for (const MenuEntry& e : MenuBar()) {
+        QAction* action = window_->findChild<QAction*>(QString::fromUtf8(e.id));
+        QVERIFY2(action, e.id);
+        QVERIFY2(action->shortcut().isEmpty(), e.id);
+        if (*e.in) {
+            QAction* menu = window_->findChild<QAction*>(QString::fromUtf8(e.in));
+            QVERIFY2(menu && menu->menu() && menu->menu()->actions().contains(action), e.id);
+        }
+        if (!e.command || !e.command->windowRuns()) continue;
+        QVERIFY2(action->isEnabled(), e.id);
+        QVERIFY2(action->text().startsWith(QString::fromUtf8(e.command->caption)), e.id);
+    }
 }
 
 void CodingViewsTest::searchShowsOnlyMatchesAndTheirBytes() {
@@ -328,7 +349,8 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
 // No print module beside this test program: File > Print says so in its
 // message box, with the reason naming the file it looked for.
 void CodingViewsTest::printWithoutItsModuleSaysWhy() {
-    const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::kPrintModuleFile));
+    const QString module =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::kPrintModuleFile));
     // the Windows build puts its programs beside their DLLs, this one too
     if (QFileInfo::exists(module)) QSKIP("the print module lies beside this test program");
     QString said;

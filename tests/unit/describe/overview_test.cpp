@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The search box's hint and its name for a screen reader list the fields.
+TEST(OverviewSearch, TheBoxNamesWhatItReads) {
+    EXPECT_EQ(overview::searchedFields(true), "labels and options");
+    EXPECT_EQ(overview::searchedFields(false), "label or option");
+}
+
 TEST(OverviewSearch, EmptyQueryShowsEverythingAndMarksNothing) {
     const Overview ov = sampleOverview(kCoding, nullptr);
     const overview::Filtered f = overview::filter(ov, "  ");
