@@ -30,7 +30,9 @@ void markSelectedByte(const TFormZelmor& form, const Coding& coding, const Codin
     if (form.Recorded.hex.size() == 2 && UpperAscii(form.Recorded.hex) != UpperAscii(digits)) return;
     if (byte >= received.byteCount()) return;
     const LabelSet labels = LabelsOf(form);
-    ByteDescription now = InterpretByte(coding, labels, byte);
+    // the refresh has read this byte of this coding already, as a rule
+    const ShownByte* kept = form.KeptReading(coding.text(), byte);
+    ByteDescription now = kept ? DescribeShown(*kept) : InterpretByte(coding, labels, byte);
     MarkByteChanges(now, InterpretByte(received, labels, byte));
     for (std::size_t b = 0; b < 8; ++b)
         if (now.bits[b].changed && form.CB[b]->visible()) out.push_back(form.CB[b]->name());

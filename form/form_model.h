@@ -232,6 +232,9 @@ class TFormZelmor {
     // once for each coding, byte and reading of the tables: the refreshes
     // nested in one event read it again from here.
     const ShownByte& ShowSelectedByte();
+    // That reading, when it is of byte `byte` (from 0) of this coding text
+    // against the tables as they are now; else null.
+    const ShownByte* KeptReading(const std::string& codingText, int byte) const;
     // Writes the binary view's digits back into the coding, through Edit2.
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.

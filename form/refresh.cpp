@@ -31,6 +31,14 @@ const ShownByte& TFormZelmor::ShowSelectedByte() {
     return interpretation_;
 }
 
+const ShownByte* TFormZelmor::KeptReading(const std::string& codingText, int byte) const {
+    const InterpretationKey& k = interpretationKey_;
+    // the key is set only once a reading succeeded
+    const bool kept = k.byte == byte + 1 && k.byte >= 1 && k.tables == LabelTablesRead &&
+                      k.labelFileFound == LabelFileFound && k.coding == codingText;
+    return kept ? &interpretation_ : nullptr;
+}
+
 void TFormZelmor::EditChange() {
     if (StartupGuard) return;
     if (RefreshCount < 2) ++RefreshCount;
