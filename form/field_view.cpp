@@ -10,7 +10,8 @@ void TFormZelmor::FieldView() {
     const bool fill = ComboBox1->count() == 0 && ComboBox2->count() == 0 && ComboBox3->count() == 0;
     ComboBox* combos[3] = {ComboBox1, ComboBox2, ComboBox3};
     if (fill) {
-        const ShownByte& shown = ShowSelectedByte();
+        const std::shared_ptr<const ShownByte> reading = ShowSelectedByte();
+        const ShownByte& shown = *reading;
         Label* ranges[3] = {_resolutionbyte1, _resolutionbyte2, Label30};
         for (std::size_t k = 0; k < 3; ++k) {
             for (const ShownByte::Option& option : shown.options[k]) combos[k]->addItem(option.code + " " + option.text);
@@ -49,7 +50,7 @@ void TFormZelmor::FieldView() {
         for (std::size_t b = 0; b < 8; ++b) {
             const ShownByte::Bit& bit = shown.bits[b];
             if (bit.override) BitCaption[b]->setFontColor(colors::OverrideRed);
-            // the labels and the note follow, in the refresh
+            // the refresh sets the labels' and the note's texts after this
             if (bit.from == ShownByte::From::FieldName || bit.from == ShownByte::From::Override)
                 BitCaption[b]->setText(bit.text);
         }

@@ -224,14 +224,17 @@ class TFormZelmor {
         std::string edit1, edit3, edit6;
     } ShownTexts;
     // What the last refresh showed for the selected byte: describe/'s reading
-    // of it (ShowByte), the byte box's text as hex. Empty (byte 0) when the
-    // refresh showed no byte. The lists' options, the marks and the
-    // accessible names read this, never the captions' text.
-    ShownByte Recorded;
+    // of it (ShowByte); an empty one (byte 0) when the refresh showed no byte.
+    // Never null. The lists' options, the marks and the accessible names read
+    // this, never the captions' text.
+    std::shared_ptr<const ShownByte> Recorded = NoByteShown();
+    static std::shared_ptr<const ShownByte> NoByteShown();
+    // The selected byte box's text (a wider field: its digits) as that refresh left it.
+    std::string RecordedBox;
     // The selected byte of the coding text read against the label tables,
     // once for each coding, byte and reading of the tables: the refreshes
     // nested in one event read it again from here.
-    const ShownByte& ShowSelectedByte();
+    std::shared_ptr<const ShownByte> ShowSelectedByte();
     // That reading, when it is of byte `byte` (from 0) of this coding text
     // against the tables as they are now; else null.
     const ShownByte* KeptReading(const std::string& codingText, int byte) const;
@@ -442,7 +445,7 @@ class TFormZelmor {
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;
     // ShowSelectedByte's last reading and what it read
-    ShownByte interpretation_;
+    std::shared_ptr<const ShownByte> interpretation_;
     struct InterpretationKey {
         std::string coding;
         int byte = -1;

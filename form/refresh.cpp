@@ -20,12 +20,19 @@ std::string byteRange(const ByteSpan& span) {
 
 }  // namespace
 
-const ShownByte& TFormZelmor::ShowSelectedByte() {
+std::shared_ptr<const ShownByte> TFormZelmor::NoByteShown() {
+    static const std::shared_ptr<const ShownByte> none = std::make_shared<const ShownByte>();
+    return none;
+}
+
+std::shared_ptr<const ShownByte> TFormZelmor::ShowSelectedByte() {
     InterpretationKey key{CodingText, SelectedByte, LabelTablesRead, LabelFileFound};
-    if (key != interpretationKey_) {
+    if (key != interpretationKey_ || !interpretation_) {
         // a reading that fails leaves none behind
         interpretationKey_ = {};
-        interpretation_ = ShowByte(CodingText, SelectedByte, SelectedRecord(), LabelFileFound);
+        interpretation_.reset();
+        interpretation_ = std::make_shared<const ShownByte>(
+            ShowByte(CodingText, SelectedByte, SelectedRecord(), LabelFileFound));
         interpretationKey_ = std::move(key);
     }
     return interpretation_;
@@ -36,7 +43,7 @@ const ShownByte* TFormZelmor::KeptReading(const std::string& codingText, int byt
     // the key is set only once a reading succeeded
     const bool kept = k.byte == byte + 1 && k.byte >= 1 && k.tables == LabelTablesRead &&
                       k.labelFileFound == LabelFileFound && k.coding == codingText;
-    return kept ? &interpretation_ : nullptr;
+    return kept && interpretation_ ? interpretation_.get() : nullptr;
 }
 
 void TFormZelmor::EditChange() {
@@ -59,7 +66,8 @@ void TFormZelmor::EditChange() {
         Edit3->setReadOnly(false);
         for (ComboBox* combo : {ComboBox1, ComboBox2, ComboBox3}) combo->clear();
         Shown = {};
-        Recorded = {};
+        Recorded = NoByteShown();
+        RecordedBox.clear();
         for (Label* label : BitCaption) label->setText("");
         _resolutionbyte1->setText("");
         _resolutionbyte2->setText("");
@@ -106,9 +114,9 @@ void TFormZelmor::EditChange() {
             BitLabelOn(bitrows::ShowAll);
             // digits that are no byte pair: a short coding too long to be one
             // is said as the user wrote it, not by the two characters in hand
-            const ShownByte* read = nullptr;
+            std::shared_ptr<const ShownByte> read;
             try {
-                read = &ShowSelectedByte();
+                read = ShowSelectedByte();
             } catch (const ConversionError&) {
                 if (IsOverlongShortCoding(Edit2->text()))
                     throw std::runtime_error(texts::ShortCodingTooLong(TextForMessage(Edit2->text())));
@@ -116,7 +124,7 @@ void TFormZelmor::EditChange() {
             }
             // a refresh nested in this one may read another coding: this one
             // shows what it read
-            const ShownByte shown = *read;
+            const ShownByte& shown = *read;
             const ByteWindow& window = shown.window;
             MultiByteField = window.multiByte;
             if (window.read) SelectedHex = "$" + window.hex;
@@ -168,7 +176,7 @@ void TFormZelmor::EditChange() {
             }
             // what this refresh showed; one nested in it has ended before
             Recorded = ShowSelectedByte();
-            Recorded.hex = MultiByteField && !Edit3->text().empty() && SelectedHex.size() > 1
+            RecordedBox = MultiByteField && !Edit3->text().empty() && SelectedHex.size() > 1
                                ? SelectedHex.substr(1)
                                : E_Byte[static_cast<std::size_t>(std::clamp<int>(SelectedByte, 1, 40) - 1)]->text();
         }

@@ -173,9 +173,11 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const int k = sender == ComboBox1 ? 0 : sender == ComboBox2 ? 1 : 2;
     const std::size_t field = static_cast<std::size_t>(k);
     const int index = sender->itemIndex();
-    const auto& options = Recorded.options[field];
+    // kept while a failed choice refreshes the window
+    const std::shared_ptr<const ShownByte> shown = Recorded;
+    const auto& options = shown->options[field];
     if (ShortCodingMode || index < 0 || index >= static_cast<int>(options.size())) return;
-    const ShownByte::Option option = options[static_cast<std::size_t>(index)];
+    const ShownByte::Option& option = options[static_cast<std::size_t>(index)];
     const std::string& code = option.code;
 
     const ByteLabelRecord& record = ShownRecord();
