@@ -154,4 +154,133 @@ std::vector<FieldStep> ScanFields(const ByteLabelRecord& record, const std::stri
     return steps;
 }
 
+namespace {
+
+void showText(ShownByte& shown, int bit, ShownByte::From from, const std::string& text) {
+    if (bit < 0 || bit > 7) return;
+    shown.bits[static_cast<std::size_t>(bit)].from = from;
+    shown.bits[static_cast<std::size_t>(bit)].text = text;
+}
+
+void hideAllBoxes(ShownByte& shown) {
+    for (ShownByte::Bit& b : shown.bits) b.box = false;
+}
+
+// A label text without its two leading characters ("0,Heater on" -> "Heater on").
+std::string labelText(const std::string& text) {
+    return text.substr(std::min<std::size_t>(2, text.size()));
+}
+
+}  // namespace
+
+ShownByte ShowByte(const std::string& codingText, int selectedByte, const ByteLabelRecord& record,
+                   bool labelFileFound) {
+    ShownByte shown;
+    shown.byte = selectedByte;
+    shown.window = ReadByteWindow(codingText, selectedByte, record);
+    const ByteWindow& window = shown.window;
+    // a field over several bytes shows its digits; a byte its box
+    shown.hex = window.multiByte && !window.bits.empty() && !window.hex.empty()
+                    ? window.hex
+                    : CodingWindow(codingText, selectedByte, 2);
+
+    // the bit boxes show the first eight digits of the view
+    for (int k = 7, p = 0; k >= 0; --k, ++p) {
+        ShownByte::Bit& bit = shown.bits[static_cast<std::size_t>(k)];
+        bit.labelled = !record.Text[static_cast<std::size_t>(k)].empty();
+        bit.set = static_cast<std::size_t>(p) < window.bits.size() && window.bits[static_cast<std::size_t>(p)] == '1';
+        if (bit.set && bit.labelled) bit.color = colors::Blue;
+    }
+
+    std::array<std::string, 3> fieldCode;
+    int position = 0;
+    for (const FieldStep& step : ScanFields(record, window.bits)) {
+        switch (step.kind) {
+            case FieldStepKind::List1:
+            case FieldStepKind::List2:
+            case FieldStepKind::List3: {
+                const auto k =
+                    static_cast<std::size_t>(static_cast<int>(step.kind) - static_cast<int>(FieldStepKind::List1));
+                shown.options[k].push_back({step.code, step.description, step.slot});
+                shown.listValues[k] = step.value;
+                // list 1's codes are as wide as its own; the others two digits
+                fieldCode[k] = ValueToHex(step.value, k == 0 ? static_cast<int>(step.code.size()) : 2);
+                shown.ranges[k] = {true, step.low, step.high};
+                if (k == 0) shown.last.list1 = position;
+                break;
+            }
+            case FieldStepKind::Number:
+                // a numeric view takes the place of the bit boxes
+                shown.numeric = true;
+                shown.last.number = position;
+                hideAllBoxes(shown);
+                if (step.slot == kFirstNumberSlot) {
+                    showText(shown, 0, ShownByte::From::FieldName, step.text);
+                    shown.ranges[0] = {true, step.low, step.high};
+                    shown.numbers[0] = {true, step.factor, step.value, step.text, step.low >= 0 || step.high >= 0};
+                } else if (step.slot == kFirstNumberSlot + 1) {
+                    showText(shown, 1, ShownByte::From::FieldName, step.text);
+                } else if (step.slot == kSecondNumberSlot) {
+                    showText(shown, 2, ShownByte::From::FieldName, step.text);
+                    shown.ranges[1] = {true, step.low, step.high};
+                    shown.numbers[1] = {true, step.factor, step.value, step.text, step.low >= 0 || step.high >= 0};
+                    shown.last.secondNumber = position;
+                } else if (step.slot >= kFirstRowNameSlot && step.slot <= kLastRowNameSlot) {
+                    showText(shown, step.slot - kFirstFieldSlot, ShownByte::From::FieldName, step.text);
+                }
+                break;
+            case FieldStepKind::Override:
+                shown.overridden = true;
+                shown.last.override = position;
+                if (step.overrideBit <= 7) {
+                    ShownByte::Bit& bit = shown.bits[static_cast<std::size_t>(step.overrideBit)];
+                    bit.override = true;
+                    bit.color = colors::OverrideRed;
+                    if (step.overrideNote) shown.overrideNote = *step.overrideNote;
+                    showText(shown, step.overrideBit, ShownByte::From::Override, step.overrideLabel);
+                }
+                break;
+        }
+        ++position;
+    }
+    // an option list takes the place of the bit boxes too, as does a label
+    // file, which gives a box to the bits it names alone
+    for (const auto& options : shown.options)
+        if (!options.empty()) hideAllBoxes(shown);
+    if (labelFileFound) hideAllBoxes(shown);
+    for (int b = 0; b < 8; ++b) {
+        const std::string& text = record.Text[static_cast<std::size_t>(b)];
+        if (text.empty()) continue;
+        shown.bits[static_cast<std::size_t>(b)].box = true;
+        showText(shown, b, ShownByte::From::Label, labelText(text));
+    }
+    const std::string& noteText = record.Text[kByteNoteSlot];
+    if (!noteText.empty()) {
+        shown.note = labelText(noteText);
+        shown.bits[0].color = colors::OverrideRed;
+        showText(shown, 0, ShownByte::From::Note, *shown.note);
+    }
+
+    // the option whose item begins with the list's code, as the list selects it
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string& code = fieldCode[k];
+        if (code.empty()) continue;
+        const auto& options = shown.options[k];
+        for (std::size_t n = 0; n < options.size(); ++n)
+            if ((options[n].code + " " + options[n].text).rfind(code, 0) == 0) {
+                shown.chosen[k] = static_cast<int>(n);
+                break;
+            }
+    }
+    return shown;
+}
+
+const FieldEntry& ListPlacementEntry(const ByteLabelRecord& record, int list) {
+    auto low = [list](const FieldEntry& e) { return list == 1 ? e.Field1Low : list == 2 ? e.Field2Low : e.Field3Low; };
+    if (list == 1) return record.Entry[kFirstFieldSlot];
+    for (int s = kFirstFieldSlot; s <= kLastListPlacementSlot; ++s)
+        if (low(record.Entry[static_cast<std::size_t>(s)]) != -1) return record.Entry[static_cast<std::size_t>(s)];
+    return record.Entry[kNoListPlacementSlot];
+}
+
 }  // namespace zelmor

@@ -4,9 +4,11 @@
 // entries make of them, in the order the label file gives them. The window's
 // refresh shows this, and the description of a coding is built from it, so
 // the two cannot tell different stories.
+#include "core/colors.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -65,5 +67,67 @@ struct FieldStep {
 // The byte's field entries from slot 8 on, until the first empty text; an
 // entry no kind takes is passed over.
 std::vector<FieldStep> ScanFields(const ByteLabelRecord& record, const std::string& bits);
+
+// What the window shows of one selected byte, read once from its label record
+// and the coding: the window's refresh sets its controls from this, and the
+// byte's description (describe/description.h) is made from it.
+struct ShownByte {
+    // where a bit's text came from; a later one replaces an earlier
+    enum class From { None, Label, FieldName, Override, Note };
+    struct Bit {
+        From from = From::None;
+        std::string text;       // beside its row
+        bool labelled = false;  // the byte's label lines name it
+        bool box = true;        // its check box shown
+        bool set = false;       // in the first eight digits of the view
+        bool override = false;  // an override entry names it
+        Rgb color = colors::Black;
+    };
+    struct Range {
+        bool shown = false;  // an entry put it in its caption
+        int low = -1, high = -1;
+    };
+    struct Option {
+        std::string code, text;
+        int slot = 0;  // the entry it came from
+    };
+    struct Number {
+        bool shown = false;
+        int factor = 0;
+        std::uint64_t value = 0;
+        std::string name;
+        bool named = false;  // the entry names its bits
+    };
+    // Where the last entry of a kind stands among the byte's entries, in
+    // their order (-1: none): the window shows a later one over an earlier.
+    struct Last {
+        int list1 = -1, number = -1, secondNumber = -1, override = -1;
+    };
+
+    int byte = 0;  // the byte shown, from 1; 0: none
+    ByteWindow window;
+    std::string hex;  // the byte box, or the digits of a field over several bytes
+    std::array<Bit, 8> bits;
+    // the range captions of lists 1..3; the numeric views share 1 and 2
+    std::array<Range, 3> ranges;
+    std::array<std::vector<Option>, 3> options;  // lists 1..3
+    std::array<int, 3> chosen{-1, -1, -1};       // the option the list's value selects
+    std::array<std::uint64_t, 3> listValues{};
+    std::array<Number, 2> numbers;  // the first and the second view
+    bool numeric = false;           // a numeric entry: its views take the bit boxes' place
+    bool overridden = false;        // an override entry, whichever bit
+    std::optional<std::string> overrideNote;
+    std::optional<std::string> note;  // the byte's own note, when its label lines have one
+    Last last;
+};
+
+// Byte `selectedByte` (from 1) of the coding text as the window shows it
+// against its label record. A window that is no number throws ConversionError.
+ShownByte ShowByte(const std::string& codingText, int selectedByte, const ByteLabelRecord& record,
+                   bool labelFileFound);
+
+// The entry whose bit row list 1..3 stands beside: list 1 by the first field
+// entry, lists 2 and 3 by the first of slots 8..40 with their field, else 41.
+const FieldEntry& ListPlacementEntry(const ByteLabelRecord& record, int list);
 
 }  // namespace zelmor

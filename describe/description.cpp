@@ -1,6 +1,5 @@
 #include "describe/description.h"
 
-#include "describe/byte_view.h"
 #include "core/binary.h"
 #include "core/label_open.h"
 #include "core/line_source.h"
@@ -29,44 +28,6 @@ std::string optionOutcome(const std::vector<OptionDescription>& options, int cho
                : "no option for bits " + digits;
 }
 
-// What the window shows of the selected byte, in the order its refresh sets
-// it: later texts of a bit replace earlier ones.
-struct Shown {
-    enum class From { None, Label, FieldName, Override, Note };
-    struct Bit {
-        From from = From::None;
-        std::string text;
-        bool box = true;
-        bool set = false;
-        Rgb color = colors::Black;
-    };
-    struct Range {
-        int low = -1, high = -1;
-    };
-    struct Number {
-        bool shown = false;
-        int factor = 0;
-        std::uint64_t value = 0;
-        std::string name;
-    };
-    std::array<Bit, 8> bits;
-    std::array<Range, 3> ranges;
-    std::array<std::vector<std::string>, 3> codes, texts;
-    std::array<std::string, 3> fieldCode;
-    std::array<std::uint64_t, 3> listValues{};
-    std::array<Number, 2> numbers;
-    std::optional<std::string> overrideNote;
-
-    void text(int bit, From from, const std::string& t) {
-        if (bit < 0 || bit > 7) return;
-        bits[static_cast<std::size_t>(bit)].from = from;
-        bits[static_cast<std::size_t>(bit)].text = t;
-    }
-    void hideAllBoxes() {
-        for (Bit& b : bits) b.box = false;
-    }
-};
-
 const ByteLabelTable& noLabels() {
     // no "{}": Debian's clang 14 crashes on "{}" of nested arrays of strings
     static const ByteLabelTable empty;
@@ -91,85 +52,19 @@ bool ByteDescription::unlabelled() const {
 ByteDescription InterpretByte(const Coding& coding, const LabelSet& labels, int byte) {
     const ByteLabelTable& table = labels.bytes ? *labels.bytes : noLabels();
     const ByteLabelRecord& record = table[static_cast<std::size_t>(std::clamp(byte, 0, kByteRecords - 1))];
-    const ByteWindow window = ReadByteWindow(coding.text(), byte + 1, record);
+    return DescribeShown(ShowByte(coding.text(), byte + 1, record, labels.labelFileFound));
+}
 
-    Shown shown;
-    // the bit boxes show the first eight digits of the view
-    for (int k = 7, p = 0; k >= 0; --k, ++p) {
-        Shown::Bit& bit = shown.bits[static_cast<std::size_t>(k)];
-        bit.set = static_cast<std::size_t>(p) < window.bits.size() && window.bits[static_cast<std::size_t>(p)] == '1';
-        if (bit.set && !record.Text[static_cast<std::size_t>(k)].empty()) bit.color = colors::Blue;
-    }
-
-    const std::vector<FieldStep> steps = ScanFields(record, window.bits);
-    for (const FieldStep& step : steps) {
-        switch (step.kind) {
-            case FieldStepKind::List1:
-            case FieldStepKind::List2:
-            case FieldStepKind::List3: {
-                const auto k = static_cast<std::size_t>(static_cast<int>(step.kind) - static_cast<int>(FieldStepKind::List1));
-                shown.codes[k].push_back(step.code);
-                shown.texts[k].push_back(step.description);
-                shown.listValues[k] = step.value;
-                shown.fieldCode[k] =
-                    ValueToHex(step.value, k == 0 ? static_cast<int>(step.code.size()) : 2);
-                shown.ranges[k] = {step.low, step.high};
-                break;
-            }
-            case FieldStepKind::Number:
-                // a numeric view takes the place of the bit boxes
-                shown.hideAllBoxes();
-                if (step.slot == kFirstNumberSlot) {
-                    shown.text(0, Shown::From::FieldName, step.text);
-                    shown.ranges[0] = {step.low, step.high};
-                    shown.numbers[0] = {true, step.factor, step.value, step.text};
-                } else if (step.slot == kFirstNumberSlot + 1) {
-                    shown.text(1, Shown::From::FieldName, step.text);
-                } else if (step.slot == kSecondNumberSlot) {
-                    shown.text(2, Shown::From::FieldName, step.text);
-                    shown.ranges[1] = {step.low, step.high};
-                    shown.numbers[1] = {true, step.factor, step.value, step.text};
-                } else if (step.slot >= kFirstRowNameSlot && step.slot <= kLastRowNameSlot) {
-                    shown.text(step.slot - kFirstFieldSlot, Shown::From::FieldName, step.text);
-                }
-                break;
-            case FieldStepKind::Override:
-                if (step.overrideBit <= 7) {
-                    shown.bits[static_cast<std::size_t>(step.overrideBit)].color = colors::OverrideRed;
-                    if (step.overrideNote) shown.overrideNote = *step.overrideNote;
-                    shown.text(step.overrideBit, Shown::From::Override, step.overrideLabel);
-                }
-                break;
-        }
-    }
-    // an option list takes the place of the bit boxes too
-    for (const auto& codes : shown.codes)
-        if (!codes.empty()) shown.hideAllBoxes();
-    if (labels.labelFileFound) shown.hideAllBoxes();
-    for (int b = 0; b < 8; ++b) {
-        const std::string& text = record.Text[static_cast<std::size_t>(b)];
-        if (text.empty()) continue;
-        shown.bits[static_cast<std::size_t>(b)].box = true;
-        shown.text(b, Shown::From::Label, text.substr(std::min<std::size_t>(2, text.size())));
-    }
-    const std::string& noteText = record.Text[kByteNoteSlot];
-    if (!noteText.empty()) {
-        shown.bits[0].color = colors::OverrideRed;
-        shown.text(0, Shown::From::Note, noteText.substr(std::min<std::size_t>(2, noteText.size())));
-    }
-
+ByteDescription DescribeShown(const ShownByte& shown) {
     ByteDescription d;
-    d.byte = byte;
-    d.span = window.span;
-    d.binary = window.bits;
-    // a field over several bytes shows its digits; a byte its box
-    d.hex = window.multiByte && !window.bits.empty() && !window.hex.empty() ? window.hex
-                                                                            : CodingWindow(coding.text(), byte + 1, 2);
-    d.receivedHex = d.hex;
-    d.note = noteText.size() > 2 ? noteText.substr(2) : std::string();
+    d.byte = shown.byte - 1;
+    d.span = shown.window.span;
+    d.binary = shown.window.bits;
+    d.hex = d.receivedHex = shown.hex;
+    d.note = shown.note.value_or(std::string());
 
     for (std::size_t b = 0; b < 8; ++b) {
-        const Shown::Bit& bit = shown.bits[b];
+        const ShownByte::Bit& bit = shown.bits[b];
         BitDescription& out = d.bits[b];
         out.bit = static_cast<int>(b);
         out.set = out.receivedSet = bit.set;
@@ -186,36 +81,31 @@ ByteDescription InterpretByte(const Coding& coding, const LabelSet& labels, int 
             out.override = override;
         } else if (!bit.text.empty()) {
             // the name of a numeric view stands beside its row as the view's own
-            const bool numberName = bit.from == Shown::From::FieldName &&
+            const bool numberName = bit.from == ShownByte::From::FieldName &&
                                     ((b == 0 && shown.numbers[0].shown) || (b == 2 && shown.numbers[1].shown));
             if (!numberName) d.rows.push_back({static_cast<int>(b), bit.text});
         }
     }
 
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto& codes = shown.codes[k];
-        if (codes.empty()) continue;
+        const auto& options = shown.options[k];
+        if (options.empty()) continue;
         FieldDescription field;
         field.list = static_cast<int>(k) + 1;
         field.low = shown.ranges[k].low;
         field.high = shown.ranges[k].high;
-        field.bytes = window.span;
+        field.bytes = shown.window.span;
         field.value = shown.listValues[k];
         field.digits = field.receivedDigits = FieldDigits(d.binary, field.low, field.high);
-        // the option whose item begins with the list's code, as the list selects it
-        int chosen = -1;
-        const std::string& code = shown.fieldCode[k];
-        if (!code.empty())
-            for (std::size_t n = 0; n < codes.size() && chosen < 0; ++n)
-                if ((codes[n] + " " + shown.texts[k][n]).rfind(code, 0) == 0) chosen = static_cast<int>(n);
-        for (std::size_t n = 0; n < codes.size(); ++n)
-            field.options.push_back({codes[n], shown.texts[k][n], static_cast<int>(n) == chosen,
-                                     static_cast<int>(n) == chosen});
+        const int chosen = shown.chosen[k];
+        for (std::size_t n = 0; n < options.size(); ++n)
+            field.options.push_back(
+                {options[n].code, options[n].text, static_cast<int>(n) == chosen, static_cast<int>(n) == chosen});
         field.chosen = field.receivedChosen = chosen;
         d.fields.push_back(std::move(field));
     }
     for (std::size_t v = 0; v < 2; ++v) {
-        const auto& number = shown.numbers[v];
+        const ShownByte::Number& number = shown.numbers[v];
         if (!number.shown) continue;
         NumberDescription n;
         n.view = static_cast<int>(v) + 1;

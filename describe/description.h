@@ -1,9 +1,10 @@
 #pragma once
 // A coding described against its label tables: every byte with its bits,
 // fields, options and numeric views, as the window shows them. Pure functions
-// of the coding value and the tables; the window's refresh shows the same
-// reading of each byte (describe/byte_view.h). The companion commands print
-// it; the overview, map, marks, review and sheet walk it.
+// of the coding value and the tables; each byte is made from the record the
+// window's refresh shows (ShownByte, describe/byte_view.h). The companion
+// commands print it; the overview, map, marks, review and sheet walk it.
+#include "describe/byte_view.h"
 #include "core/coding.h"
 #include "core/colors.h"
 #include "core/field_math.h"
@@ -116,6 +117,8 @@ struct LabelSet {
 // Byte `byte` (from 0) of a valid long coding as the window shows it when
 // that byte is selected. A window that is no number throws ConversionError.
 ByteDescription InterpretByte(const Coding& coding, const LabelSet& labels, int byte);
+// The description of a byte the window shows (ShowByte), without reading it again.
+ByteDescription DescribeShown(const ShownByte& shown);
 // A valid coding, every byte of it (a short coding: its bits and their lines).
 CodingDescription Interpret(const Coding& coding, const LabelSet& labels);
 

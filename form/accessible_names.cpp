@@ -63,7 +63,7 @@ std::string fieldName(const std::vector<std::string>& options) {
     return trimmed(common);
 }
 
-std::string bitRange(const TFormZelmor::FieldRecord::Range& r) {
+std::string bitRange(const ShownByte::Range& r) {
     if (r.low < 0) return {};
     return "bits " + BitRangeText(r.low, r.high < 0 ? r.low : r.high);
 }
@@ -82,14 +82,16 @@ std::string AccessibleName(const TFormZelmor& f, const Control& c, bool changed)
     } else if (&c == f.ComboBox1 || &c == f.ComboBox2 || &c == f.ComboBox3) {
         const int k = &c == f.ComboBox1 ? 0 : &c == f.ComboBox2 ? 1 : 2;
         const auto ku = static_cast<std::size_t>(k);
-        std::string field = fieldName(f.Recorded.optionTexts[ku]);
-        name = joined(joined(shownBytes(f), bitRange(f.Recorded.ranges[ku])), field);
+        std::vector<std::string> options;
+        for (const ShownByte::Option& option : f.Recorded->options[ku]) options.push_back(option.text);
+        std::string field = fieldName(options);
+        name = joined(joined(shownBytes(f), bitRange(f.Recorded->ranges[ku])), field);
         if (name.empty()) name = "Option list " + std::to_string(k + 1);
     } else if (&c == f.Edit1 || &c == f.Edit6 || &c == f.Edit7 || &c == f.Edit5) {
         const int k = (&c == f.Edit1 || &c == f.Edit7) ? 0 : 1;
-        const auto& number = f.Recorded.numbers[static_cast<std::size_t>(k)];
+        const auto& number = f.Recorded->numbers[static_cast<std::size_t>(k)];
         const bool factor = &c == f.Edit7 || &c == f.Edit5;
-        name = joined(joined(shownBytes(f), bitRange(f.Recorded.ranges[static_cast<std::size_t>(k)])),
+        name = joined(joined(shownBytes(f), bitRange(f.Recorded->ranges[static_cast<std::size_t>(k)])),
                       trimmed(number.name));
         name = (factor ? "Factor of " : "Value of ") + (name.empty() ? std::string("the field") : name);
         if (!factor && number.shown) name += ", factor " + std::to_string(number.factor);
@@ -122,7 +124,7 @@ std::string AccessibleDescription(const TFormZelmor& f, const Control& c) {
     if (&c == f.Edit1 || &c == f.Edit6) {
         const int k = &c == f.Edit1 ? 0 : 1;
         const Label* result = k == 0 ? f.LResResult1 : f.LResResult2;
-        const auto& number = f.Recorded.numbers[static_cast<std::size_t>(k)];
+        const auto& number = f.Recorded->numbers[static_cast<std::size_t>(k)];
         std::string d = "Type a decimal value, then Enter";
         if (number.shown)
             d = std::to_string(number.factor) +

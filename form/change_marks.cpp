@@ -26,12 +26,14 @@ void markSelectedByte(const TFormZelmor& form, const Coding& coding, const Codin
                       std::vector<std::string>& out) {
     const int byte = form.SelectedByte - 1;
     // a view the last refresh left for another byte or coding shows nothing to compare
-    if (form.Recorded.byte != form.SelectedByte || byte < 0 || byte >= coding.byteCount()) return;
+    if (form.Recorded->byte != form.SelectedByte || byte < 0 || byte >= coding.byteCount()) return;
     const std::string digits = form.CodingText.substr(static_cast<std::size_t>(byte) * 2, 2);
-    if (form.Recorded.hex.size() == 2 && UpperAscii(form.Recorded.hex) != UpperAscii(digits)) return;
+    if (form.RecordedBox.size() == 2 && UpperAscii(form.RecordedBox) != UpperAscii(digits)) return;
     if (byte >= received.byteCount()) return;
     const LabelSet labels = LabelsOf(form);
-    ByteDescription now = InterpretByte(coding, labels, byte);
+    // the refresh has read this byte of this coding already, as a rule
+    const ShownByte* kept = form.KeptReading(coding.text(), byte);
+    ByteDescription now = kept ? DescribeShown(*kept) : InterpretByte(coding, labels, byte);
     MarkByteChanges(now, InterpretByte(received, labels, byte));
     for (std::size_t b = 0; b < 8; ++b)
         if (now.bits[b].changed && form.CB[b]->visible()) out.push_back(form.CB[b]->name());

@@ -1,4 +1,5 @@
 #include "form/form_model.h"
+#include "describe/byte_view.h"
 
 namespace zelmor {
 
@@ -38,20 +39,8 @@ void TFormZelmor::ComboBoxOn(int kind) {
         const bool wide = outerWidth() >= layout::WideWindow;
         caption->setLeft(wide ? 16 : Scaled(16));
 
-        const ByteLabelRecord& record = SelectedRecord();
-        auto low = [kind](const FieldEntry& e) {
-            return kind == lists::List1 ? e.Field1Low : kind == lists::List2 ? e.Field2Low : e.Field3Low;
-        };
-        int slot = kFirstFieldSlot;
-        if (kind != lists::List1) {
-            slot = kNoListPlacementSlot;
-            for (int s = kFirstFieldSlot; s <= kLastListPlacementSlot; ++s)
-                if (low(record.Entry[s]) != -1) {
-                    slot = s;
-                    break;
-                }
-        }
-        const int b = low(record.Entry[slot]);
+        const FieldEntry& e = ListPlacementEntry(SelectedRecord(), kind);
+        const int b = kind == lists::List1 ? e.Field1Low : kind == lists::List2 ? e.Field2Low : e.Field3Low;
         if (b >= 0 && b <= 7) {
             if (wide) {
                 caption->setTop(CB[b]->top() + 5);

@@ -7,6 +7,7 @@
 #include "form/history.h"
 #include "form/layout.h"
 #include "form/platform.h"
+#include "describe/byte_view.h"
 #include "core/coding.h"
 #include "core/field_math.h"
 #include "core/label_tables.h"
@@ -194,45 +195,21 @@ class TFormZelmor : public WindowControls {
     struct ViewTexts {
         std::string edit1, edit3, edit6;
     } ShownTexts;
-    // The codes of the options in ComboBox1..3, item by item, and the label
-    // slot each came from.
-    std::array<std::vector<std::string>, 3> OptionCodes;
-    std::array<std::vector<int>, 3> OptionSlots;
-    // What the last refresh showed for the selected byte, as values, noted
-    // where it sets the captions: the coding's description reads this, never
-    // the captions' text.
-    struct FieldRecord {
-        enum class BitText { None, Label, FieldName, Override, Note };
-        struct Bit {
-            BitText from = BitText::None;
-            std::string text;  // as its caption shows it
-            bool box = false;  // its check box shown
-            bool set = false;  // its check box checked
-            Rgb color = colors::Black;
-        };
-        struct Range {
-            int low = -1, high = -1;
-        };
-        struct Number {
-            bool shown = false;
-            int factor = 0;
-            std::uint64_t value = 0;
-            std::string name;
-        };
-        std::uint8_t byte = 0;  // the SelectedByte recorded, 0: none
-        ByteSpan span;          // the bytes the view covers, from 0
-        std::string hex;        // the byte box, or the digits of a field over several bytes
-        std::string binary;     // the binary view
-        std::array<Bit, 8> bits;
-        // the range captions of lists 1..3; the numeric views share 1 and 2
-        std::array<Range, 3> ranges;
-        std::array<std::vector<std::string>, 3> optionTexts;  // beside OptionCodes
-        std::array<int, 3> chosen{-1, -1, -1};
-        std::array<std::uint64_t, 3> listValues{};
-        std::array<Number, 2> numbers;
-        bool overrideNoteShown = false;
-    } Recorded;
-    void RecordBitText(int bit, FieldRecord::BitText from, const std::string& text);
+    // What the last refresh showed for the selected byte: describe/'s reading
+    // of it (ShowByte); an empty one (byte 0) when the refresh showed no byte.
+    // Never null. The lists' options, the marks and the accessible names read
+    // this, never the captions' text.
+    std::shared_ptr<const ShownByte> Recorded = NoByteShown();
+    static std::shared_ptr<const ShownByte> NoByteShown();
+    // The selected byte box's text (a wider field: its digits) as that refresh left it.
+    std::string RecordedBox;
+    // The selected byte of the coding text read against the label tables,
+    // once for each coding, byte and reading of the tables: the refreshes
+    // nested in one event read it again from here.
+    std::shared_ptr<const ShownByte> ShowSelectedByte();
+    // That reading, when it is of byte `byte` (from 0) of this coding text
+    // against the tables as they are now; else null.
+    const ShownByte* KeptReading(const std::string& codingText, int byte) const;
     // Writes the binary view's digits back into the coding, through Edit2.
     void WriteSelectedBits(const std::string& bits);
     // The selected byte gets a new value, through Edit2.
@@ -436,6 +413,15 @@ class TFormZelmor : public WindowControls {
     // ShortBitTexts holds the labels of the coding shown last; a coding with
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;
+    // ShowSelectedByte's last reading and what it read
+    std::shared_ptr<const ShownByte> interpretation_;
+    struct InterpretationKey {
+        std::string coding;
+        int byte = -1;
+        unsigned tables = 0;
+        bool labelFileFound = false;
+        bool operator==(const InterpretationKey&) const = default;
+    } interpretationKey_;
     Control* focused_ = nullptr;
     Control* active_ = nullptr;
     // The box the user typed into since the focus last left a control: its

@@ -114,7 +114,8 @@ bool LiveOverview::updateBytes(const TFormZelmor& form, const Coding& now) {
         if (first >= last || next.compare(first, last - first, ov_.coding, first, last - first) == 0) continue;
         byteRows.rows.clear();
         const int byte = static_cast<int>(i);
-        appendByte(byteRows, InterpretByte(now, labels, byte),
+        const ShownByte* kept = form.KeptReading(next, byte);
+        appendByte(byteRows, kept ? DescribeShown(*kept) : InterpretByte(now, labels, byte),
                    received && i < received->bytes.size() ? &received->bytes[i] : nullptr);
         if (byteRows.rows.size() != endRow(i) - b.firstRow) return false;
         for (Row& row : byteRows.rows)

@@ -20,11 +20,30 @@ std::string byteRange(const ByteSpan& span) {
 
 }  // namespace
 
-void TFormZelmor::RecordBitText(int bit, FieldRecord::BitText from, const std::string& text) {
-    if (bit < 0 || bit > 7) return;
-    BitCaption[static_cast<std::size_t>(bit)]->setText(text);
-    Recorded.bits[static_cast<std::size_t>(bit)].from = from;
-    Recorded.bits[static_cast<std::size_t>(bit)].text = text;
+std::shared_ptr<const ShownByte> TFormZelmor::NoByteShown() {
+    static const std::shared_ptr<const ShownByte> none = std::make_shared<const ShownByte>();
+    return none;
+}
+
+std::shared_ptr<const ShownByte> TFormZelmor::ShowSelectedByte() {
+    InterpretationKey key{CodingText, SelectedByte, LabelTablesRead, LabelFileFound};
+    if (key != interpretationKey_ || !interpretation_) {
+        // a reading that fails leaves none behind
+        interpretationKey_ = {};
+        interpretation_.reset();
+        interpretation_ = std::make_shared<const ShownByte>(
+            ShowByte(CodingText, SelectedByte, SelectedRecord(), LabelFileFound));
+        interpretationKey_ = std::move(key);
+    }
+    return interpretation_;
+}
+
+const ShownByte* TFormZelmor::KeptReading(const std::string& codingText, int byte) const {
+    const InterpretationKey& k = interpretationKey_;
+    // the key is set only once a reading succeeded
+    const bool kept = k.byte == byte + 1 && k.byte >= 1 && k.tables == LabelTablesRead &&
+                      k.labelFileFound == LabelFileFound && k.coding == codingText;
+    return kept && interpretation_ ? interpretation_.get() : nullptr;
 }
 
 void TFormZelmor::EditChange() {
@@ -46,10 +65,9 @@ void TFormZelmor::EditChange() {
         if (!ShortCodingMode) Edit3->setVisible(true);
         Edit3->setReadOnly(false);
         for (ComboBox* combo : {ComboBox1, ComboBox2, ComboBox3}) combo->clear();
-        for (auto& codes : OptionCodes) codes.clear();
-        for (auto& slots : OptionSlots) slots.clear();
         Shown = {};
-        Recorded = {};
+        Recorded = NoByteShown();
+        RecordedBox.clear();
         for (Label* label : BitCaption) label->setText("");
         _resolutionbyte1->setText("");
         _resolutionbyte2->setText("");
@@ -93,20 +111,21 @@ void TFormZelmor::EditChange() {
                 Label35->setText(texts::SelectedBytePrefix + std::to_string(SelectedByte - 1));
             }
         } else {
-            const ByteLabelRecord& record = SelectedRecord();
             BitLabelOn(bitrows::ShowAll);
             // digits that are no byte pair: a short coding too long to be one
             // is said as the user wrote it, not by the two characters in hand
-            ByteWindow window;
+            std::shared_ptr<const ShownByte> read;
             try {
-                window = ReadByteWindow(CodingText, SelectedByte, record);
+                read = ShowSelectedByte();
             } catch (const ConversionError&) {
                 if (IsOverlongShortCoding(Edit2->text()))
                     throw std::runtime_error(texts::ShortCodingTooLong(TextForMessage(Edit2->text())));
                 throw;
             }
-            const std::string& selectedBits = window.bits;
-            const int fieldWidth = window.fieldWidth;
+            // a refresh nested in this one may read another coding: this one
+            // shows what it read
+            const ShownByte& shown = *read;
+            const ByteWindow& window = shown.window;
             MultiByteField = window.multiByte;
             if (window.read) SelectedHex = "$" + window.hex;
             if (!window.multiByte && SelectedByte > 6) StatusBar1->setPanelText(0, " ");
@@ -114,64 +133,50 @@ void TFormZelmor::EditChange() {
             Shown = {window.read && window.whole, window.start, window.digits, window.cutFrom, SelectedByte};
             if (!window.read) Shown = {};
             Shown.byte = SelectedByte;
-            Edit3->setText(selectedBits);
-            Recorded.binary = selectedBits;
+            Edit3->setText(window.bits);
 
             // Every box is set by the refresh, not the user: its click handler
             // must write nothing (a box still showing the byte selected before
             // would otherwise mix its bit into this one).
-            if (!(BitEntryMode && fieldWidth >= 8)) {
+            if (!(BitEntryMode && window.fieldWidth >= 8)) {
                 SettingBitBoxes = true;
-                std::size_t p = 0;
-                for (int k = 7; k >= 0; --k, ++p) {
-                    const bool one = p < selectedBits.size() && selectedBits[p] == '1';
-                    if (!record.Text[static_cast<std::size_t>(k)].empty()) {
-                        if (one) {
-                            SettingBitBoxes = true;
-                            CB[k]->setChecked(true);
-                            BitCaption[k]->setFontColor(colors::Blue);
-                        } else {
-                            CB[k]->setChecked(false);
-                        }
+                for (int k = 7; k >= 0; --k) {
+                    const ShownByte::Bit& bit = shown.bits[static_cast<std::size_t>(k)];
+                    if (bit.labelled && bit.set) {
+                        SettingBitBoxes = true;
+                        CB[k]->setChecked(true);
+                        BitCaption[k]->setFontColor(colors::Blue);
                     } else {
-                        CB[k]->setChecked(one);
+                        CB[k]->setChecked(bit.set);
                     }
                 }
                 // the boxes are set: the next click is the user's
                 SettingBitBoxes = false;
             }
 
-            Recorded.span = window.span;
-            Label35->setText(byteRange(Recorded.span));
+            Label35->setText(byteRange(window.span));
             FieldView();
 
             if (LabelFileFound) BitLabelOn(bitrows::HideAll);
             for (int b = 0; b < 8; ++b) {
-                const std::string& text = record.Text[static_cast<std::size_t>(b)];
-                if (text.empty()) continue;
+                const ShownByte::Bit& bit = shown.bits[static_cast<std::size_t>(b)];
+                if (!bit.labelled) continue;
                 BitLabelOn(static_cast<std::uint8_t>(b));
-                RecordBitText(b, FieldRecord::BitText::Label, text.substr(std::min<std::size_t>(2, text.size())));
+                BitCaption[b]->setText(bit.text);
                 if (b == 0) Bit0TextShown = true;
             }
-            const std::string& note = record.Text[kByteNoteSlot];
-            if (!note.empty()) {
+            if (shown.note) {
                 Label11->setFontColor(colors::OverrideRed);
-                RecordBitText(0, FieldRecord::BitText::Note, note.substr(std::min<std::size_t>(2, note.size())));
+                Label11->setText(shown.bits[0].text);
                 Edit3->setVisible(false);
             }
             if (SelectedByte >= 1 && SelectedByte <= 40) {
                 E_Byte[SelectedByte - 1]->setFontColor(colors::Yellow);
                 if (OverrideBitShown) E_Byte[SelectedByte - 1]->setReadOnly(true);
             }
-            // the boxes and colours as the refresh leaves them; a refresh
-            // nested in this one has ended before
-            Recorded.byte = SelectedByte;
-            for (std::size_t b = 0; b < 8; ++b) {
-                Recorded.bits[b].box = CB[b]->visible();
-                Recorded.bits[b].set = CB[b]->checked();
-                Recorded.bits[b].color = BitCaption[b]->fontColor();
-            }
-            Recorded.hex = MultiByteField && !Edit3->text().empty() && SelectedHex.size() > 1
+            // what this refresh showed; one nested in it has ended before
+            Recorded = ShowSelectedByte();
+            RecordedBox = MultiByteField && !Edit3->text().empty() && SelectedHex.size() > 1
                                ? SelectedHex.substr(1)
                                : E_Byte[static_cast<std::size_t>(std::clamp<int>(SelectedByte, 1, 40) - 1)]->text();
         }

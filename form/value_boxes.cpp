@@ -173,12 +173,15 @@ void TFormZelmor::ComboBox1Select(ComboBox* sender) {
     const int k = sender == ComboBox1 ? 0 : sender == ComboBox2 ? 1 : 2;
     const std::size_t field = static_cast<std::size_t>(k);
     const int index = sender->itemIndex();
-    if (ShortCodingMode || index < 0 || index >= static_cast<int>(OptionCodes[field].size())) return;
-    const std::string code = OptionCodes[field][static_cast<std::size_t>(index)];
+    // kept while a failed choice refreshes the window
+    const std::shared_ptr<const ShownByte> shown = Recorded;
+    const auto& options = shown->options[field];
+    if (ShortCodingMode || index < 0 || index >= static_cast<int>(options.size())) return;
+    const ShownByte::Option& option = options[static_cast<std::size_t>(index)];
+    const std::string& code = option.code;
 
     const ByteLabelRecord& record = ShownRecord();
-    if (index >= static_cast<int>(OptionSlots[field].size())) return;
-    const FieldEntry& e = record.Entry[static_cast<std::size_t>(OptionSlots[field][static_cast<std::size_t>(index)])];
+    const FieldEntry& e = record.Entry[static_cast<std::size_t>(option.slot)];
     const int low = k == 0 ? e.Field1Low : k == 1 ? e.Field2Low : e.Field3Low;
     const int high = k == 0 ? e.Field1High : k == 1 ? e.Field2High : e.Field3High;
     if (low < 0 || high < 0) {
