@@ -35,6 +35,8 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,8 +113,38 @@ void CodingViews::refresh() {
     if (review_ && review_->isVisible()) refreshReview();
 }
 
+namespace {
+
+// Replaces the part of the text that differs: the document lays out and
+// repaints only the lines it touches, and the reader's place in it stays.
+void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(before.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(after.mid(head, after.size() - tail - head));
+}
+
+}  // namespace
+
 void CodingViews::refreshReview() {
-    reviewText_->setPlainText(changesText());
+    // the changes are written again only when the coding, the received
+    // coding or the label tables changed: the overview's revision says so
+    current();
+    if (!reviewGiven_ || reviewRevision_ != live_.revision()) {
+        QString text = changesText();
+        if (!reviewGiven_ || reviewText_->document()->isEmpty())
+            reviewText_->setPlainText(text);
+        else if (text != reviewSays_)
+            replaceChangedText(reviewText_, reviewSays_, text);
+        reviewSays_ = std::move(text);
+        reviewRevision_ = live_.revision();
+        reviewGiven_ = true;
+    }
     reviewShows_ = form_.Edit2->text();
     // returning is offered where the window offers it, for a coding the host can take
     reviewReturn_->setVisible(form_.Return1->visible());

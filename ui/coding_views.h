@@ -106,8 +106,12 @@ class CodingViews : public QObject {
     overview::LiveOverview live_;
     // the folder the sheet was last written to, where the next export starts
     QString sheetDir_;
-    // the coding box's text the review shows the changes of
+    // the coding box's text the review shows the changes of, the text it
+    // shows and the overview's revision it was written at
     std::string reviewShows_;
+    QString reviewSays_;
+    unsigned reviewRevision_ = 0;
+    bool reviewGiven_ = false;
     // the overview's revision the map was last given, and for which selected byte
     unsigned mapShows_ = 0;
     int mapSelected_ = -2;
