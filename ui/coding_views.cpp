@@ -1,6 +1,7 @@
 #include "ui/coding_views.h"
 
 #include "core/native_file.h"
+#include "describe/byte_view.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
 #include "form/commands.h"
@@ -236,9 +237,49 @@ void CodingViews::showOverview() {
     overview_->searchBox()->setFocus();
 }
 
+std::string CodingViews::KeptChanges::of(const TFormZelmor& form) {
+    const Coding now = form.CodingNow();
+    const Coding received = form.Received();
+    // a short coding, or none to compare, is read whole as before: there is little to read
+    if (form.InitialCoding.empty() || form.ShortCodingMode || !now.valid() || now.isShort() || !received.valid() ||
+        received.isShort()) {
+        kept = false;
+        return overview::changesOfWindow(form);
+    }
+    const LabelSet labels = LabelsOf(form);
+    const bool sameLabels = kept && form.InitialCoding == receivedText && form.LabelFileName == labelFile &&
+                            form.LabelFileFound == labelsFound && form.ShortLabelsLoaded == shortLoaded &&
+                            form.LabelTablesRead == labelTables;
+    const std::string& text = now.text();
+    if (!sameLabels || text.size() != current.coding.size()) {
+        receivedText = form.InitialCoding;
+        labelFile = form.LabelFileName;
+        labelsFound = form.LabelFileFound;
+        shortLoaded = form.ShortLabelsLoaded;
+        labelTables = form.LabelTablesRead;
+        if (!sameLabels) was = Interpret(received, labels);
+        current = Interpret(now, labels);
+        reads.clear();
+        for (int byte = 0; byte < now.byteCount(); ++byte) {
+            const ByteLabelRecord& record = (*labels.bytes)[static_cast<std::size_t>(std::min(byte, kByteRecords - 1))];
+            reads.push_back(DigitsRead(text, byte + 1, record));
+        }
+        kept = true;
+    } else if (text != current.coding) {
+        // only the bytes whose view reads a changed digit are read again
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            const std::size_t first = reads[i].first, last = std::min(reads[i].last, text.size());
+            if (first >= last || text.compare(first, last - first, current.coding, first, last - first) == 0) continue;
+            current.bytes[i] = InterpretByte(now, labels, static_cast<int>(i));
+        }
+        current.coding = text;
+    }
+    return overview::changesText(was, current);
+}
+
 QString CodingViews::changesText() const {
     if (form_.InitialCoding.empty()) return tr("No coding was received: there is nothing to compare with.");
-    const std::string changes = overview::changesOfWindow(form_);
+    const std::string changes = changes_.of(form_);
     if (!form_.CodingNow().valid())
         return tr("Received: %1\nNow:      %2\n\n").arg(fromUtf8(form_.InitialCoding), fromUtf8(form_.Edit2->text())) +
                fromUtf8(changes);
