@@ -698,6 +698,8 @@ int main(int argc, char** argv) {
     for (Window* w : {&freshWindow(), &freshFullWindow()})
         if (!w->messages.empty()) {
             std::fprintf(stderr, "bench_widgets: start-up showed: %s\n", w->messages.front().c_str());
+            gWindowHeld.reset();
+            gFullWindowHeld.reset();
             return 1;
         }
 
@@ -818,5 +820,8 @@ int main(int argc, char** argv) {
                  "MISSED");
     }
     benchmark::Shutdown();
+    // the windows go before the application they live in
+    gWindowHeld.reset();
+    gFullWindowHeld.reset();
     return 0;
 }
