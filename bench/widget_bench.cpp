@@ -11,9 +11,11 @@
 #include "form/overview_edits.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
+#include "ui/display_setup.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/qt_platform.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -683,9 +685,11 @@ int main(int argc, char** argv) {
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
+    zelmor::ui::setUpDisplayConnection();
     QApplication app(qtArgc, argv);
     // as the program sets itself up
     QApplication::setStyle(QStringLiteral("Fusion"));
+    zelmor::ui::applyDesktopStyle();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     zb::ScratchDir dir;

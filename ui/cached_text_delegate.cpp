@@ -14,8 +14,6 @@ namespace {
 // Enough for every text of a large overview at a few column widths; past it
 // the cache starts again rather than grow without end.
 constexpr qsizetype kMostTexts = 8000;
-// a check box's looks: states by palette and size
-constexpr qsizetype kMostChecks = 64;
 
 }  // namespace
 
@@ -41,27 +39,6 @@ QSize CachedTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     return *sizes_.insert(std::move(key), QStyledItemDelegate::sizeHint(option, index));
 }
 
-QPixmap CachedTextDelegate::check(const QStyleOptionViewItem& option, QStyle* style, const QWidget* widget) const {
-    const qreal ratio = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
-    const int shown = QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_Enabled |
-                      QStyle::State_Active | QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_Sunken |
-                      QStyle::State_HasFocus;
-    CheckKey key{static_cast<int>(option.state) & shown, option.rect.size(), option.palette.cacheKey(), ratio};
-    auto it = checks_.constFind(key);
-    if (it != checks_.constEnd()) return *it;
-    if (checks_.size() >= kMostChecks) checks_.clear();
-    QPixmap picture((QSizeF(option.rect.size()) * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        QStyleOptionViewItem at = option;
-        at.rect = QRect(QPoint(0, 0), option.rect.size());
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &at, &painter, widget);
-    }
-    return *checks_.insert(key, picture);
-}
-
 void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
@@ -72,42 +49,7 @@ void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString text = opt.text;
     opt.text.clear();
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    if (opt.features & QStyleOptionViewItem::HasCheckIndicator) {
-        // the item as the style draws it (QCommonStyle's CE_ItemViewItem),
-        // its check box copied from the one drawn first
-        const QRect checkRect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
-        painter->save();
-        painter->setClipRect(opt.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        QStyleOptionViewItem box = opt;
-        box.rect = checkRect;
-        box.state &= ~QStyle::State_HasFocus;
-        box.state |= opt.checkState == Qt::Checked          ? QStyle::State_On
-                     : opt.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
-                                                               : QStyle::State_Off;
-        painter->drawPixmap(checkRect.topLeft(), check(box, style, widget));
-        if (!opt.icon.isNull()) {
-            const QRect iconRect = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
-            const QIcon::Mode mode = !(opt.state & QStyle::State_Enabled) ? QIcon::Disabled
-                                     : (opt.state & QStyle::State_Selected) ? QIcon::Selected
-                                                                             : QIcon::Normal;
-            opt.icon.paint(painter, iconRect, opt.decorationAlignment, mode,
-                           opt.state & QStyle::State_Open ? QIcon::On : QIcon::Off);
-        }
-        if (opt.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(opt);
-            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            const QPalette::ColorGroup cg = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-            focus.backgroundColor =
-                opt.palette.color(cg, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
-        painter->restore();
-    } else {
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-    }
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     if (text.isEmpty()) return;
 
     // the style's own margin and colours for an item's text

@@ -36,6 +36,9 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -124,10 +127,27 @@ void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QStri
     while (head < shorter && before[head] == after[head]) ++head;
     qsizetype tail = 0;
     while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-    QTextCursor cursor(edit->document());
+    QTextDocument* document = edit->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const QSizeF size = layout->documentSize();
+    // The layout asks for the whole view to be repainted after any edit: the
+    // changed lines are, and where lines came or went, those below them.
+    const bool sameLines = before.count(QLatin1Char('\n')) == after.count(QLatin1Char('\n'));
+    QTextCursor cursor(document);
     cursor.setPosition(static_cast<int>(head));
     cursor.setPosition(static_cast<int>(before.size() - tail), QTextCursor::KeepAnchor);
-    cursor.insertText(after.mid(head, after.size() - tail - head));
+    {
+        const QSignalBlocker quiet(layout);
+        cursor.insertText(after.mid(head, after.size() - tail - head));
+    }
+    // more or fewer lines, a longer or shorter one: the scroll bars follow
+    if (layout->documentSize() != size) emit layout->documentSizeChanged(layout->documentSize());
+    QTextCursor first(document->findBlock(static_cast<int>(head)));
+    QTextCursor last(document->findBlock(static_cast<int>(after.size() - tail)));
+    last.movePosition(QTextCursor::EndOfBlock);
+    const int top = edit->cursorRect(first).top();
+    const int bottom = sameLines ? edit->cursorRect(last).bottom() : edit->viewport()->height();
+    edit->viewport()->update(QRect(0, top, edit->viewport()->width(), bottom - top + 1));
 }
 
 }  // namespace

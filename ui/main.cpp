@@ -2,6 +2,7 @@
 #include "describe/sheet.h"
 #include "form/form_model.h"
 #include "ui/command_line.h"
+#include "ui/display_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/sheet.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     // look like its own options (-platform, -style, -reverse ...) for itself.
     // What Qt needs comes from the environment (QT_QPA_PLATFORM ...).
     int qtArgc = 1;
+    zelmor::ui::setUpDisplayConnection();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
 #ifdef _WIN32
