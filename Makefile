@@ -103,8 +103,9 @@ dist-windows: build-windows
 	@[ -d $(WINBUILD)/wineprefix/drive_c ] || $(WINE_ENV) wineboot -i >/dev/null 2>&1
 	@bash tests/windows/dist_check.sh $(WINBUILD)/wine-run-bare $(WINBUILD)/zelmor-*-Windows-x86_64.zip
 
-# Start-up, action latency, label parsing and memory against their floors:
-# prints the table and writes bench/RESULTS.md. Never part of `make test`.
+# Start-up, action latency, label parsing and memory against their floors,
+# the window's rows offscreen and on an Xvfb of their own: prints the table,
+# writes bench/RESULTS.md and fails when a row misses. Never part of `make test`.
 .PHONY: bench
 bench: deps
 	@JOBS=$(JOBS) bench/run.sh

@@ -16,8 +16,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -136,8 +139,30 @@ void build(QMainWindow& window, int width, int height) {
 
 }  // namespace
 
+// Ends the program once the window has been painted and handed to the
+// screen: the start-up's end, as the editor's ZELMOR_EXIT_AFTER_FIRST_PAINT.
+class EndAfterFirstPaint : public QObject {
+  public:
+    explicit EndAfterFirstPaint(const QWidget* window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+  private:
+    const QWidget* window_;
+};
+
 int main(int argc, char** argv) {
     const char* shot = nullptr;
+    bool firstPaint = false;  // ends after the window's first paint, as the editor does when asked
     int width = 0, height = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
@@ -150,6 +175,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) shot = argv[++i];
+        if (std::strcmp(argv[i], "--first-paint") == 0) firstPaint = true;
         if (std::strcmp(argv[i], "--coding") == 0 && i + 1 < argc) gCoding = QString::fromLatin1(argv[++i]);
         // the floor of a command that needs Qt's fonts but no window (the sheet):
         // a Qt program that starts offscreen and ends
@@ -160,10 +186,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    if (!shot) {
+    if (!shot && !firstPaint) {
         std::fprintf(stderr,
-                     "usage: bench_bare_window --screenshot FILE [--size WIDTHxHEIGHT] [--coding HEX] | --gui-only | "
-                     "--qt-version\n");
+                     "usage: bench_bare_window --screenshot FILE | --first-paint [--size WIDTHxHEIGHT] [--coding HEX] | "
+                     "--gui-only | --qt-version\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -171,6 +197,13 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QMainWindow window;
     build(window, width, height);
+    if (firstPaint) {
+        EndAfterFirstPaint end(&window);
+        app.installEventFilter(&end);
+        window.show();
+        window.activateWindow();
+        return QApplication::exec();
+    }
     window.show();
     window.activateWindow();
     // as the editor's --screenshot: let the window settle, then render it

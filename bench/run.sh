@@ -69,7 +69,30 @@ if command -v valgrind >/dev/null; then
   fi
 fi
 if [ -x "$build/bench/bench_widgets" ]; then
-  step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv"
+  step widgets "$build/bench/bench_widgets" --rows="$out/widgets.tsv" --where=offscreen
+  # the same rows on a real X server: an Xvfb of our own on a free display
+  if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$out/xvfb.display" 2>"$out/xvfb.log" &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null' EXIT
+    for _ in $(seq 100); do
+      [ -s "$out/xvfb.display" ] && break
+      sleep 0.1
+    done
+    if [ -s "$out/xvfb.display" ]; then
+      step widgets-xvfb env QT_QPA_PLATFORM=xcb DISPLAY=":$(head -n 1 "$out/xvfb.display")" \
+        "$build/bench/bench_widgets" --rows="$out/widgets-xvfb.tsv" --where=Xvfb
+    else
+      printf 'row\tAction, real widgets, Xvfb\tevery action\tfailed: Xvfb did not start (see %s)\t\t\t<= 1 ms\tMISSED\n' \
+        "${out#"$root"/}/xvfb.log" >"$out/widgets-xvfb.tsv"
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    trap - EXIT
+  else
+    printf 'row\tAction, real widgets, Xvfb\tevery action\tskipped: Xvfb is not installed (apt-get install xvfb)\t\t\t<= 1 ms\t-\n' \
+      >"$out/widgets-xvfb.tsv"
+  fi
 fi
 if [ -x "$build/bench/bench_history" ]; then
   step history "$build/bench/bench_history" --rows="$out/history.tsv" --program="$build/zelmor"
@@ -87,7 +110,7 @@ missed=$(awk -F'\t' '$1 == "row" && $8 ~ /^MISSED/ { n++ } END { print n + 0 }' 
 # a markdown table, columns padded so that it reads in a terminal too
 table() {
   awk -F'\t' '
-    BEGIN { split("Run|Start-up|Action, headless model|Action, real widgets|Views|Label parsing|Sheet|History|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
+    BEGIN { split("Run|Start-up|Action, headless model|Action, real widgets, offscreen|Action, real widgets, Xvfb|Views, offscreen|Views, Xvfb|Label parsing|Sheet|History|Scaling", order, "|"); for (s in order) rank[order[s]] = s }
     $1 == "row" {
       n++
       for (i = 2; i <= 8; i++) { cell[n, i] = $i; if (length($i) > w[i]) w[i] = length($i) }
@@ -141,7 +164,8 @@ benchmark=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo u
   echo "- Load average (1, 5, 15 min): $load_before at the start of the run, $load_after at its end"
   echo "- Toolchain: $(g++ --version | head -n 1), Qt $qt, Google Benchmark $benchmark, CMake Release build"
   echo "- Method: medians over repetitions (Google Benchmark, $([ -n "${ZELMOR_BENCH_QUICK:-}" ] && echo 'quick mode: 3' || echo 11) repetitions; the measure and its floor interleaved);"
-  echo "  start-up: editor and floor as fresh processes in turn (A/B/A/B), $runs runs each after 2 warm-up runs, offscreen."
+  echo "  start-up: editor and floor as fresh processes in turn (A/B/A/B), $runs runs each after 2 warm-up runs, offscreen;"
+  echo "  the window rows offscreen and on an Xvfb of their own, each run from a window started anew."
   echo
   echo "## Results"
   echo

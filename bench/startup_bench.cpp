@@ -1,6 +1,7 @@
 // Start-up to the first painted window, offscreen: the editor against a bare
-// Qt program with the same widgets, run in turn, each as a fresh process.
-// Wall time from fork to exit and the child's peak resident memory.
+// Qt program with the same widgets, run in turn, each as a fresh process that
+// ends once its window has been painted the first time. Wall time from fork
+// to exit and the child's peak resident memory.
 #include "bench/fixtures.h"
 #include "bench/results.h"
 
@@ -38,6 +39,8 @@ struct Failed {
 // when a screen file is given (the default screen is 800 pixels wide, less
 // than the editor's layout).
 std::string gPlatform = "offscreen";
+// the editor asked to end at its first painted window (the floor is told by --first-paint)
+bool gFirstPaint = false;
 
 Sample run(const std::vector<std::string>& argv, const fs::path& log) {
     std::vector<char*> args;
@@ -49,6 +52,7 @@ Sample run(const std::vector<std::string>& argv, const fs::path& log) {
     if (pid < 0) throw Failed{"fork failed"};
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", gPlatform.c_str(), 1);
+        if (gFirstPaint) setenv("ZELMOR_EXIT_AFTER_FIRST_PAINT", "1", 1);
         const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
@@ -205,7 +209,7 @@ int main(int argc, char** argv) {
 
         const fs::path shotA = dir.path() / "editor.png";
         const fs::path shotB = dir.path() / "floor.png";
-        const std::vector<std::string> editor = [&] {
+        std::vector<std::string> editor = [&] {
             std::vector<std::string> v = {a.string(), "--screenshot", shotA.string()};
             for (const std::string& arg : zb::HostArgs(zb::Coding(40, 1))) v.push_back(arg);
             return v;
@@ -230,6 +234,14 @@ int main(int argc, char** argv) {
         if (wb == 0) throw Failed{"the floor wrote no screenshot"};
         std::printf("screenshots: editor %dx%d, floor %dx%d\n", wa, ha, wb, hb);
         if (wa != wb || ha != hb) throw Failed{"the editor and the floor are not of one size"};
+
+        // timed: each program ends once its window has been painted the first time
+        editor.erase(editor.begin() + 1, editor.begin() + 3);
+        bare.erase(bare.begin() + 1, bare.begin() + 3);
+        bare.insert(bare.begin() + 1, "--first-paint");
+        gFirstPaint = true;
+        run(editor, logA);
+        run(bare, logB);
 
         std::vector<double> ta, tb, ratios, ca, cb;
         std::vector<long> ma, mb;
@@ -275,13 +287,15 @@ int main(int argc, char** argv) {
                      zb::Fixed(static_cast<double>(ib) / 1e6, 1) + " M", zb::Fixed(ratio, 3) + "x", "<= 1.10x", zb::Verdict(ratio <= 1.10));
         }
         try {
+            gFirstPaint = false;
             sheetRows(rows, dir.path(), program, floor, std::max(3, runs / 4));
         } catch (const Failed& f) {
             std::fprintf(stderr, "bench_startup: %s\n", f.what.c_str());
             rows.row("Sheet", "the --sheet command", "failed: " + f.what, "", "", "<= 0.2 s / 0.5 s / 1 s", "MISSED");
         }
         rows.note("Start-up: both windows " + std::to_string(wa) + "x" + std::to_string(ha) +
-                  " pixels on one offscreen screen of 1600x1200.");
+                  " pixels on one offscreen screen of 1600x1200, each run from fork to the exit that follows its "
+                  "window's first paint.");
     } catch (const Failed& f) {
         std::fprintf(stderr, "bench_startup: %s\n", f.what.c_str());
         rows.row("Start-up", "to first painted window", "failed: " + f.what, "", "", "<= 1.10x", "MISSED");

@@ -1,16 +1,21 @@
-// User actions through the real window offscreen: mouse events and the
-// widgets' own signals go through the Qt binding into the model and back,
-// then the event loop repaints what changed. Each action's time is split
-// into the handling (up to the last widget update) and the repaint.
+// User actions through the real window, offscreen or on an X server
+// (`--where=Xvfb`, with QT_QPA_PLATFORM=xcb): mouse events and the widgets'
+// own signals go through the Qt binding into the model and back, then the
+// event loop repaints what changed. Each action's time is split into the
+// handling (up to the last widget update) and the repaint. Every run of a
+// row starts from a window started anew, so that no row inherits the coding,
+// the undo history or the views of the rows before it.
 #include "form/form_model.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
 #include "form/overview_edits.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
+#include "ui/display_setup.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/qt_platform.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,11 +74,17 @@ struct Window {
     ~Window() { qApp->removeEventFilter(&paints); }
 
     // as a user's window: active, so that keys reach its focus widget
+    // (on an X server the views' own activations arrive later: wait them out)
     void activate() {
-        window.raise();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "bench_widgets: the window is not active\n");
-        settle();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            window.raise();
+            window.activateWindow();
+            const bool active = QTest::qWaitForWindowActive(&window, 500);
+            QTest::qWait(20);
+            settle();
+            if (active && QApplication::activeWindow() == &window) return;
+        }
+        std::fprintf(stderr, "bench_widgets: the window is not active\n");
     }
     static void settle() {
         for (int i = 0; i < 3; ++i) {
@@ -93,7 +104,27 @@ struct Window {
     std::vector<std::string> messages;
 };
 
+// The program folders of the two windows: the controller's labels, and 40
+// bytes of 53 entries each for the overview's rows.
+std::filesystem::path gDir, gFullDir;
+std::unique_ptr<Window> gWindowHeld, gFullWindowHeld;
 Window* gWindow = nullptr;
+Window* gFullWindow = nullptr;
+
+// The window as the program starts it: the first coding, nothing undone,
+// the views closed.
+Window& freshWindow() {
+    gWindowHeld.reset();
+    gWindowHeld = std::make_unique<Window>(gDir);
+    gWindow = gWindowHeld.get();
+    return *gWindow;
+}
+Window& freshFullWindow() {
+    gFullWindowHeld.reset();
+    gFullWindowHeld = std::make_unique<Window>(gFullDir);
+    gFullWindow = gFullWindowHeld.get();
+    return *gFullWindow;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -151,22 +182,20 @@ void key(Window& w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w.window.windowHandle(), k, mods);
 }
 
-// The map and the overview open beside the window, or closed; the window
-// keeps the keyboard.
+// Every view open beside the window (the map, the overview, the review of
+// changes), or none; the window keeps the keyboard.
 void setViews(Window& w, bool open) {
     zelmor::ui::CodingViews* views = w.window.views();
     if (open) {
         views->showMap();
         views->showOverview();
-    } else {
-        if (views->mapWindow()) views->mapWindow()->hide();
-        if (views->overviewWindow()) views->overviewWindow()->hide();
+        views->reviewChanges();
     }
     w.activate();
 }
 
 void bitClick(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte0"));
     auto* box = w.widget<QCheckBox>("CB3");
@@ -177,7 +206,7 @@ void bitClick(benchmark::State& state, bool open) {
 }
 
 void byteSelection(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     std::vector<QWidget*> boxes;
     for (int i = 0; i < 40; ++i) boxes.push_back(w.widget<QLineEdit>("E_Byte" + std::to_string(i)));
@@ -188,7 +217,7 @@ void byteSelection(benchmark::State& state, bool open) {
 
 // What the edit's own paste does: the selection replaced by the clipboard's text.
 void pasteCoding(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     auto* edit = w.widget<QLineEdit>("Edit2");
     click(edit);
@@ -200,14 +229,11 @@ void pasteCoding(benchmark::State& state, bool open) {
         edit->selectAll();
         edit->insert(codings[(i + 1) % 2]);
     });
-    // the coding the other rows start from
-    edit->selectAll();
-    edit->insert(QString::fromStdString(zb::Coding(40, 1)));
 }
 
 // A pick from the list: the index changes, then the list reports the pick.
 void fieldChoice(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte1"));
     auto* combo = w.widget<QComboBox>("ComboBox1");
@@ -230,7 +256,7 @@ void fieldChoice(benchmark::State& state, bool open) {
 // A value typed into the numeric view's box (byte 2: bits 0-7 in steps of 5)
 // and Enter.
 void valueEntry(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte2"));
     auto* edit = w.widget<QLineEdit>("Edit1");
@@ -255,7 +281,7 @@ void valueEntry(benchmark::State& state, bool open) {
 
 // Two digits typed over a byte box's byte, and the box left (Tab), which writes it.
 void typedByte(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     auto* box = w.widget<QLineEdit>("E_Byte5");
     const char* bytes[2] = {"7F", "80"};
@@ -279,7 +305,7 @@ void typedByte(benchmark::State& state, bool open) {
 // Ctrl+Z after a bit click, or Ctrl+Y after its undo: each sets the coding
 // back through the coding box, as a typed coding would, with the whole refresh.
 void undoRedo(benchmark::State& state, bool open, bool redo) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte0"));
     auto* box = w.widget<QCheckBox>("CB3");
@@ -304,7 +330,7 @@ void undoRedo(benchmark::State& state, bool open, bool redo) {
 
 // The menu's Restore after a bit click: the received coding back.
 void restore(benchmark::State& state, bool open) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, open);
     click(w.widget<QLineEdit>("E_Byte0"));
     auto* box = w.widget<QCheckBox>("CB3");
@@ -331,8 +357,6 @@ std::string FullOverviewLabels() {
     out += "; end\r\n";
     return out;
 }
-
-Window* gFullWindow = nullptr;
 
 // Times `action` and the events it posted (paints included).
 void measureViews(benchmark::State& state, const std::function<void(std::size_t)>& action) {
@@ -406,7 +430,7 @@ void mapPaint(benchmark::State& state) {
 // A click on the overview's check of an option, two options of one field in
 // turn, with the 2,200 rows open: the coding changes through the model.
 void overviewTick(benchmark::State& state) {
-    Window& w = *gFullWindow;
+    Window& w = freshFullWindow();
     setViews(w, true);
     zelmor::ui::OverviewWindow* ov = w.window.views()->overviewWindow();
     QTreeView* tree = ov->tree();
@@ -441,7 +465,7 @@ void overviewTick(benchmark::State& state) {
 
 // A click on a row of the map: that byte selected in the window.
 void mapClick(benchmark::State& state) {
-    Window& w = *gFullWindow;
+    Window& w = freshFullWindow();
     setViews(w, true);
     zelmor::ui::CodingMap* map = w.window.views()->map();
     auto at = [&](std::size_t i) { click(map, map->headRect(i % 2 ? 5 : 2).center()); };
@@ -455,7 +479,7 @@ void mapClick(benchmark::State& state) {
 // What drawing every shown row costs: the overview's rows and the map of the
 // window repainted whole, as after a change of every byte (a paste).
 void floorViewsRepaint(benchmark::State& state) {
-    Window& w = *gWindow;
+    Window& w = freshWindow();
     setViews(w, true);
     QWidget* rows = w.window.views()->overviewWindow()->tree()->viewport();
     QWidget* map = w.window.views()->map();
@@ -644,11 +668,15 @@ void floorFill(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     std::string rowsPath;
+    // where the rows were measured: the platform's name in their sections
+    std::string where = "offscreen";
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--rows=", 0) == 0)
             rowsPath = a.substr(7);
+        else if (a.rfind("--where=", 0) == 0)
+            where = a.substr(8);
         else
             args.push_back(argv[i]);
     }
@@ -657,37 +685,45 @@ int main(int argc, char** argv) {
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
+    zelmor::ui::setUpDisplayConnection();
     QApplication app(qtArgc, argv);
     // as the program sets itself up
     QApplication::setStyle(QStringLiteral("Fusion"));
+    zelmor::ui::applyDesktopStyle();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     zb::ScratchDir dir;
     zb::WriteControllerLabels(dir.path());
-    Window window(dir.path());
-    gWindow = &window;
-    if (!window.messages.empty()) {
-        std::fprintf(stderr, "bench_widgets: start-up showed: %s\n", window.messages.front().c_str());
-        return 1;
-    }
-
+    gDir = dir.path();
     zb::ScratchDir fullDir("zelmor-bench-overview");
     zb::WriteFile(fullDir.path() / "Labels" / (std::string(zb::kPartNumber) + "-" + zb::kModuleName + "-40Byte.xpl"),
                   FullOverviewLabels());
-    Window full(fullDir.path());
-    gFullWindow = &full;
+    gFullDir = fullDir.path();
+    for (Window* w : {&freshWindow(), &freshFullWindow()})
+        if (!w->messages.empty()) {
+            std::fprintf(stderr, "bench_widgets: start-up showed: %s\n", w->messages.front().c_str());
+            gWindowHeld.reset();
+            gFullWindowHeld.reset();
+            return 1;
+        }
 
     const int reps = quick() ? 3 : 11;
     const double minTime = quick() ? 0.02 : 0.1;
     Bare bare;
     gBare = &bare;
-    auto add = [&](const std::string& name, std::function<void(benchmark::State&)> fn) {
-        benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& state) { fn(state); })
-            ->UseManualTime()
-            ->Repetitions(reps)
-            ->DisplayAggregatesOnly(true)
-            ->MinTime(minTime)
-            ->Unit(benchmark::kMicrosecond);
+    // a row that starts its window anew runs a fixed count (iterations), so
+    // that each repetition starts one window, not one per trial count
+    const int actionIterations = quick() ? 30 : 200;
+    auto add = [&](const std::string& name, std::function<void(benchmark::State&)> fn, int iterations = 0) {
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& state) { fn(state); })
+                      ->UseManualTime()
+                      ->Repetitions(reps)
+                      ->DisplayAggregatesOnly(true)
+                      ->Unit(benchmark::kMicrosecond);
+        if (iterations > 0)
+            b->Iterations(iterations);
+        else
+            b->MinTime(minTime);
     };
     struct Action {
         const char* name;
@@ -717,15 +753,15 @@ int main(int argc, char** argv) {
     add("floor/tree_shown", floorTreeShown);
     add("floor/rows_copy", floorRowsCopy);
     add("floor/fill", floorFill);
-    add("floor/views_repaint", floorViewsRepaint);
+    add("floor/views_repaint", floorViewsRepaint, actionIterations);
     for (bool open : {false, true})
         for (const Action& a : actions) {
             auto fn = a.fn;
             add(std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
-                [fn, open](benchmark::State& s) { fn(s, open); });
+                [fn, open](benchmark::State& s) { fn(s, open); }, actionIterations);
         }
-    add("views/overview_tick", overviewTick);
-    add("views/map_click", mapClick);
+    add("views/overview_tick", overviewTick, actionIterations);
+    add("views/map_click", mapClick, actionIterations);
     add("views/overview_rows", overviewRows);
     add("views/overview_shown", overviewShown);
     add("views/overview_search", overviewSearch);
@@ -736,34 +772,34 @@ int main(int argc, char** argv) {
 
     zb::Rows rows(rowsPath);
     auto ratio = [](double ns, double floor) { return ns > 0 && floor > 0 ? zb::Fixed(ns / floor, 1) + "x" : ""; };
-    // repaintFloor: the action changes every row the views show, so its goal
-    // is 1 ms beside the repaint of all of them (the floor), not 1 ms in all
+    const std::string actionSection = "Action, real widgets, " + where;
+    const std::string viewsSection = "Views, " + where;
     auto actionRow = [&](const std::string& section, const std::string& name, const std::string& text,
-                         const std::string& floorName, bool repaintFloor = false) {
+                         const std::string& floorName) {
         if (!collector.has(name)) return;
         const double ns = collector.ns(name);
         const double floor = collector.ns(floorName);
-        const double limit = repaintFloor ? 1e6 + floor : 1e6;
         const double handling = collector.counter(name, "handling_us");
         const double cpu = collector.counter(name, "cpu_us");
         const double paints = collector.counter(name, "paints");
         rows.row(section, text + " + repaint",
                  zb::Duration(ns) + " (processor " + zb::Duration(cpu * 1e3) + ", handling " +
                      zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) + " paint events)",
-                 zb::Duration(floor), ratio(ns, floor), repaintFloor ? "< 1 ms + floor" : "< 1 ms",
-                 zb::Verdict(ns >= 0 && (!repaintFloor || floor >= 0) && ns < limit));
+                 zb::Duration(floor), ratio(ns, floor), "<= 1 ms", zb::Verdict(ns >= 0 && ns <= 1e6));
     };
     for (bool open : {false, true})
         for (const Action& a : actions) {
-            // a paste changes every byte: with the views open every row they show repaints
+            // a paste with the views open changes every row they show: beside
+            // it, the floor is those views repainted whole
             const bool everyRow = open && std::string(a.name) == "paste_coding";
-            actionRow("Action, real widgets", std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
-                      std::string(a.text) + (open ? ", map and overview open" : ", views closed"),
-                      everyRow ? "floor/views_repaint" : a.floor, everyRow);
+            actionRow(actionSection, std::string("widgets/") + a.name + (open ? "/open" : "/closed"),
+                      std::string(a.text) + (open ? ", map, overview and review open" : ", views closed"),
+                      everyRow ? "floor/views_repaint" : a.floor);
         }
-    actionRow("Views", "views/overview_tick", "overview tick (2,200 rows open; an option of byte 3 chosen)",
-              "floor/tree_check");
-    actionRow("Views", "views/map_click", "map click (40 bytes; a byte selected)", "floor/rows_click");
+    actionRow(viewsSection, "views/overview_tick",
+              "overview tick (2,200 rows, map and review open; an option of byte 3 chosen)", "floor/tree_check");
+    actionRow(viewsSection, "views/map_click", "map click (40 bytes, overview and review open; a byte selected)",
+              "floor/rows_click");
     for (auto [name, text, floorName, goal, limit] :
          {std::tuple<const char*, const char*, const char*, const char*, double>{
               "views/overview_rows", "overview rows of 40 bytes x 53 entries built", "floor/rows_copy", "< 5 ms", 5e6},
@@ -775,17 +811,21 @@ int main(int argc, char** argv) {
         const double ns = collector.ns(name);
         const double floor = *floorName ? collector.ns(floorName) : -1;
         const double cpu = collector.counter(name, "cpu_us");
-        rows.row("Views", text, zb::Duration(ns) + (cpu >= 0 ? " (processor " + zb::Duration(cpu * 1e3) + ")" : ""),
+        rows.row(viewsSection, text, zb::Duration(ns) + (cpu >= 0 ? " (processor " + zb::Duration(cpu * 1e3) + ")" : ""),
                  floor >= 0 ? zb::Duration(floor) : "", ratio(ns, floor), goal, zb::Verdict(ns >= 0 && ns < limit));
     }
     rows.note("Floors of the actions: the same event to a plain Qt widget of the same kind with nothing behind it "
               "(a check box, a list, a line edit typed into or set, a tree of 40 x 53 checks, a widget drawn in rows); "
-              "for a paste with the views open, every row the overview and the map show repainted.");
+              "for a paste with the views open, every row the overview and the map show repainted. Each run of an action "
+              "starts from a window started anew (" + where + ").");
     for (const std::string& failure : collector.failures()) {
         rows.note("benchmark failed: " + failure);
-        rows.row("Action, real widgets", "benchmark " + failure.substr(0, failure.find(':')), "failed", "", "", "-",
+        rows.row(actionSection, "benchmark " + failure.substr(0, failure.find(':')), "failed", "", "", "-",
                  "MISSED");
     }
     benchmark::Shutdown();
+    // the windows go before the application they live in
+    gWindowHeld.reset();
+    gFullWindowHeld.reset();
     return 0;
 }

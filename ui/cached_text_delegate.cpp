@@ -25,6 +25,20 @@ QStaticText CachedTextDelegate::laidOut(const QString& text, const QFont& font, 
     return *cache_.insert(std::move(key), laidOutText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font));
 }
 
+QSize CachedTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    // an icon, or a text wrapped to the cell's width, is measured as Qt does
+    const bool wraps = opt.features & QStyleOptionViewItem::WrapText;
+    if (!opt.icon.isNull() || index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    Key key{opt.text, opt.font, static_cast<int>(opt.features) | (wraps ? opt.rect.width() << 8 : 0)};
+    auto it = sizes_.constFind(key);
+    if (it != sizes_.constEnd()) return *it;
+    if (sizes_.size() >= kMostTexts) sizes_.clear();
+    return *sizes_.insert(std::move(key), QStyledItemDelegate::sizeHint(option, index));
+}
+
 void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);

@@ -1,10 +1,12 @@
 #pragma once
 // An item delegate that lays out each cell's text once and keeps it: the
-// style still draws the row's background, check, selection and focus, and
-// the text is drawn as a QStaticText. Qt's own delegate shapes every cell's
-// text again on every paint, which made repainting a few rows of a large
-// tree cost more than the change behind it.
+// style still draws the row's background, selection and focus, and the text
+// is drawn as a QStaticText. Qt's own delegate shapes every cell's text again
+// on every paint, which made repainting a few rows of a large tree cost more
+// than the change behind it. A cell's size is measured once per text and
+// font (a tree measures its first row again whenever it changes).
 #include <QHash>
+#include <QSize>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -15,6 +17,7 @@ class CachedTextDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
     // the text as it fits the width, laid out for the font
@@ -29,6 +32,8 @@ class CachedTextDelegate : public QStyledItemDelegate {
     };
     friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.text, key.font, key.width); }
     mutable QHash<Key, QStaticText> cache_;
+    // sizes by text, font and the cell's features (its check, wrapping) in `width`
+    mutable QHash<Key, QSize> sizes_;
 };
 
 }  // namespace zelmor::ui

@@ -1,6 +1,7 @@
 #include "ui/coding_views.h"
 
 #include "core/native_file.h"
+#include "describe/byte_view.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
 #include "form/form_model.h"
@@ -33,6 +34,11 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,8 +80,55 @@ void CodingViews::refresh() {
     if (review_ && review_->isVisible()) refreshReview();
 }
 
+namespace {
+
+// Replaces the part of the text that differs: the document lays out and
+// repaints only the lines it touches, and the reader's place in it stays.
+void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+    QTextDocument* document = edit->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const QSizeF size = layout->documentSize();
+    // The layout asks for the whole view to be repainted after any edit: the
+    // changed lines are, and where lines came or went, those below them.
+    const bool sameLines = before.count(QLatin1Char('\n')) == after.count(QLatin1Char('\n'));
+    QTextCursor cursor(document);
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(before.size() - tail), QTextCursor::KeepAnchor);
+    {
+        const QSignalBlocker quiet(layout);
+        cursor.insertText(after.mid(head, after.size() - tail - head));
+    }
+    // more or fewer lines, a longer or shorter one: the scroll bars follow
+    if (layout->documentSize() != size) emit layout->documentSizeChanged(layout->documentSize());
+    QTextCursor first(document->findBlock(static_cast<int>(head)));
+    QTextCursor last(document->findBlock(static_cast<int>(after.size() - tail)));
+    last.movePosition(QTextCursor::EndOfBlock);
+    const int top = edit->cursorRect(first).top();
+    const int bottom = sameLines ? edit->cursorRect(last).bottom() : edit->viewport()->height();
+    edit->viewport()->update(QRect(0, top, edit->viewport()->width(), bottom - top + 1));
+}
+
+}  // namespace
+
 void CodingViews::refreshReview() {
-    reviewText_->setPlainText(changesText());
+    // the changes are written again only when the coding, the received
+    // coding or the label tables changed: the overview's revision says so
+    current();
+    if (!reviewGiven_ || reviewRevision_ != live_.revision()) {
+        QString text = changesText();
+        if (!reviewGiven_ || reviewText_->document()->isEmpty())
+            reviewText_->setPlainText(text);
+        else if (text != reviewSays_)
+            replaceChangedText(reviewText_, reviewSays_, text);
+        reviewSays_ = std::move(text);
+        reviewRevision_ = live_.revision();
+        reviewGiven_ = true;
+    }
     reviewShows_ = form_.Edit2->text();
     // returning is offered where the window offers it, for a coding the host can take
     reviewReturn_->setVisible(form_.Return1->visible());
@@ -167,9 +220,49 @@ void CodingViews::showOverview() {
     overview_->searchBox()->setFocus();
 }
 
+std::string CodingViews::KeptChanges::of(const TFormZelmor& form) {
+    const Coding now = form.CodingNow();
+    const Coding received = form.Received();
+    // a short coding, or none to compare, is read whole as before: there is little to read
+    if (form.InitialCoding.empty() || form.ShortCodingMode || !now.valid() || now.isShort() || !received.valid() ||
+        received.isShort()) {
+        kept = false;
+        return overview::changesOfWindow(form);
+    }
+    const LabelSet labels = LabelsOf(form);
+    const bool sameLabels = kept && form.InitialCoding == receivedText && form.LabelFileName == labelFile &&
+                            form.LabelFileFound == labelsFound && form.ShortLabelsLoaded == shortLoaded &&
+                            form.LabelTablesRead == labelTables;
+    const std::string& text = now.text();
+    if (!sameLabels || text.size() != current.coding.size()) {
+        receivedText = form.InitialCoding;
+        labelFile = form.LabelFileName;
+        labelsFound = form.LabelFileFound;
+        shortLoaded = form.ShortLabelsLoaded;
+        labelTables = form.LabelTablesRead;
+        if (!sameLabels) was = Interpret(received, labels);
+        current = Interpret(now, labels);
+        reads.clear();
+        for (int byte = 0; byte < now.byteCount(); ++byte) {
+            const ByteLabelRecord& record = (*labels.bytes)[static_cast<std::size_t>(std::min(byte, kByteRecords - 1))];
+            reads.push_back(DigitsRead(text, byte + 1, record));
+        }
+        kept = true;
+    } else if (text != current.coding) {
+        // only the bytes whose view reads a changed digit are read again
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            const std::size_t first = reads[i].first, last = std::min(reads[i].last, text.size());
+            if (first >= last || text.compare(first, last - first, current.coding, first, last - first) == 0) continue;
+            current.bytes[i] = InterpretByte(now, labels, static_cast<int>(i));
+        }
+        current.coding = text;
+    }
+    return overview::changesText(was, current);
+}
+
 QString CodingViews::changesText() const {
     if (form_.InitialCoding.empty()) return tr("No coding was received: there is nothing to compare with.");
-    const std::string changes = overview::changesOfWindow(form_);
+    const std::string changes = changes_.of(form_);
     if (!form_.CodingNow().valid())
         return tr("Received: %1\nNow:      %2\n\n").arg(fromUtf8(form_.InitialCoding), fromUtf8(form_.Edit2->text())) +
                fromUtf8(changes);

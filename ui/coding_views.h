@@ -3,6 +3,8 @@
 // overview with its search, the review of changes and the coding sheet. They
 // are built when first shown, follow every user event while shown, and
 // change the coding only through the window's user events.
+#include "describe/byte_view.h"
+#include "describe/description.h"
 #include "describe/overview.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
@@ -100,10 +102,29 @@ class CodingViews : public QObject {
     std::unique_ptr<PrintModule> printModule_;  // loaded when the user first prints
 
     overview::LiveOverview live_;
+    // The changes from the received coding kept between events, as the
+    // overview is: after a change of digits only the bytes whose view reads
+    // them are read again; other label tables or another received coding
+    // read both codings whole.
+    struct KeptChanges {
+        std::string of(const TFormZelmor& form);
+
+        bool kept = false;
+        std::string receivedText, labelFile;
+        bool labelsFound = false, shortLoaded = false;
+        unsigned labelTables = 0;
+        CodingDescription was, current;
+        std::vector<DigitRange> reads;  // the digits each byte's view reads
+    };
+    mutable KeptChanges changes_;
     // the folder the sheet was last written to, where the next export starts
     QString sheetDir_;
-    // the coding box's text the review shows the changes of
+    // the coding box's text the review shows the changes of, the text it
+    // shows and the overview's revision it was written at
     std::string reviewShows_;
+    QString reviewSays_;
+    unsigned reviewRevision_ = 0;
+    bool reviewGiven_ = false;
     // the overview's revision the map was last given, and for which selected byte
     unsigned mapShows_ = 0;
     int mapSelected_ = -2;

@@ -2,6 +2,7 @@
 #include "cli/sheet_command.h"
 #include "form/form_model.h"
 #include "ui/command_line.h"
+#include "ui/display_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/sheet.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     nameRuntimeFolder();
 #endif
     int qtArgc = 1;
+    zelmor::ui::setUpDisplayConnection();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmor"));
 #ifdef _WIN32

@@ -6,6 +6,7 @@
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"
+#include "ui/first_paint.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
 #include "ui/history_window.h"
@@ -388,6 +389,7 @@ QLabel* MainWindow::statusPanel(int panel) const {
 }
 
 void MainWindow::start(const std::vector<std::string>& hostArgs) {
+    exitAfterFirstPaintIfAsked(this);
     platform_.holdMessages();
     runModel([&] { form_.start(hostArgs); });
     if (form_.closed()) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
@@ -30,12 +32,31 @@ constexpr int kPointSize = 9;
 // desktop's style draws them in shades of the window colour, which on a dark
 // theme (GTK's Adwaita dark) leaves an unticked box unseen and a ticked one a
 // faint grey, in the window and the overview's tree alike.
+//
+// Check boxes and line edit frames are drawn once per look and size and then
+// copied: the style draws them with anti-aliased paths, which cost more than
+// the rest of a repaint of the few boxes a user's action changes.
 class ReadableChecks : public QProxyStyle {
   public:
     explicit ReadableChecks(const QString& base) : QProxyStyle(base) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && element == PE_PanelLineEdit && cacheable(option, painter))
+            return drawCached(element, *frame, frame->lineWidth, painter, widget);
+        if (const auto* box = qstyleoption_cast<const QStyleOptionButton*>(option);
+            box && element == PE_IndicatorCheckBox && cacheable(option, painter))
+            return drawCached(element, *box, 0, painter, widget);
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            item && element == PE_IndicatorItemViewItemCheck && cacheable(option, painter))
+            return drawCached(element, *item, 0, painter, widget);
+        drawReadable(element, option, painter, widget);
+    }
+
+  private:
+    void drawReadable(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                      const QWidget* widget) const {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck) return;
         const QPalette& p = option->palette;
@@ -59,6 +80,69 @@ class ReadableChecks : public QProxyStyle {
         }
         painter->restore();
     }
+
+    // a picture is copied only where it lands pixel for pixel as drawn
+    static bool cacheable(const QStyleOption* option, const QPainter* painter) {
+        const QSize size = option->rect.size();
+        return painter->device() && painter->worldTransform().type() <= QTransform::TxTranslate && !size.isEmpty() &&
+               size.width() <= 2048 && size.height() <= 128;
+    }
+
+    // The colours the styles draw these with: a palette made anew with the
+    // same colours (a control coloured again) has the same look.
+    static size_t colours(const QPalette& palette) {
+        size_t seed = qHash(static_cast<int>(palette.currentColorGroup()));
+        for (QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::AlternateBase, QPalette::Text,
+              QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+              QPalette::Dark, QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText})
+            seed = qHashMulti(seed, palette.color(role).rgba());
+        return seed;
+    }
+
+    template <class Option>
+    void drawCached(PrimitiveElement element, const Option& option, int lineWidth, QPainter* painter,
+                    const QWidget* widget) const {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        // the style leaves the inside of a combo box's edit to the combo box
+        const bool inCombo = widget && widget->parentWidget() && widget->parentWidget()->inherits("QComboBox");
+        const Look look{element, static_cast<int>(option.state), option.direction, lineWidth, inCombo,
+                        option.rect.size(), colours(option.palette), ratio};
+        auto it = pictures_.constFind(look);
+        if (it == pictures_.constEnd()) {
+            if (pictures_.size() >= kMostPictures) pictures_.clear();
+            QPixmap picture((QSizeF(option.rect.size()) * ratio).toSize());
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            {
+                QPainter on(&picture);
+                Option at = option;
+                at.rect = QRect(QPoint(0, 0), option.rect.size());
+                drawReadable(element, &at, &on, widget);
+            }
+            it = pictures_.insert(look, picture);
+        }
+        painter->drawPixmap(option.rect.topLeft(), *it);
+    }
+
+    struct Look {
+        PrimitiveElement element;
+        int state;
+        Qt::LayoutDirection direction;
+        int lineWidth;
+        bool inCombo;
+        QSize size;
+        size_t palette;
+        qreal ratio;
+        bool operator==(const Look& other) const = default;
+    };
+    friend size_t qHash(const Look& l, size_t seed) {
+        return qHashMulti(seed, static_cast<int>(l.element), l.state, static_cast<int>(l.direction), l.lineWidth,
+                          l.inCombo, l.size.width(), l.size.height(), l.palette, l.ratio);
+    }
+    // a window's looks at a few sizes; past it the cache starts again
+    static constexpr qsizetype kMostPictures = 512;
+    mutable QHash<Look, QPixmap> pictures_;
 };
 
 }  // namespace

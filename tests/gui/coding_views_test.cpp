@@ -4,6 +4,7 @@
 // selects a byte, the review shows the changes and the sheet is written.
 #include "form/commands.h"
 #include "form/form_model.h"
+#include "form/overview_edits.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 using namespace zelmor;
 
@@ -60,6 +62,7 @@ class CodingViewsTest : public QObject {
     void mapClickSelectsTheByte();
     void reviewShowsTheChanges();
     void reviewFollowsUndoAndReturnsWhatItShows();
+    void reviewKeptBetweenEventsReadsAsTheWholeCoding();
     void sheetIsWrittenAsHtmlAndPdf();
     void exportDialogProposesModuleAndDate();
     void printWithoutItsModuleSaysWhy();
@@ -242,6 +245,37 @@ void CodingViewsTest::reviewShowsTheChanges() {
     window_->views()->reviewChanges();
     QVERIFY2(text->toPlainText().contains(QStringLiteral("byte 0 bit 0 \"Heater on\": off -> on")),
              qPrintable(text->toPlainText()));
+}
+
+// The review keeps its reading between events and reads again only the bytes
+// an edit touched, and changes its text where it differs: after every one of
+// many random edits it says what a reading of the whole coding says.
+void CodingViewsTest::reviewKeptBetweenEventsReadsAsTheWholeCoding() {
+    window_->views()->reviewChanges();
+    auto* text = window_->views()->reviewDialog()->findChild<QPlainTextEdit*>();
+    std::mt19937 random(35);
+    for (int step = 0; step < 300; ++step) {
+        const unsigned pick = random() % 10;
+        if (pick < 6) {
+            const std::string byte = "E_Byte" + std::to_string(random() % 6);
+            const std::string bit = "CB" + std::to_string(random() % 8);
+            window_->runUserEvent([&] { form_->userClick(byte); });
+            if (form_->control(bit)->visible()) window_->runUserEvent([&] { form_->userClick(bit); });
+        } else if (pick < 8) {
+            window_->runUserEvent([&] { form_->userKey(keys::Z, true); });
+        } else {
+            window_->runUserEvent([&] { form_->userKey(keys::Y, true); });
+        }
+        const std::string changes = overview::changesOfWindow(*form_);
+        const QString shown = text->toPlainText();
+        if (changes.empty()) {
+            QVERIFY2(shown.startsWith(QStringLiteral("No changes")), qPrintable(shown));
+            continue;
+        }
+        QCOMPARE(shown, QStringLiteral("Received: %1\nNow:      %2\n\n%3")
+                            .arg(QString::fromStdString(form_->InitialCoding),
+                                 QString::fromStdString(form_->Edit2->text()), QString::fromStdString(changes)));
+    }
 }
 
 // Open while the coding changes, the review follows every change, and its
