@@ -3,7 +3,7 @@
 // caption, the keys that run it, the menu it sits in, when it can be chosen,
 // where its keys work and what they do in words, and the handler. The form's
 // menu items and the window's menu bar are made from it, FormKeyDown and the
-// window run its keys from it, and the help text and README's key list are
+// window run its keys from it, and the help text and the user guide's key list are
 // written from it: a command is added in one row, its handler and its test.
 #include <string>
 #include <string_view>
@@ -37,7 +37,7 @@ struct Command {
     const char* id = "";               // the menu item's name, or the handler's; "" for a key a control handles itself
     const char* caption = "";          // the menu's caption, "&" before its letter
     std::vector<KeyStroke> strokes{};  // the keys FormKeyDown runs it by
-    // As help and README write them: "Ctrl+Y or Ctrl+Shift+Z". A command
+    // As help and the user guide write them: "Ctrl+Y or Ctrl+Shift+Z". A command
     // the window runs takes these as its shortcut.
     const char* keys = "";
     const char* where = "";  // "the window", "a byte box", "the coding map"
@@ -65,7 +65,7 @@ const Command* CommandForKey(int key, bool ctrl, bool shift);
 const Command* CommandById(std::string_view id);
 // The key list as the help text shows it, one "keys (where): what" a line.
 std::string KeyHelpLines();
-// The key list as README's table, with its header: "| key | where | what it does |".
+// The key list as the user guide's table, with its header: "| key | where | what it does |".
 std::string KeyTableMarkdown();
 
 // One entry of the menu bar, in the bar's order: a menu, then its items.
