@@ -61,16 +61,19 @@ std::optional<std::uint32_t> selectedBoxValue(const TFormZelmor& f) {
     const int s = f.SelectedByte;
     if (s < 1 || s > 40) return std::nullopt;
     const std::string& text = f.E_Byte[static_cast<std::size_t>(s - 1)]->text();
-    if (text.empty() || text.size() > 2 || !onlyOf(text, "0123456789abcdefABCDEF")) return std::nullopt;
-    return static_cast<std::uint32_t>(HexToValue(text));
+    const std::optional<std::uint8_t> value = ReadByteDigits(text);
+    if (!value) return std::nullopt;
+    return *value;
 }
 
 // The digits the binary view shows, taken from the coding itself, so a write
 // starts from the coding even when the view was typed over.
 std::optional<std::string> shownBits(const TFormZelmor& f) {
     const auto& w = f.Shown;
-    if (!w.valid || w.start + w.digits > f.CodingText.size()) return std::nullopt;
-    const std::string all = WindowToBin(f.CodingText.substr(w.start, w.digits));
+    if (!w.valid) return std::nullopt;
+    const std::optional<std::string> field = Coding::ReadLong(f.CodingText).fieldBits(w.start, w.digits);
+    if (!field) return std::nullopt;
+    const std::string& all = *field;
     if (w.digits == 2) return all;
     if (w.cutFrom >= all.size()) return std::string();
     const std::size_t width =
