@@ -36,7 +36,8 @@ constexpr int kCodingsPerFile = 120;
 std::vector<fs::path> sampleFiles(const std::string& extension) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(fs::path(ZELMOR_SOURCE_DIR) / "samples" / "Labels"))
-        if (entry.path().extension() == extension) files.push_back(entry.path());
+        // with its drive on Windows: the dialog's answer is taken from the program folder
+        if (entry.path().extension() == extension) files.push_back(fs::absolute(entry.path()));
     return files;
 }
 
