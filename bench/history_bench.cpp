@@ -150,7 +150,7 @@ void openHistory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto begin = Clock::now();
-        auto* w = new zelmor::ui::HistoryWindow(gWindow->window, gWindow->form);
+        auto* w = new zelmor::ui::HistoryWindow(gWindow->window.events(), gWindow->form);
         w->open();
         Window::settle();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
@@ -374,7 +374,7 @@ int main(int argc, char** argv) {
     }
     {
         Window big(million.path());
-        auto* w = new zelmor::ui::HistoryWindow(big.window, big.form);
+        auto* w = new zelmor::ui::HistoryWindow(big.window.events(), big.form);
         w->open();
         w->scopeBox()->setCurrentIndex(1);
         Window::settle();

@@ -7,7 +7,7 @@
 #include "form/form_model.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
-#include "ui/main_window.h"
+#include "ui/window_events.h"
 #include "ui/overview_window.h"
 #include "ui/print_loader.h"
 #include "ui/screen_fit.h"
@@ -53,8 +53,9 @@ QString fromUtf8(const std::string& s) {
 
 }  // namespace
 
-CodingViews::CodingViews(MainWindow& window, TFormZelmor& form) : QObject(&window), window_(window), form_(form) {
-    connect(&window_, &MainWindow::settled, this, &CodingViews::refresh);
+CodingViews::CodingViews(WindowEvents& events, TFormZelmor& form)
+    : QObject(&events.window()), events_(events), window_(events.window()), form_(form) {
+    connect(&events_, &WindowEvents::settled, this, &CodingViews::refresh);
 }
 
 CodingViews::~CodingViews() = default;
@@ -176,7 +177,7 @@ void CodingViews::showMap() {
         scroll->setWidgetResizable(true);
         layout->addWidget(scroll);
         connect(map_, &CodingMap::byteClicked, this,
-                [this](int byte) { window_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
+                [this](int byte) { events_.runUserEvent([&] { form_.userClick("E_Byte" + std::to_string(byte)); }); });
         connect(map_, &CodingMap::bitToggled, this, &CodingViews::toggleBit);
         // without a window manager nothing else would close it from the keyboard
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), mapWindow_);
@@ -203,11 +204,11 @@ void CodingViews::showOverview() {
         // after the event has run (MainWindow::settled).
         connect(overview_, &OverviewWindow::rowActivated, this, [this](int row) {
             const overview::Overview& ov = overview_->shown();
-            window_.runUserEvent([&] { overview::activate(form_, ov, static_cast<std::size_t>(row)); });
+            events_.runUserEvent([&] { overview::activate(form_, ov, static_cast<std::size_t>(row)); });
         });
         connect(overview_, &OverviewWindow::rowChecked, this, [this](int row, bool on) {
             const overview::Overview& ov = overview_->shown();
-            window_.runUserEvent([&] { overview::setChecked(form_, ov, static_cast<std::size_t>(row), on); });
+            events_.runUserEvent([&] { overview::setChecked(form_, ov, static_cast<std::size_t>(row), on); });
             // a refused edit puts the check back as the model has it
             refresh();
         });
@@ -293,7 +294,7 @@ void CodingViews::reviewChanges() {
                 return;
             }
             review_->accept();
-            window_.runUserEvent([&] { form_.userClick("Return1"); });
+            events_.runUserEvent([&] { form_.userClick("Return1"); });
         });
         layout->addWidget(buttons);
         review_->resize(640, 320);
@@ -426,12 +427,12 @@ void CodingViews::toggleBit(int byte, int bit) {
         for (std::size_t row = 0; row < ov.rows.size(); ++row)
             if (ov.rows[row].kind == overview::RowKind::ShortBit && ov.rows[row].bit == k) {
                 const bool on = !ov.rows[row].checked;
-                window_.runUserEvent([&] { overview::setChecked(form_, ov, row, on); });
+                events_.runUserEvent([&] { overview::setChecked(form_, ov, row, on); });
                 return;
             }
         return;
     }
-    window_.runUserEvent([&] {
+    events_.runUserEvent([&] {
         form_.userClick("E_Byte" + std::to_string(byte));
         if (form_.SelectedByte != byte + 1) return;
         const std::string box = "CB" + std::to_string(bit);

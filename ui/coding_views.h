@@ -31,13 +31,13 @@ namespace zelmor::ui {
 
 class CodingMap;
 class PrintModule;
-class MainWindow;
+class WindowEvents;
 class OverviewWindow;
 
 class CodingViews : public QObject {
     Q_OBJECT
   public:
-    CodingViews(MainWindow& window, TFormZelmor& form);
+    CodingViews(WindowEvents& events, TFormZelmor& form);
     ~CodingViews() override;
 
     void showMap();
@@ -91,7 +91,8 @@ class CodingViews : public QObject {
     const overview::Overview& current();
     int selectedByte() const;
 
-    MainWindow& window_;
+    WindowEvents& events_;
+    QWidget& window_;
     TFormZelmor& form_;
     QWidget* mapWindow_ = nullptr;
     CodingMap* map_ = nullptr;

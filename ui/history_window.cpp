@@ -1,8 +1,7 @@
 #include "ui/history_window.h"
 
 #include "form/form_model.h"
-#include "ui/coding_views.h"
-#include "ui/main_window.h"
+#include "ui/window_events.h"
 #include "ui/text_codec.h"
 
 #include <QComboBox>
@@ -137,8 +136,8 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 
 // ---- the window
 
-HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
-    : QWidget(&window, Qt::Window), window_(window), form_(form) {
+HistoryWindow::HistoryWindow(WindowEvents& events, TFormZelmor& form)
+    : QWidget(&events.window(), Qt::Window), events_(events), window_(events.window()), form_(form) {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(tr("History of returns"));
     auto* layout = new QVBoxLayout(this);
@@ -218,7 +217,7 @@ HistoryWindow::HistoryWindow(MainWindow& window, TFormZelmor& form)
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HistoryWindow::showDetails);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, closeAndBack);
-    connect(&window_, &MainWindow::settled, this, &HistoryWindow::afterUserEvent);
+    connect(&events_, &WindowEvents::settled, this, &HistoryWindow::afterUserEvent);
     // a page read on scrolling: the count says how many are listed now
     connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
         ReturnStore* store = nullptr;
@@ -326,7 +325,7 @@ void HistoryWindow::useSelected() {
     const ReturnRecord* r = model_.record(table_->currentIndex().row());
     if (!r || form_.closed()) return;
     const std::string coding = r->returned;
-    window_.runUserEvent([&] { form_.userUseCoding(coding); });
+    events_.runUserEvent([&] { form_.userUseCoding(coding); });
 }
 
 // A return made while the window is open shows in it.
@@ -341,9 +340,9 @@ void HistoryWindow::afterUserEvent() {
     use_->setEnabled(table_->currentIndex().isValid() && !form_.closed());
 }
 
-void openHistory(MainWindow& window, TFormZelmor& form) {
-    auto* w = window.findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
-    if (!w) w = new HistoryWindow(window, form);
+void openHistory(WindowEvents& events, TFormZelmor& form) {
+    auto* w = events.window().findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+    if (!w) w = new HistoryWindow(events, form);
     w->open();
 }
 

@@ -23,7 +23,7 @@ class TFormZelmor;
 
 namespace zelmor::ui {
 
-class MainWindow;
+class WindowEvents;
 
 // The rows of a listing, a page at a time: newest first, the next page read
 // when the view is scrolled to the end, never the whole file.
@@ -60,7 +60,7 @@ class HistoryModel : public QAbstractTableModel {
 class HistoryWindow : public QWidget {
     Q_OBJECT
   public:
-    HistoryWindow(MainWindow& window, TFormZelmor& form);
+    HistoryWindow(WindowEvents& events, TFormZelmor& form);
 
     // Shows the window with this module's returns (all when the window has no module).
     void open();
@@ -83,7 +83,8 @@ class HistoryWindow : public QWidget {
     void afterUserEvent();
     QString countText() const;
 
-    MainWindow& window_;
+    WindowEvents& events_;
+    QWidget& window_;
     TFormZelmor& form_;
     HistoryModel model_;
     QComboBox* scope_ = nullptr;
@@ -97,6 +98,6 @@ class HistoryWindow : public QWidget {
 };
 
 // Opens the history window, made when first opened (View > History, Ctrl+H).
-void openHistory(MainWindow& window, TFormZelmor& form);
+void openHistory(WindowEvents& events, TFormZelmor& form);
 
 }  // namespace zelmor::ui

@@ -14,6 +14,7 @@
 #include "ui/screen_fit.h"
 #include "ui/text_codec.h"
 #include "ui/theme.h"
+#include "ui/window_events.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +85,7 @@ constexpr WindowCommand kWindowCommands[] = {
     {"CodingMap1", [](MainWindow& w, TFormZelmor&) { w.views()->showMap(); }},
     {"Overview1", [](MainWindow& w, TFormZelmor&) { w.views()->showOverview(); }},
     {"ReviewChanges1", [](MainWindow& w, TFormZelmor&) { w.views()->reviewChanges(); }},
-    {"History1", [](MainWindow& w, TFormZelmor& form) { openHistory(w, form); }},
+    {"History1", [](MainWindow& w, TFormZelmor& form) { openHistory(w.events(), form); }},
 };
 
 decltype(WindowCommand::run) windowHandler(const char* id) {
@@ -189,7 +190,9 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     }
 
     form_.observer = [this](Control* c, Prop p) { apply(c, p); };
-    views_ = new CodingViews(*this, form_);
+    events_ = new WindowEvents(*this, [this](const std::function<void()>& event) { runUserEvent(event); });
+    connect(this, &MainWindow::settled, events_, &WindowEvents::settled);
+    views_ = new CodingViews(*events_, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }

@@ -28,6 +28,7 @@ namespace zelmor::ui {
 
 class QtPlatform;
 class CodingViews;
+class WindowEvents;
 class MarkLayer;
 
 class MainWindow : public QMainWindow {
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow {
 
     // The map, overview, review and sheet of the coding.
     CodingViews* views() const { return views_; }
+    // what the windows beside this one hold of it
+    WindowEvents& events() const { return *events_; }
 
   signals:
     // A user event has run and the widgets show what the model made of it.
@@ -124,7 +127,7 @@ class MainWindow : public QMainWindow {
     // The whole window on the usable area of its screen: no larger than that
     // area (the controls then scroll), and placed where all of it shows.
     // `grow`: as large as the layout where the area has room for it.
-    // (screen_fit.cpp, with resizeClient and clientHeight)
+    // (main_window_fit.cpp, with resizeClient and clientHeight)
     void fitToScreen(bool grow = false);
     void storeWindowPosition();
     void placeReturnButton();
@@ -137,6 +140,7 @@ class MainWindow : public QMainWindow {
     TFormZelmor& form_;
     QtPlatform& platform_;
     CodingViews* views_ = nullptr;
+    WindowEvents* events_ = nullptr;
     QWidget* central_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     MarkLayer* marks_ = nullptr;

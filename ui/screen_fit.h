@@ -3,8 +3,8 @@
 // main window, the overview, the map, the review, the file and print dialogs
 // and the message boxes, at any screen size and scale, with or without a
 // window manager (which alone could move a window that runs off the screen).
-// The main window's own fit to the model's size and place is here too
-// (MainWindow::fitToScreen).
+// The main window's own fit to the model's size and place uses these
+// (MainWindow::fitToScreen, main_window_fit.cpp).
 #include <QRect>
 #include <QSize>
 
