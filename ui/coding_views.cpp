@@ -98,11 +98,15 @@ void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QStri
     // changed lines are, and where lines came or went, those below them.
     const bool sameLines = before.count(QLatin1Char('\n')) == after.count(QLatin1Char('\n'));
     QTextCursor cursor(document);
-    cursor.setPosition(static_cast<int>(head));
-    cursor.setPosition(static_cast<int>(before.size() - tail), QTextCursor::KeepAnchor);
     {
+        // in one edit block the cursor finds no x for its places (a line's
+        // layout each) and the document is laid out once, at its end
         const QSignalBlocker quiet(layout);
+        cursor.beginEditBlock();
+        cursor.setPosition(static_cast<int>(head));
+        cursor.setPosition(static_cast<int>(before.size() - tail), QTextCursor::KeepAnchor);
         cursor.insertText(after.mid(head, after.size() - tail - head));
+        cursor.endEditBlock();
     }
     // more or fewer lines, a longer or shorter one: the scroll bars follow
     if (layout->documentSize() != size) emit layout->documentSizeChanged(layout->documentSize());

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -567,6 +568,7 @@ void MainWindow::applyVisible(Bound& b) {
         b.action->setVisible(visible);
     } else if (b.widget && b.widget->isHidden() == visible) {
         b.widget->setVisible(visible);
+        shownInBatch_ = shownInBatch_ || visible;
         // the help text lies over the coding view while it shows
         if (visible && b.control->kind() == Kind::RichEdit) b.widget->raise();
     }
@@ -842,12 +844,77 @@ void MainWindow::runUserEvent(const std::function<void()>& event) {
     if (!busy() && !form_.closed()) runModel(event);
 }
 
+namespace {
+
+// Qt sends a control it shows an enter event when it appears under the mouse
+// pointer, and asks the X server where the pointer is to know it: a round trip
+// for each control shown. A byte selection shows and hides dozens, so while a
+// batch of changes is applied the controls' parent counts as being shown
+// itself (Qt then leaves its children's enter events to it), and the pointer
+// is looked at once after the batch.
+class ShownTogether {
+  public:
+    explicit ShownTogether(QWidget* parent) : data_(qt_qwidget_data(parent)), was_(data_->in_show) {
+        data_->in_show = 1;
+    }
+    ~ShownTogether() { data_->in_show = was_; }
+    ShownTogether(const ShownTogether&) = delete;
+    ShownTogether& operator=(const ShownTogether&) = delete;
+
+  private:
+    QWidgetData* data_;
+    uint was_;
+};
+
+}  // namespace
+
 void MainWindow::applyPending() {
     auto pending = std::move(pending_);
     pending_.clear();
     pendingSeen_.clear();
-    // each apply reads the model's value now, so once per property is enough
-    for (const auto& [c, p] : pending) apply(c, p);
+    shownInBatch_ = false;
+    {
+        const ShownTogether together(central_);
+        // each apply reads the model's value now, so once per property is enough
+        for (const auto& [c, p] : pending) apply(c, p);
+    }
+    // after the click or key that caused it has been handled
+    if (shownInBatch_ && underMouse())
+        QMetaObject::invokeMethod(this, &MainWindow::enterShownUnderPointer, Qt::QueuedConnection);
+}
+
+// A control that appeared under the still pointer gets its enter event (and
+// the one it covers its leave) as from a move of the mouse to where it is.
+void MainWindow::enterShownUnderPointer() {
+    if (!isVisible() || !underMouse() || !pointerKnown_ || QApplication::mouseButtons() != Qt::NoButton ||
+        !windowHandle())
+        return;
+    // a move not yet handled puts right what an old place gets wrong
+    QWidget* under = childAt(mapFromGlobal(pointer_.toPoint()));
+    if (!under || under->underMouse()) return;
+    QMouseEvent move(QEvent::MouseMove, windowHandle()->mapFromGlobal(pointer_), pointer_, Qt::NoButton,
+                     Qt::NoButton, QApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(windowHandle(), &move);
+}
+
+void MainWindow::notePointer(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Enter:
+            pointer_ = static_cast<const QEnterEvent*>(event)->globalPosition();
+            pointerKnown_ = true;
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            pointer_ = static_cast<const QMouseEvent*>(event)->globalPosition();
+            pointerKnown_ = true;
+            break;
+        case QEvent::Leave:
+            pointerKnown_ = false;
+            break;
+        default:
+            break;
+    }
 }
 
 void MainWindow::settle(Control* origin) {
@@ -957,6 +1024,7 @@ void MainWindow::onFocusChanged(QWidget* now) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) notePointer(event);
     switch (event->type()) {
         case QEvent::Resize:
             if (watched == central_ && marks_) marks_->setGeometry(central_->rect());

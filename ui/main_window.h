@@ -3,6 +3,7 @@
 // model owns all state; widgets mirror it through the model's observer and
 // hand the user's input back only through the model's user-event API.
 #include <QMainWindow>
+#include <QPointF>
 #include <QSize>
 
 #include <functional>
@@ -156,6 +157,13 @@ class MainWindow : public QMainWindow {
     std::vector<std::pair<Control*, Prop>> pending_;
     std::set<std::pair<Control*, Prop>> pendingSeen_;
     void applyPending();
+    bool shownInBatch_ = false;  // applyPending showed a control
+    void enterShownUnderPointer();
+    // where the mouse pointer is, as the window's last mouse event said
+    // (none since it left the window): asking the X server is a round trip
+    QPointF pointer_;
+    bool pointerKnown_ = false;
+    void notePointer(const QEvent* event);
     bool tearingDown_ = false;
     bool framed_ = false;  // fitted again once the real frame was known
     bool resizePending_ = false;

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zelmor::ui {
@@ -54,6 +55,34 @@ class ReadableChecks : public QProxyStyle {
         drawReadable(element, option, painter, widget);
     }
 
+    // A scroll bar is drawn with gradients and anti-aliased arrows: a view's
+    // scroll bar repainted after its range moved cost more than the lines of
+    // text beside it. Each look (range, place, state, size) is drawn once.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (!bar || control != CC_ScrollBar || !cacheable(option, painter, 2048 * 128) ||
+            styleHint(SH_ScrollBar_Transient, option, widget))
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const ScrollLook look{{static_cast<int>(bar->state), static_cast<int>(bar->direction), bar->minimum,
+                               bar->maximum, bar->sliderPosition, bar->sliderValue, bar->singleStep, bar->pageStep,
+                               static_cast<int>(bar->orientation), bar->upsideDown, static_cast<int>(bar->subControls),
+                               static_cast<int>(bar->activeSubControls), bar->rect.width(), bar->rect.height()},
+                              colours(bar->palette),
+                              ratio};
+        auto it = scrollBars_.constFind(look);
+        if (it == scrollBars_.constEnd()) {
+            if (scrollBars_.size() >= kMostPictures) scrollBars_.clear();
+            QStyleOptionSlider at = *bar;
+            at.rect = QRect(QPoint(0, 0), bar->rect.size());
+            it = scrollBars_.insert(look, picture(bar->rect.size(), ratio, [&](QPainter* on) {
+                QProxyStyle::drawComplexControl(control, &at, on, widget);
+            }));
+        }
+        painter->drawPixmap(bar->rect.topLeft(), *it);
+    }
+
   private:
     void drawReadable(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                       const QWidget* widget) const {
@@ -82,10 +111,22 @@ class ReadableChecks : public QProxyStyle {
     }
 
     // a picture is copied only where it lands pixel for pixel as drawn
-    static bool cacheable(const QStyleOption* option, const QPainter* painter) {
+    static bool cacheable(const QStyleOption* option, const QPainter* painter, int mostPixels = 0) {
         const QSize size = option->rect.size();
+        const bool small = mostPixels > 0 ? size.width() * size.height() <= mostPixels
+                                          : size.width() <= 2048 && size.height() <= 128;
         return painter->device() && painter->worldTransform().type() <= QTransform::TxTranslate && !size.isEmpty() &&
-               size.width() <= 2048 && size.height() <= 128;
+               small;
+    }
+
+    template <class Draw>
+    static QPixmap picture(QSize size, qreal ratio, const Draw& draw) {
+        QPixmap picture((QSizeF(size) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter on(&picture);
+        draw(&on);
+        return picture;
     }
 
     // The colours the styles draw these with: a palette made anew with the
@@ -111,16 +152,10 @@ class ReadableChecks : public QProxyStyle {
         auto it = pictures_.constFind(look);
         if (it == pictures_.constEnd()) {
             if (pictures_.size() >= kMostPictures) pictures_.clear();
-            QPixmap picture((QSizeF(option.rect.size()) * ratio).toSize());
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            {
-                QPainter on(&picture);
-                Option at = option;
-                at.rect = QRect(QPoint(0, 0), option.rect.size());
-                drawReadable(element, &at, &on, widget);
-            }
-            it = pictures_.insert(look, picture);
+            Option at = option;
+            at.rect = QRect(QPoint(0, 0), option.rect.size());
+            it = pictures_.insert(look, picture(option.rect.size(), ratio,
+                                                [&](QPainter* on) { drawReadable(element, &at, on, widget); }));
         }
         painter->drawPixmap(option.rect.topLeft(), *it);
     }
@@ -143,6 +178,18 @@ class ReadableChecks : public QProxyStyle {
     // a window's looks at a few sizes; past it the cache starts again
     static constexpr qsizetype kMostPictures = 512;
     mutable QHash<Look, QPixmap> pictures_;
+
+    struct ScrollLook {
+        std::array<int, 14> values;
+        size_t palette;
+        qreal ratio;
+        bool operator==(const ScrollLook& other) const = default;
+    };
+    friend size_t qHash(const ScrollLook& l, size_t seed) {
+        for (int v : l.values) seed = qHashMulti(seed, v);
+        return qHashMulti(seed, l.palette, l.ratio);
+    }
+    mutable QHash<ScrollLook, QPixmap> scrollBars_;
 };
 
 }  // namespace

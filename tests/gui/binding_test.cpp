@@ -60,6 +60,7 @@ class BindingTest : public QObject {
     void widgetsAgreeWithModelAfterASequence();
     void selectedByteStaysFramedWhenFocusLeaves();
     void windowHasAnIcon();
+    void controlShownUnderTheStillPointerHasTheMouse();
 
   private:
     void build();
@@ -762,6 +763,23 @@ void BindingTest::selectedByteStaysFramedWhenFocusLeaves() {
 void BindingTest::windowHasAnIcon() {
     build();
     QVERIFY(!window_->windowIcon().isNull());
+}
+
+// A control an event shows where the pointer rests gets the mouse (its hover
+// look, its tooltip) without the pointer moving, as Qt gives it alone.
+void BindingTest::controlShownUnderTheStillPointerHasTheMouse() {
+    build();
+    stubHandlers();
+    showWindow();
+    auto* byte = w<QLineEdit>("E_Byte0");
+    form_->E_Byte[0]->setVisible(false);
+    QVERIFY(byte->isHidden());
+    QTest::mouseMove(window_.get(), byte->mapTo(window_.get(), byte->rect().center()));
+    QTRY_VERIFY(window_->underMouse());
+    QVERIFY(!byte->underMouse());
+    window_->runUserEvent([&] { form_->E_Byte[0]->setVisible(true); });
+    QVERIFY(!byte->isHidden());
+    QTRY_VERIFY(byte->underMouse());
 }
 
 #include "binding_test.moc"
