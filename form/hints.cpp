@@ -8,7 +8,7 @@ namespace {
 
 // Hints are tooltips: set them all whenever the mouse moves over the window,
 // so each shows what the views hold now.
-void updateHints(TFormZelmor& f) {
+void updateHints(FormModel& f) {
     f.Button2->setHint("Open a label file for this coding by hand");
     for (int n = 0; n < 8; ++n) {
         const std::string& text = f.BitCaption[n]->text();
@@ -33,29 +33,29 @@ void updateHints(TFormZelmor& f) {
 
 }  // namespace
 
-void TFormZelmor::FormMouseMove() {
+void FormModel::FormMouseMove() {
     updateHints(*this);
 }
 
-void TFormZelmor::Button2MouseMove() {
+void FormModel::Button2MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::CB0MouseMove() {
+void FormModel::CB0MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::E_Byte0MouseMove() {
+void FormModel::E_Byte0MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::Edit1MouseMove() {
+void FormModel::Edit1MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::Edit2MouseMove() {
+void FormModel::Edit2MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::Edit3MouseMove() {
+void FormModel::Edit3MouseMove() {
     updateHints(*this);
 }
-void TFormZelmor::LResResult1MouseMove() {
+void FormModel::LResResult1MouseMove() {
     updateHints(*this);
 }
 

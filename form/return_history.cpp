@@ -28,7 +28,7 @@ ReturnStore* TFormZelmor::returnStore(bool create) {
     return viewStore_.get();
 }
 
-void TFormZelmor::RecordReturn() {
+void FormModel::RecordReturn() {
     if ((HistoryFile.empty() && HistoryFileRefused.empty()) || !OpenReturnStore) return;
     try {
         ReturnRecord r;
@@ -51,7 +51,7 @@ void TFormZelmor::RecordReturn() {
     }
 }
 
-void TFormZelmor::userUseCoding(const std::string& coding) {
+void FormModel::userUseCoding(const std::string& coding) {
     // a step of its own: neither typing before it nor typing after it joins it
     History.closeTyping();
     userPaste("Edit2", coding);

@@ -4,7 +4,7 @@
 
 namespace zelmor {
 
-void TFormZelmor::ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText) {
+void FormModel::ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText) {
     if (k > 23) return;
     L_SCode[k]->setVisible(true);
     if (k == 0) ShortLabelCursor = 0;

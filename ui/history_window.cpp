@@ -1,6 +1,6 @@
 #include "ui/history_window.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/coding_views.h"
 #include "ui/main_window.h"
 #include "ui/text_codec.h"

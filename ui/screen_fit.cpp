@@ -1,6 +1,6 @@
 #include "ui/screen_fit.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/placement.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
