@@ -4,6 +4,7 @@
 // EditChange, form/label_lookup.cpp holds LoadModuleLabels, ...). Only form/
 // includes this; the rest of the program holds a TFormZelmor.
 #include "form/window.h"
+#include "form/hints.h"
 
 #include <cstdint>
 #include <string>
@@ -126,7 +127,7 @@ class FormModel final : public TFormZelmor {
     void Backtostandard1Click();
     std::string HelpText() const;
     void FormResize() override;
-    void FormMouseMove() override;
+    void FormMouseMove() override { ShowHints(*this); }
     void Timer1Timer();
     void Edit1Click();
     void Edit3Click();
@@ -136,22 +137,18 @@ class FormModel final : public TFormZelmor {
     void CBEnter();
     void Button3Click();
     void LinkClick();
-    void Button2MouseMove();
-    void CB0MouseMove();
-    void E_Byte0MouseMove();
-    void Edit1MouseMove();
-    void Edit2MouseMove();
-    void Edit3MouseMove();
-    void LResResult1MouseMove();
+    // the mouse over the window or a control renews every hint (hints.cpp)
+    void Button2MouseMove() { ShowHints(*this); }
+    void CB0MouseMove() { ShowHints(*this); }
+    void E_Byte0MouseMove() { ShowHints(*this); }
+    void Edit1MouseMove() { ShowHints(*this); }
+    void Edit2MouseMove() { ShowHints(*this); }
+    void Edit3MouseMove() { ShowHints(*this); }
+    void LResResult1MouseMove() { ShowHints(*this); }
 
     // ---- undo and redo of coding changes (history.cpp)
     void Undo1Click();
     void Redo1Click();
-
-    // ---- the history of returns (return_history.cpp)
-    // Records the coding just returned; a failure is said in the status bar.
-    void RecordReturn();
-    void userUseCoding(const std::string& coding) override;
 
   private:
     void BeginUserStep(bool typed) override;
@@ -165,6 +162,19 @@ class FormModel final : public TFormZelmor {
     // digits are not applied, so they are put back and the user is told.
     void ByteBoxLeft(int index);
     bool ByteBoxShowsCoding(int index) const override;
+
+    // What the coding box held when the outermost user event began, and
+    // whether that event is typing, compared when it ends.
+    std::string stepBefore_;
+    bool stepTyped_ = false;
+    // The host's stop file closes the window: nobody is there to answer.
+    bool closingForHost_ = false;
+    // What the coding box held when it last took a text: a text no coding
+    // has is refused and this comes back.
+    std::string acceptedCoding_;
+    // A short-coding list opened by hand stays open while the coding is
+    // short, also when typing passes through texts of byte pairs.
+    bool shortListByHand_ = false;
 };
 
 // Every window is a FormModel (makeForm makes them), so the behaviour of one

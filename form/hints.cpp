@@ -1,14 +1,14 @@
-#include "form/form_model.h"
+#include "form/hints.h"
+
+#include "form/window.h"
 
 #include <string>
 
 namespace zelmor {
 
-namespace {
-
 // Hints are tooltips: set them all whenever the mouse moves over the window,
 // so each shows what the views hold now.
-void updateHints(FormModel& f) {
+void ShowHints(TFormZelmor& f) {
     f.Button2->setHint("Open a label file for this coding by hand");
     for (int n = 0; n < 8; ++n) {
         const std::string& text = f.BitCaption[n]->text();
@@ -31,32 +31,5 @@ void updateHints(FormModel& f) {
     f.Label21->setHint("Open a short-coding list");
 }
 
-}  // namespace
-
-void FormModel::FormMouseMove() {
-    updateHints(*this);
-}
-
-void FormModel::Button2MouseMove() {
-    updateHints(*this);
-}
-void FormModel::CB0MouseMove() {
-    updateHints(*this);
-}
-void FormModel::E_Byte0MouseMove() {
-    updateHints(*this);
-}
-void FormModel::Edit1MouseMove() {
-    updateHints(*this);
-}
-void FormModel::Edit2MouseMove() {
-    updateHints(*this);
-}
-void FormModel::Edit3MouseMove() {
-    updateHints(*this);
-}
-void FormModel::LResResult1MouseMove() {
-    updateHints(*this);
-}
 
 }  // namespace zelmor

@@ -1,7 +1,7 @@
 #include "core/file_io.h"
 #include "core/line_source.h"
 #include "core/sha256.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "core/texts.h"
 
 namespace zelmor {
@@ -28,7 +28,7 @@ ReturnStore* TFormZelmor::returnStore(bool create) {
     return viewStore_.get();
 }
 
-void FormModel::RecordReturn() {
+void TFormZelmor::RecordReturn() {
     if ((HistoryFile.empty() && HistoryFileRefused.empty()) || !OpenReturnStore) return;
     try {
         ReturnRecord r;
@@ -51,7 +51,7 @@ void FormModel::RecordReturn() {
     }
 }
 
-void FormModel::userUseCoding(const std::string& coding) {
+void TFormZelmor::userUseCoding(const std::string& coding) {
     // a step of its own: neither typing before it nor typing after it joins it
     History.closeTyping();
     userPaste("Edit2", coding);

@@ -18,7 +18,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,7 +256,7 @@ class TFormZelmor : public WindowControls {
     ReturnStore* returnStore(bool create);
     // "Use this coding" in the history: the coding box takes the coding as
     // one change of its own (one undo step), through the user events.
-    virtual void userUseCoding(const std::string& coding) = 0;
+    void userUseCoding(const std::string& coding);
 
     // ---- the editor state by name, as text (tests and the driver)
     std::optional<std::string> stateText(const std::string& name) const;
@@ -265,6 +264,10 @@ class TFormZelmor : public WindowControls {
   protected:
     // Only form_model.cpp makes a window, with its behaviour.
     explicit TFormZelmor(Platform& platform);
+
+    // Records the coding just returned (return_history.cpp); a failure is
+    // said in the status bar.
+    void RecordReturn();
 
     // The behaviour's handlers that the user events run.
     virtual void FormCreate(const std::vector<std::string>& args) = 0;
@@ -276,12 +279,10 @@ class TFormZelmor : public WindowControls {
     virtual void FormMouseMove() = 0;
     virtual void Copy1Click() = 0;
 
-    // One user event as a step of the history: what the coding box held when
-    // the outermost event began, compared when it ends.
+    // One user event as a step of the history (its depth here; what the
+    // coding box held when the outermost event began is the behaviour's).
     class UserStep;
     int stepDepth_ = 0;
-    std::string stepBefore_;
-    bool stepTyped_ = false;
     // The coding box's text when the last step ended: a change made since by
     // a way around the user events is a step of its own.
     std::string settled_;
@@ -337,14 +338,6 @@ class TFormZelmor : public WindowControls {
     int fontSize_ = 9;
     bool closed_ = false;
     bool shown_ = false;
-    // The host's stop file closes the window: nobody is there to answer.
-    bool closingForHost_ = false;
-    // What the coding box held when it last took a text: a text no coding
-    // has is refused and this comes back.
-    std::string acceptedCoding_;
-    // A short-coding list opened by hand stays open while the coding is
-    // short, also when typing passes through texts of byte pairs.
-    bool shortListByHand_ = false;
 };
 
 // A window with its behaviour, ready to start.
