@@ -5,6 +5,7 @@
 // includes this; the rest of the program holds a TFormZelmor.
 #include "form/window.h"
 #include "form/hints.h"
+#include "form/short_bit_labels.h"
 
 #include <cstdint>
 #include <string>
@@ -83,7 +84,9 @@ class FormModel final : public TFormZelmor {
     // The SHA-256 of a label file's bytes, for the history to record with a
     // return; without a history none is taken (it costs 40 ms per 10 MB).
     std::string LabelDigest(const LineSource& file) const;
-    void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText);
+    void ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText) {
+        zelmor::ShowShortCodeBitLabel(*this, k, weightText);
+    }
 
     // ---- coding editor (coding_entry.cpp, refresh.cpp, field_view.cpp, bit_editing.cpp, ...)
     void EditZelmorChange();

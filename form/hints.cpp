@@ -31,5 +31,4 @@ void ShowHints(TFormZelmor& f) {
     f.Label21->setHint("Open a short-coding list");
 }
 
-
 }  // namespace zelmor

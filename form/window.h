@@ -222,7 +222,7 @@ class TFormZelmor : public WindowControls {
                                              : SelectedRecord();
     }
 
-    // ---- return (host_exchange.cpp): the Return button
+    // ---- return (host_exchange.cpp, user_events.cpp) and the host's stop file
     virtual void Button1Click() = 0;
     // the menu's Return and Copy: what is typed and not yet applied first
     void ReturnCommand();
