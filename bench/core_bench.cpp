@@ -1,6 +1,6 @@
 // Headless user actions, their growth with coding length and field entries,
 // and label parsing against reading the same lines with nothing else.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
@@ -39,7 +39,7 @@ struct Editor {
     explicit Editor(const std::function<void(const std::filesystem::path&)>& writeLabels, const std::string& coding)
         : platform(dir.path()) {
         writeLabels(dir.path());
-        form = std::make_unique<TFormZelmor>(platform);
+        form = makeForm(platform);
         form->start(zb::HostArgs(coding));
     }
     // A message box means the action did not run as the benchmark meant.

@@ -6,7 +6,7 @@
 #include "bench/fixtures.h"
 #include "bench/results.h"
 #include "form/overview_edits.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "store/sqlite_return_store.h"
 #include "ui/history_window.h"
@@ -61,7 +61,8 @@ void returnCoding(benchmark::State& state, bool history) {
     zb::ScratchDir dir(history ? "zelmor-bench-history-on" : "zelmor-bench-history-off");
     zb::WriteControllerLabels(dir.path());
     zelmor::HeadlessPlatform platform(dir.path());
-    zelmor::TFormZelmor form(platform);
+    std::unique_ptr<zelmor::TFormZelmor> formOwner = zelmor::makeForm(platform);
+    zelmor::TFormZelmor& form = *formOwner;
     if (history) {
         form.OpenReturnStore = zelmor::SqliteReturnStore::opener();
         form.ChangesForHistory = [](const zelmor::TFormZelmor& f) { return zelmor::overview::changesOfWindow(f); };
@@ -121,7 +122,7 @@ void fillHistory(const fs::path& file) {
 }
 
 struct Window {
-    explicit Window(const fs::path& dir) : platform(dir), form(platform), window(form, platform) {
+    explicit Window(const fs::path& dir) : platform(dir), formOwner(zelmor::makeForm(platform)), form(*formOwner), window(form, platform) {
         platform.setMessageSink([](const zelmor::ui::ShownMessage&) {});
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
         platform.setWindow(&window);
@@ -136,7 +137,8 @@ struct Window {
         }
     }
     zelmor::ui::QtPlatform platform;
-    zelmor::TFormZelmor form;
+    std::unique_ptr<zelmor::TFormZelmor> formOwner;
+    zelmor::TFormZelmor& form;
     zelmor::ui::MainWindow window;
 };
 

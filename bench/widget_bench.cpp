@@ -5,7 +5,7 @@
 // handling (up to the last widget update) and the repaint. Every run of a
 // row starts from a window started anew, so that no row inherits the coding,
 // the undo history or the views of the rows before it.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "bench/fixtures.h"
 #include "bench/results.h"
 #include "form/overview_edits.h"
@@ -61,7 +61,7 @@ class PaintCount : public QObject {
 };
 
 struct Window {
-    explicit Window(const std::filesystem::path& dir) : platform(dir), form(platform), window(form, platform) {
+    explicit Window(const std::filesystem::path& dir) : platform(dir), formOwner(zelmor::makeForm(platform)), form(*formOwner), window(form, platform) {
         // the program never opens the views at start-up; each is built when first shown
         platform.setMessageSink(
             [this](const zelmor::ui::ShownMessage& m) { messages.push_back(m.text.toStdString()); });
@@ -98,7 +98,8 @@ struct Window {
     }
 
     zelmor::ui::QtPlatform platform;
-    zelmor::TFormZelmor form;
+    std::unique_ptr<zelmor::TFormZelmor> formOwner;
+    zelmor::TFormZelmor& form;
     zelmor::ui::MainWindow window;
     PaintCount paints;
     std::vector<std::string> messages;

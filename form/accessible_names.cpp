@@ -1,6 +1,6 @@
 #include "form/accessible_names.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "core/field_math.h"
 
 #include <algorithm>

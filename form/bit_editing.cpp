@@ -10,13 +10,13 @@
 
 namespace zelmor {
 
-std::string TFormZelmor::JoinByteBoxes() const {
+std::string FormModel::JoinByteBoxes() const {
     std::string joined;
     for (int i = 0; i < 24; ++i) joined += E_Byte[i]->text();
     return joined;
 }
 
-void TFormZelmor::EditBit() {
+void FormModel::EditBit() {
     const int s = SelectedByte;
     if (s < 1 || s > 40) return;
     std::string t = Edit3->text();
@@ -80,7 +80,7 @@ void TFormZelmor::EditBit() {
     if (value && !ShortCodingMode) WriteSelectedByte(*value);
 }
 
-void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
+void FormModel::WriteSelectedByte(std::uint32_t value) {
     const int s = SelectedByte;
     // A coding cut short while its byte count stayed (an emptied coding box
     // leaves "1") still takes a byte whose first digit it holds; a byte past
@@ -92,7 +92,7 @@ void TFormZelmor::WriteSelectedByte(std::uint32_t value) {
     SettingBitBoxes = false;
 }
 
-void TFormZelmor::WriteSelectedBits(const std::string& bits) {
+void FormModel::WriteSelectedBits(const std::string& bits) {
     if (!Shown.valid) throw std::runtime_error(texts::FieldPastEnd);
     const NextCoding next = Coding::ReadLong(CodingText).withBits(Shown.start, Shown.digits, Shown.cutFrom, bits);
     if (!next) throw std::runtime_error(next.why);
@@ -108,7 +108,7 @@ void TFormZelmor::WriteSelectedBits(const std::string& bits) {
     SettingBitBoxes = false;
 }
 
-void TFormZelmor::CBClick(int n) {
+void FormModel::CBClick(int n) {
     if (n < 0 || n > 7) return;
     ResetFontcolor();
     HighlightSelectedByte();

@@ -6,37 +6,37 @@
 
 namespace zelmor {
 
-void TFormZelmor::ResetFontcolor() {
+void FormModel::ResetFontcolor() {
     for (EditBox* box : E_Byte) box->setFontColor(colors::Lime);
 }
 
-void TFormZelmor::HighlightSelectedByte() {
+void FormModel::HighlightSelectedByte() {
     if (SelectedByte >= 1 && SelectedByte <= 40) E_Byte[SelectedByte - 1]->setFontColor(colors::Yellow);
 }
 
-void TFormZelmor::DecByteOn() {
+void FormModel::DecByteOn() {
     for (Control* c : std::initializer_list<Control*>{Edit1, Edit7, Label23, LResResult1, Label26, Label27})
         c->setVisible(true);
 }
 
-void TFormZelmor::DecByteOff() {
+void FormModel::DecByteOff() {
     for (Control* c : std::initializer_list<Control*>{Edit1, Edit7, Label23, LResResult1, Label26, Label27})
         c->setVisible(false);
 }
 
-void TFormZelmor::DecByte2On() {
+void FormModel::DecByte2On() {
     DecByte2Shown = true;
     for (Control* c : std::initializer_list<Control*>{Edit6, Edit5, LResResult2, Label32, Label36, Label37})
         c->setVisible(true);
 }
 
-void TFormZelmor::DecByte2Off() {
+void FormModel::DecByte2Off() {
     DecByte2Shown = false;
     for (Control* c : std::initializer_list<Control*>{Edit6, Edit5, LResResult2, Label32, Label36, Label37})
         c->setVisible(false);
 }
 
-void TFormZelmor::E_ByteClick(int n) {
+void FormModel::E_ByteClick(int n) {
     if (n < 0 || n > 39) return;
     ResetFontcolor();
     SelectedByte = static_cast<std::uint8_t>(n + 1);
@@ -47,7 +47,7 @@ void TFormZelmor::E_ByteClick(int n) {
     if (!Edit2->text().empty()) EditChange();
 }
 
-void TFormZelmor::E_Byte28Exit() {
+void FormModel::E_Byte28Exit() {
     const int s = SelectedByte;
     if (s >= 1 && s <= 40) {
         EditBox* box = E_Byte[s - 1];
@@ -78,13 +78,13 @@ void TFormZelmor::E_Byte28Exit() {
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
-bool TFormZelmor::ByteBoxShowsCoding(int index) const {
+bool FormModel::ByteBoxShowsCoding(int index) const {
     // as the coding box fills it: the byte's digits, or what there is of them
     return UpperAscii(E_Byte[static_cast<std::size_t>(index)]->text()) ==
            UpperAscii(Coding::ReadLong(CodingText).byteDigits(index));
 }
 
-void TFormZelmor::ByteBoxLeft(int index) {
+void FormModel::ByteBoxLeft(int index) {
     if (typedInto_ != E_Byte[static_cast<std::size_t>(index)] || ShortCodingMode || index == SelectedByte - 1) return;
     if (ByteBoxShowsCoding(index)) return;
     E_Byte[static_cast<std::size_t>(index)]->setText(Coding::ReadLong(CodingText).byteDigits(index));

@@ -1,5 +1,5 @@
 #include "form/change_marks.h"
-#include "form/form_model.h"
+#include "form/window.h"
 
 #include "form/overview_edits.h"
 #include "core/binary.h"

@@ -8,11 +8,11 @@
 
 namespace zelmor {
 
-void TFormZelmor::EditZelmorChange() {
+void FormModel::EditZelmorChange() {
     // however the change ends, the box says whether it holds a coding
     // (a failure says it in its own message box)
     struct MarkWhenDone {
-        TFormZelmor& f;
+        FormModel& f;
         int failing = std::uncaught_exceptions();
         ~MarkWhenDone() {
             if (std::uncaught_exceptions() == failing) f.MarkCodingBox();
@@ -159,7 +159,7 @@ void TFormZelmor::EditZelmorChange() {
     }
 }
 
-void TFormZelmor::MarkCodingBox() {
+void FormModel::MarkCodingBox() {
     // a typing failure has marked the box already, with its own message
     if (markedBox_ == Edit2) return;
     const Coding now = CodingNow();
@@ -177,7 +177,7 @@ void TFormZelmor::MarkCodingBox() {
     }
 }
 
-void TFormZelmor::ShortCode() {
+void FormModel::ShortCode() {
     setCaption(VersionPrefix + texts::ShortCodingCaption);
     ShortCodingMode = true;
     if (shortListByHand_) ShortLabelsLoaded = true;
@@ -195,7 +195,7 @@ void TFormZelmor::ShortCode() {
     Copy1->setVisible(true);
 }
 
-void TFormZelmor::LongCode() {
+void FormModel::LongCode() {
     ShortCodingMode = false;
     ShortLabelsLoaded = false;
     Edit3->setVisible(true);
@@ -209,11 +209,11 @@ void TFormZelmor::LongCode() {
     for (Label* line : L_SCode) line->setVisible(false);
 }
 
-void TFormZelmor::Plus30Aktiv() {
+void FormModel::Plus30Aktiv() {
     for (int i = 30; i < 40; ++i) E_Byte[i]->setVisible(true);
 }
 
-void TFormZelmor::Plus30IkkeAktiv() {
+void FormModel::Plus30IkkeAktiv() {
     Plus30Mode = false;
     for (int i = 30; i < 40; ++i) E_Byte[i]->setVisible(false);
 }

@@ -18,7 +18,7 @@ std::string withoutNote(const std::string& text) {
 
 }  // namespace
 
-bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digits) {
+bool FormModel::AcceptCodingDigits(std::size_t start, const std::string& digits) {
     if (start > CodingText.size()) return false;
     const Coding now = Coding::ReadLong(CodingText);
     const std::string old = now.digitsAt(start, digits.size());
@@ -45,13 +45,13 @@ bool TFormZelmor::AcceptCodingDigits(std::size_t start, const std::string& digit
     return true;
 }
 
-void TFormZelmor::ReplaceCodingDigits(std::size_t start, const std::string& digits) {
+void FormModel::ReplaceCodingDigits(std::size_t start, const std::string& digits) {
     if (!AcceptCodingDigits(start, digits)) return;
     CodingText = Coding::ReadLong(CodingText).withDigits(start, digits).text();
     Edit2->setText(CodingText);
 }
 
-void TFormZelmor::WriteShortDigits() {
+void FormModel::WriteShortDigits() {
     // a coding the view could not show has no digit boxes to join
     const Coding now = CodingNow();
     if (!now.valid()) return;

@@ -1,6 +1,6 @@
 #include "form/controls.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 
 #include <algorithm>
 

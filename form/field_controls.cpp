@@ -13,7 +13,7 @@ constexpr int kField2ComboRow0 = 85;
 
 }  // namespace
 
-void TFormZelmor::BitLabelOn(std::uint8_t kind) {
+void FormModel::BitLabelOn(std::uint8_t kind) {
     if (kind <= 7) {
         CB[kind]->setVisible(true);
         RowCaption[kind]->setVisible(true);
@@ -24,12 +24,12 @@ void TFormZelmor::BitLabelOn(std::uint8_t kind) {
     }
 }
 
-void TFormZelmor::BitLabelOff() {
+void FormModel::BitLabelOff() {
     for (Label* label : RowCaption) label->setVisible(false);
     for (CheckBox* box : CB) box->setVisible(false);
 }
 
-void TFormZelmor::ComboBoxOn(int kind) {
+void FormModel::ComboBoxOn(int kind) {
     for (Label* label : RowCaption) label->setVisible(false);
     for (CheckBox* box : CB) box->setVisible(false);
 
@@ -67,7 +67,7 @@ void TFormZelmor::ComboBoxOn(int kind) {
     }
 }
 
-void TFormZelmor::ComboBoxOff(int kind) {
+void FormModel::ComboBoxOff(int kind) {
     switch (kind) {
         case lists::List1:
             ComboBox1->setVisible(false);

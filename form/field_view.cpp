@@ -3,7 +3,7 @@
 
 namespace zelmor {
 
-void TFormZelmor::FieldView() {
+void FormModel::FieldView() {
     // A nested refresh (a bit box set during this one) has already filled the
     // lists and selected the current values; keep what it did. Every refresh
     // empties all three lists first, so items in any of them come from there.

@@ -1,4 +1,4 @@
-#include "form/form_model.h"
+#include "form/window.h"
 
 #include "form/reading_order.h"
 

@@ -14,13 +14,18 @@ TFormZelmor::TFormZelmor(Platform& platform)
     : WindowControls(*this), VersionPrefix(std::string("Ver.") + kVersion + " - "), platform_(platform) {
     outerHeight_ = platform_.initialOuterHeight();
     createControls();
-    ShowCommandStates(*this);
-    wireHandlers();
 }
 
 TFormZelmor::~TFormZelmor() = default;
 
-void TFormZelmor::wireHandlers() {
+FormModel::FormModel(Platform& platform) : TFormZelmor(platform) {
+    ShowCommandStates(*this);
+    wireHandlers();
+}
+
+std::unique_ptr<TFormZelmor> makeForm(Platform& platform) { return std::make_unique<FormModel>(platform); }
+
+void FormModel::wireHandlers() {
     Edit2->onChange = [this] { EditZelmorChange(); };
     Edit2->onEnter = [this] { Edit2Enter(); };
     Edit2->onExit = [this] { Edit2Exit(); };

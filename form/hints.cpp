@@ -1,14 +1,14 @@
-#include "form/form_model.h"
+#include "form/hints.h"
+
+#include "form/window.h"
 
 #include <string>
 
 namespace zelmor {
 
-namespace {
-
 // Hints are tooltips: set them all whenever the mouse moves over the window,
 // so each shows what the views hold now.
-void updateHints(TFormZelmor& f) {
+void ShowHints(TFormZelmor& f) {
     f.Button2->setHint("Open a label file for this coding by hand");
     for (int n = 0; n < 8; ++n) {
         const std::string& text = f.BitCaption[n]->text();
@@ -29,34 +29,6 @@ void updateHints(TFormZelmor& f) {
     f.Label38->setHint(f.OverrideNote);
     f.LResResult1->setHint("Factor times value");
     f.Label21->setHint("Open a short-coding list");
-}
-
-}  // namespace
-
-void TFormZelmor::FormMouseMove() {
-    updateHints(*this);
-}
-
-void TFormZelmor::Button2MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::CB0MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::E_Byte0MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::Edit1MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::Edit2MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::Edit3MouseMove() {
-    updateHints(*this);
-}
-void TFormZelmor::LResResult1MouseMove() {
-    updateHints(*this);
 }
 
 }  // namespace zelmor

@@ -49,7 +49,7 @@ std::optional<std::string> CodingHistory::redo(const std::string& current) {
 
 // A change that came some way around the user events (a window that hands a
 // key straight to the key handler) is recorded before the next event.
-void TFormZelmor::BeginUserStep(bool typed) {
+void FormModel::BeginUserStep(bool typed) {
     if (Edit2->text() != settled_) {
         stepBefore_ = settled_;
         stepTyped_ = false;
@@ -59,20 +59,20 @@ void TFormZelmor::BeginUserStep(bool typed) {
     stepTyped_ = typed;
 }
 
-void TFormZelmor::EndUserStep() {
+void FormModel::EndUserStep() {
     History.record(stepBefore_, Edit2->text(), stepTyped_);
     settled_ = Edit2->text();
     if (focused() != Edit2) History.closeTyping();
     ShowHistoryState();
 }
 
-void TFormZelmor::ShowHistoryState() {
+void FormModel::ShowHistoryState() {
     ShowCommandStates(*this);
 }
 
 // Digits typed into the focused byte or value box and not applied yet are
 // the newest change the user sees: undo takes back only them.
-bool TFormZelmor::DropPendingEdit() {
+bool FormModel::DropPendingEdit() {
     EditBox* box = typedInto_;
     if (!box || box != focused() || ShortCodingMode) return false;
     std::string shown;
@@ -94,10 +94,10 @@ bool TFormZelmor::DropPendingEdit() {
 // The coding box takes the text as it takes a user's edit, so every view,
 // the status and the change marks follow; back at the received coding the
 // window says so, as restoring it does, and a close returns nothing.
-void TFormZelmor::PutCodingBack(const std::string& text) {
+void FormModel::PutCodingBack(const std::string& text) {
     // this event's own change is no new step: the history has moved already
     struct Settled {
-        TFormZelmor& f;
+        FormModel& f;
         ~Settled() {
             f.stepBefore_ = f.settled_ = f.Edit2->text();
             f.ShowHistoryState();
@@ -112,7 +112,7 @@ void TFormZelmor::PutCodingBack(const std::string& text) {
 }
 
 // The coding box takes a whole coding from outside the box itself.
-void TFormZelmor::SetCodingText(const std::string& text) {
+void FormModel::SetCodingText(const std::string& text) {
     // what was typed into a box has been dropped or is shown over by the refresh
     typedInto_ = nullptr;
     // While the first value box has the focus the coding box leaves the byte
@@ -127,12 +127,12 @@ void TFormZelmor::SetCodingText(const std::string& text) {
     Edit2->setText(text);
 }
 
-void TFormZelmor::Undo1Click() {
+void FormModel::Undo1Click() {
     if (DropPendingEdit()) return;
     if (auto text = History.undo(Edit2->text())) PutCodingBack(*text);
 }
 
-void TFormZelmor::Redo1Click() {
+void FormModel::Redo1Click() {
     // digits typed and not applied are dropped: redo puts back a whole coding
     DropPendingEdit();
     if (auto text = History.redo(Edit2->text())) PutCodingBack(*text);

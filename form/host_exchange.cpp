@@ -9,7 +9,7 @@
 
 namespace zelmor {
 
-void TFormZelmor::Button1Click() {
+void FormModel::Button1Click() {
     // the host gets a coding it can take, or nothing at all
     const Coding coding = CodingNow();
     const std::string& why = coding.refusal();
@@ -50,7 +50,7 @@ std::string TFormZelmor::ShortCodingClipboardText() const {
     return UpperAscii(CodingText) + "\r\n" + (shortBitTextsCurrent_ ? ShortBitTexts : std::string());
 }
 
-bool TFormZelmor::FormClose() {
+bool FormModel::FormClose() {
     Settings settings(platform_.programDir() / "Zelmor.ini");
     // a second window (tagged X or Y) must not move the first one's place
     if (WindowTag != "X" && WindowTag != "Y") {

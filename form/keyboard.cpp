@@ -8,11 +8,11 @@ namespace zelmor {
 
 // Only Ctrl among the modifiers matters, unless a key of the table says so
 // (Ctrl+Shift+Z). The key also reaches the focused control afterwards.
-void TFormZelmor::FormKeyDown(int key, bool ctrl, bool shift) {
+void FormModel::FormKeyDown(int key, bool ctrl, bool shift) {
     if (const Command* command = CommandForKey(key, ctrl, shift)) command->run(*this);
 }
 
-void TFormZelmor::EnterKey() {
+void FormModel::EnterKey() {
     if (Edit1->focused()) {
         Edit1Exit();
     } else if (Edit6->focused()) {
@@ -28,7 +28,7 @@ void TFormZelmor::EnterKey() {
     }
 }
 
-void TFormZelmor::EscapeKey() {
+void FormModel::EscapeKey() {
     if (RichEditShown) {
         RichEdit1->setVisible(false);
         RichEditShown = false;
@@ -37,7 +37,7 @@ void TFormZelmor::EscapeKey() {
     }
 }
 
-void TFormZelmor::CopyCodingAsBinary() {
+void FormModel::CopyCodingAsBinary() {
     std::string lines;
     if (!ShortCodingMode && ByteCount > 0) {
         const Coding now = Coding::ReadLong(CodingText);
@@ -50,7 +50,7 @@ void TFormZelmor::CopyCodingAsBinary() {
     if (!lines.empty()) StatusBar1->setPanelText(0, texts::CodingCopiedAsBinary);
 }
 
-void TFormZelmor::StepSelectedByte(int delta) {
+void FormModel::StepSelectedByte(int delta) {
     E_Byte28Exit();
     if (delta < 0 && SelectedByte > 1) --SelectedByte;
     // the byte boxes end at 40, however long the coding

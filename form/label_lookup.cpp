@@ -15,7 +15,7 @@ namespace zelmor {
 
 namespace fs = std::filesystem;
 
-void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
+void FormModel::LoadModuleLabels(const std::string& fallbackName, const std::string& nameA, const std::string& nameB,
                                    const std::string& nameC, const std::string& moduleFile) {
     const auto P = platform_.programDir();
     const std::string D = OemDir.empty() ? std::string() : OemDir + "\\";
@@ -101,11 +101,11 @@ void TFormZelmor::LoadModuleLabels(const std::string& fallbackName, const std::s
     if (!SameCoding(Edit2->text(), InitialCoding)) StatusBar1->setPanelText(0, texts::CodingChanged);
 }
 
-std::string TFormZelmor::LabelDigest(const LineSource& file) const {
+std::string FormModel::LabelDigest(const LineSource& file) const {
     return HistoryFile.empty() || !OpenReturnStore ? std::string() : Sha256Hex(file.bytes());
 }
 
-void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {
+void FormModel::ReadLongCodingSection(bool startupVariant, bool* textsShortened) {
     if (!LabelFile) return;
     ++LabelTablesRead;
     if (!startupVariant) {
@@ -119,7 +119,7 @@ void TFormZelmor::ReadLongCodingSection(bool startupVariant, bool* textsShortene
     }
 }
 
-bool TFormZelmor::ReadShortCodingList(bool* textsShortened) {
+bool FormModel::ReadShortCodingList(bool* textsShortened) {
     if (!LabelFile) return false;
     ++LabelTablesRead;
     return zelmor::ReadShortCodingList(
@@ -127,7 +127,7 @@ bool TFormZelmor::ReadShortCodingList(bool* textsShortened) {
         texts::ShortListLineWithoutPlus, textsShortened);
 }
 
-void TFormZelmor::ShowBitLabels() {
+void FormModel::ShowBitLabels() {
     const ByteLabelRecord& record = SelectedRecord();
     for (int b = 0; b < 8; ++b) {
         const std::string& text = record.Text[static_cast<std::size_t>(b)];

@@ -12,7 +12,7 @@ namespace zelmor {
 
 namespace fs = std::filesystem;
 
-void TFormZelmor::Button2Click() {
+void FormModel::Button2Click() {
     const fs::path P = platform_.programDir();
     // the folder kept in the settings file, not the one chosen earlier in this run
     const std::string lastDir = Settings(P / "Zelmor.ini").readString("Software", "Last-dir", "");

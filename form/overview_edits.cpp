@@ -1,5 +1,5 @@
 #include "form/overview_edits.h"
-#include "form/form_model.h"
+#include "form/window.h"
 
 namespace zelmor {
 

@@ -46,13 +46,13 @@ const ShownByte* TFormZelmor::KeptReading(const std::string& codingText, int byt
     return kept && interpretation_ ? interpretation_.get() : nullptr;
 }
 
-void TFormZelmor::EditChange() {
+void FormModel::EditChange() {
     if (StartupGuard) return;
     if (RefreshCount < 2) ++RefreshCount;
     if (RefreshCount == 1) return;
     // taken however the refresh ends, a failure included: that is what shows
     struct RememberViews {
-        TFormZelmor& f;
+        FormModel& f;
         ~RememberViews() { f.ShownTexts = {f.Edit1->text(), f.Edit3->text(), f.Edit6->text()}; }
     } remember{*this};
 

@@ -1,7 +1,7 @@
 #include "core/file_io.h"
 #include "core/line_source.h"
 #include "core/sha256.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "core/texts.h"
 
 namespace zelmor {

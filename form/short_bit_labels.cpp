@@ -1,28 +1,30 @@
-#include "form/form_model.h"
+#include "form/short_bit_labels.h"
+
+#include "form/window.h"
 #include "core/coding.h"
 #include "core/numbers.h"
 
 namespace zelmor {
 
-void TFormZelmor::ShowShortCodeBitLabel(std::uint8_t k, const std::string& weightText) {
+void ShowShortCodeBitLabel(TFormZelmor& f, std::uint8_t k, const std::string& weightText) {
     if (k > 23) return;
-    L_SCode[k]->setVisible(true);
-    if (k == 0) ShortLabelCursor = 0;
+    f.L_SCode[k]->setVisible(true);
+    if (k == 0) f.ShortLabelCursor = 0;
     std::string shown = weightText;
     // the list's entry of this weight after the one matched last, as the
     // explanation and the overview find it; else the bare weight "+4096"
     const std::optional<int> entry =
-        ShortLabelsLoaded ? ShortListEntry(ShortLabels, DecimalToInt64(weightText.substr(1)), ShortLabelCursor)
-                          : std::nullopt;
+        f.ShortLabelsLoaded ? ShortListEntry(f.ShortLabels, DecimalToInt64(weightText.substr(1)), f.ShortLabelCursor)
+                            : std::nullopt;
     if (entry) {
-        shown = ShortLabels[static_cast<std::size_t>(*entry)];
-        ShortLabelCursor = static_cast<std::uint8_t>(*entry);
+        shown = f.ShortLabels[static_cast<std::size_t>(*entry)];
+        f.ShortLabelCursor = static_cast<std::uint8_t>(*entry);
     }
-    L_SCode[k]->setText(shown);
+    f.L_SCode[k]->setText(shown);
     if (k == 0)
-        ShortBitTexts = shown;
+        f.ShortBitTexts = shown;
     else
-        ShortBitTexts += "\r\n" + shown;
+        f.ShortBitTexts += "\r\n" + shown;
 }
 
 }  // namespace zelmor

@@ -12,7 +12,7 @@ constexpr const char* kSection = "Software";
 
 }  // namespace
 
-void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
+void FormModel::FormCreate(const std::vector<std::string>& args) {
     RefreshCount = 0;
     setClientWidth(layout::NarrowClientWidth);
     ScaleFactor = static_cast<float>(outerHeight()) / static_cast<float>(layout::DesignOuterHeight);
@@ -118,7 +118,7 @@ void TFormZelmor::FormCreate(const std::vector<std::string>& args) {
     EditChange();
 }
 
-void TFormZelmor::FormShow() {
+void FormModel::FormShow() {
     EditChange();
     // a host coding that is no coding is said so at once, over the start's texts
     if (!StartupGuard) MarkCodingBox();
@@ -126,7 +126,7 @@ void TFormZelmor::FormShow() {
     if (ShowIntro) Help1Click();
 }
 
-void TFormZelmor::ClearCodingState() {
+void FormModel::ClearCodingState() {
     ShortBitFlags.fill(false);
     ShortCodingMode = false;
     ShortLabelsLoaded = false;

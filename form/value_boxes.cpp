@@ -47,7 +47,7 @@ void refuseUnwritable(EditBox* box, const std::string& shown, const std::string&
 
 // A choice the coding cannot take: the refresh puts the lists back as the
 // coding has them, then the reason is shown.
-[[noreturn]] void refuseChoice(TFormZelmor& f, const std::string& why) {
+[[noreturn]] void refuseChoice(FormModel& f, const std::string& why) {
     f.EditChange();
     refuse(why);
 }
@@ -85,7 +85,7 @@ std::optional<std::string> shownBits(const TFormZelmor& f) {
 
 // The first numeric view shows its field with the bits in place (a field on
 // bits 4-7 of 30 shows 48), so that is what it takes.
-void TFormZelmor::Edit1Exit() {
+void FormModel::Edit1Exit() {
     const FieldEntry& e = ShownRecord().Entry[kFirstNumberSlot];
     if (!Edit1->visible() || ShortCodingMode) return;
     // the view can outlive its field (a label file closed, or a numeric entry
@@ -113,7 +113,7 @@ void TFormZelmor::Edit1Exit() {
 
 // The second numeric view shows the field's own value (a field on bits 4-7 of
 // 30 shows 3): the digits of bits high..low cut from the binary view.
-void TFormZelmor::Edit6Exit() {
+void FormModel::Edit6Exit() {
     const FieldEntry& e = ShownRecord().Entry[kSecondNumberSlot];
     if (!Edit6->visible() || ShortCodingMode) return;
     if (e.Value < 0) return refuseUnwritable(Edit6, ShownTexts.edit6, texts::NoNumericField);
@@ -146,7 +146,7 @@ void TFormZelmor::Edit6Exit() {
 // The binary view of the selected byte or field, typed over. Enter elsewhere
 // puts the selected byte box's 8 digits here, also when the view shows a wider
 // field; those write the byte.
-void TFormZelmor::Edit3Exit() {
+void FormModel::Edit3Exit() {
     if (ShortCodingMode || Edit3->readOnly()) return;
     const std::string typed = Edit3->text();
     const auto current = shownBits(*this);
@@ -172,7 +172,7 @@ void TFormZelmor::Edit3Exit() {
 
 // One handler for the three field lists: the chosen option's code goes into
 // its field's bits, as the field view reads them, and nowhere else.
-void TFormZelmor::ComboBox1Select(ComboBox* sender) {
+void FormModel::ComboBox1Select(ComboBox* sender) {
     const int k = sender == ComboBox1 ? 0 : sender == ComboBox2 ? 1 : 2;
     const std::size_t field = static_cast<std::size_t>(k);
     const int index = sender->itemIndex();

@@ -22,11 +22,11 @@ constexpr int kPixelsPerPoint = 2;
 
 }  // namespace
 
-void TFormZelmor::Exit1Click() {
+void FormModel::Exit1Click() {
     Close();
 }
 
-std::string TFormZelmor::HelpText() const {
+std::string FormModel::HelpText() const {
     return "Zelmor edits the coding of a control module.\n\n"
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
            "  Shorthands (when the host passed no coding): 12345+ or +1234 short coding;\n"
@@ -39,7 +39,7 @@ std::string TFormZelmor::HelpText() const {
            KeyHelpLines();
 }
 
-void TFormZelmor::Help1Click() {
+void FormModel::Help1Click() {
     RichEdit1->setText(HelpText());
     RichEdit1->setVisible(true);
     RichEditShown = true;
@@ -49,7 +49,7 @@ namespace {
 
 // The window's font moves with every view of the coding, Edit2 included, so
 // the reduction that follows a difference between the two never starts here.
-void changeFonts(TFormZelmor& f, int delta) {
+void changeFonts(FormModel& f, int delta) {
     const int next = f.fontSize() + delta;
     if (next < kSmallestFont || next > kLargestFont) return;
     // text boxes grow with the font above the design size and shrink back to it
@@ -68,23 +68,23 @@ void changeFonts(TFormZelmor& f, int delta) {
 
 }  // namespace
 
-void TFormZelmor::fontsizeUp() {
+void FormModel::fontsizeUp() {
     changeFonts(*this, +1);
 }
-void TFormZelmor::fontsizeDown() {
+void FormModel::fontsizeDown() {
     changeFonts(*this, -1);
 }
 
 // The clipboard text of a return, without returning anything to the host.
-void TFormZelmor::Copy1Click() {
+void FormModel::Copy1Click() {
     platform_.setClipboard(ShortCodingMode ? ShortCodingClipboardText() : Edit2->text());
 }
 
-void TFormZelmor::Zelmor2Click() {
+void FormModel::Zelmor2Click() {
     platform_.showInformation(texts::AboutTitle, std::string(texts::AboutText) + kVersion);
 }
 
-void TFormZelmor::Backtostandard1Click() {
+void FormModel::Backtostandard1Click() {
     if (InitialCoding.empty()) return;
     Edit2->setText(InitialCoding);
     Backtostandard1->setVisible(false);
@@ -95,7 +95,7 @@ void TFormZelmor::Backtostandard1Click() {
 // From 959 pixels on the field lists follow the bit rows, below they sit on
 // fixed rows: a resize across that width places the shown lists again. The
 // bit rows keep what the refresh showed.
-void TFormZelmor::FormResize() {
+void FormModel::FormResize() {
     if (StartupGuard || ShortCodingMode) return;
     ComboBox* combos[3] = {ComboBox1, ComboBox2, ComboBox3};
     for (int k = 0; k < 3; ++k) {
@@ -118,7 +118,7 @@ bool TFormZelmor::StopRequested() const {
 }
 
 // The host asks the editor to finish by creating the stop file.
-void TFormZelmor::Timer1Timer() {
+void FormModel::Timer1Timer() {
     const auto stop = platform_.programDir() / "stop-rpk.txt";
     // the undeletable file of an earlier run counts again once it is gone
     if (StaleStopFile && !IsRegularFile(stop)) StaleStopFile = false;
@@ -133,29 +133,29 @@ void TFormZelmor::Timer1Timer() {
 }
 
 // A click into a value box selects it whole, so a new value is typed over the old.
-void TFormZelmor::Edit1Click() {
+void FormModel::Edit1Click() {
     Edit1->selectAll();
 }
-void TFormZelmor::Edit3Click() {
+void FormModel::Edit3Click() {
     Edit3->selectAll();
 }
 
 // Button2 opens a short-coding list too, but a host hides it.
-void TFormZelmor::Label21Click() {
+void FormModel::Label21Click() {
     if (ShortCodingMode) Button2Click();
 }
 
-void TFormZelmor::Edit2Enter() {
+void FormModel::Edit2Enter() {
     Edit2->selectAll();
 }
-void TFormZelmor::Edit2Exit() {}
+void FormModel::Edit2Exit() {}
 
 // Only a bit box the user enters may change the coding when clicked.
-void TFormZelmor::CBEnter() {
+void FormModel::CBEnter() {
     BitEntryMode = true;
 }
 
-void TFormZelmor::Button3Click() {}
-void TFormZelmor::LinkClick() {}
+void FormModel::Button3Click() {}
+void FormModel::LinkClick() {}
 
 }  // namespace zelmor

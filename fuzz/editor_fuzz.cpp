@@ -26,7 +26,7 @@
 #include "core/coding.h"
 #include "core/file_io.h"
 #include "core/text.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
 #include "fuzz_support.h"
@@ -141,7 +141,7 @@ class Session {
 
   private:
     void start(const std::vector<std::string>& args) {
-        form_.emplace(platform_);
+        form_ = makeForm(platform_);
         form_->observer = [this](Control* c, Prop p) {
             const std::ptrdiff_t used = stackBase_ - static_cast<const char*>(__builtin_frame_address(0));
             stats.maxStack = std::max(stats.maxStack, used);
@@ -336,7 +336,7 @@ class Session {
 
     fs::path dir_;
     HeadlessPlatform platform_;
-    std::optional<TFormZelmor> form_;
+    std::unique_ptr<TFormZelmor> form_;
     const char* stackBase_ = nullptr;
     int depth_ = 0;
     bool edit2Written_ = false;

@@ -1,7 +1,7 @@
 #include "tools/scenario.h"
 
 #include "core/text.h"
-#include "form/form_model.h"
+#include "form/window.h"
 
 #include <ostream>
 

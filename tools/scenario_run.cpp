@@ -4,7 +4,7 @@
 #include "form/accessible_names.h"
 
 #include "core/text.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "core/native_file.h"
 #include "core/settings.h"
@@ -122,7 +122,7 @@ class ScenarioRun {
                 return false;
             }
             case Verb::Start:
-                form_ = std::make_unique<TFormZelmor>(platform_);
+                form_ = makeForm(platform_);
 #ifdef ZELMOR_WITH_STORE
                 form_->OpenReturnStore = SqliteReturnStore::opener();
 #endif

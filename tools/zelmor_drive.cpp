@@ -2,7 +2,7 @@
 #include "tools/scenario.h"
 
 #include "cli/options.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 
 #include <algorithm>
@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
 
     // names, kinds and state variables for checking a scenario before it runs
     HeadlessPlatform namesPlatform{fs::path()};
-    const TFormZelmor names(namesPlatform);
+    std::unique_ptr<TFormZelmor> namesOwner = makeForm(namesPlatform);
+    const TFormZelmor& names = *namesOwner;
 
     int passed = 0, failed = 0;
     bool unreadable = false;

@@ -4,7 +4,7 @@
 #include "describe/byte_view.h"
 #include "describe/sheet.h"
 #include "form/overview_edits.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
 #include "ui/window_events.h"

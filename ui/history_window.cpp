@@ -1,6 +1,6 @@
 #include "ui/history_window.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/window_events.h"
 #include "ui/text_codec.h"
 

@@ -1,6 +1,6 @@
 #include "cli/companion.h"
 #include "cli/sheet_command.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/command_line.h"
 #include "ui/display_setup.h"
 #include "ui/main_window.h"
@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
         });
         platform.setDialogAnswerer([](const zelmor::FileDialogRequest&) { return std::optional<std::string>(); });
     }
-    zelmor::TFormZelmor form(platform);
+    std::unique_ptr<zelmor::TFormZelmor> formOwner = zelmor::makeForm(platform);
+    zelmor::TFormZelmor& form = *formOwner;
 #ifdef ZELMOR_WITH_STORE
     // every return is remembered in the history file next to the program
     form.OpenReturnStore = zelmor::SqliteReturnStore::opener();

@@ -2,7 +2,7 @@
 
 #include "form/change_marks.h"
 #include "form/commands.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"

@@ -2,7 +2,7 @@
 // area the window stands on, and never beyond it.
 #include "ui/main_window.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/layout.h"
 #include "form/placement.h"
 #include "ui/qt_platform.h"

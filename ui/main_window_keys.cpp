@@ -3,7 +3,7 @@
 #include "ui/main_window.h"
 
 #include "form/commands.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "ui/coding_views.h"
 

@@ -4,7 +4,7 @@
 #include "ui/main_window.h"
 
 #include "form/accessible_names.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/text_codec.h"
 
 #include <QWidget>

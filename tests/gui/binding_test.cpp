@@ -1,7 +1,7 @@
 // The widgets mirror the form model and pass the user's input back to it.
 // Every handler the window would run is replaced by a counter, so these
 // tests see only what the binding does, whatever the editor's rules are.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
 #include "ui/main_window.h"
@@ -102,7 +102,7 @@ void BindingTest::init() {
 }
 
 void BindingTest::build() {
-    form_ = std::make_unique<TFormZelmor>(*platform_);
+    form_ = makeForm(*platform_);
     window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
     platform_->setWindow(window_.get());
 }
@@ -413,7 +413,8 @@ void BindingTest::keyThatMovedTheFocusIsSpent() {
 // userKey: the same presses end in the same state, each acted on once.
 void BindingTest::keysTakeTheDriversWayIn() {
     HeadlessPlatform headless(std::filesystem::path(dir_->path().toStdString()));
-    TFormZelmor driven(headless);
+    std::unique_ptr<TFormZelmor> drivenOwner = makeForm(headless);
+    TFormZelmor& driven = *drivenOwner;
     driven.start({});
     driven.userType("Edit2", "0A1B2C3D");
     driven.userClick("E_Byte1");

@@ -1,7 +1,7 @@
 // The change marks in the real window: the bytes, bits and lists that differ
 // from the received coding carry an orange bar, drawn over the window, that
 // goes when the change is undone and stays readable on a dark palette.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "tests/gui/test_window.h"

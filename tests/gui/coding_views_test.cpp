@@ -3,7 +3,7 @@
 // byte, ticking an option edits the coding through the model, the map's click
 // selects a byte, the review shows the changes and the sheet is written.
 #include "form/commands.h"
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/overview_edits.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
@@ -107,7 +107,7 @@ void CodingViewsTest::init() {
     platform_ = std::make_unique<ui::QtPlatform>(root);
     platform_->setMessageSink([this](const ui::ShownMessage& m) { messages_.push_back(m.text.toStdString()); });
     platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-    form_ = std::make_unique<TFormZelmor>(*platform_);
+    form_ = makeForm(*platform_);
     window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
     platform_->setWindow(window_.get());
     window_->start({kReceived, "PN12345", "CONTROLLER-UNIT-A"});

@@ -1,7 +1,7 @@
 // The window on made-up screens: wherever its place was stored, all of it
 // lands on the usable area of the screen it opens on, and the Return button
 // stays in view however small that area is.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -73,7 +73,7 @@ void PlacementTest::start(const std::vector<ScreenArea>& areas, int storedX, int
         ini.write(QStringLiteral("[Software]\r\nScreen-x=%1\r\nScreen-y=%2\r\n").arg(storedX).arg(storedY).toLatin1());
     }
     platform_->setAvailableAreas(areas);
-    form_ = std::make_unique<TFormZelmor>(*platform_);
+    form_ = makeForm(*platform_);
     window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
     platform_->setWindow(window_.get());
     window_->start({"0A1B2C"});

@@ -4,7 +4,7 @@
 // focused button; closing a view gives the keyboard back to the window;
 // every control carries the form's name for it; a window is placed wholly on
 // the screen.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"
 #include "ui/focus_ring.h"
@@ -66,7 +66,7 @@ void ReachTest::init() {
     platform_ = std::make_unique<ui::QtPlatform>(root);
     platform_->setMessageSink([](const ui::ShownMessage&) {});
     platform_->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-    form_ = std::make_unique<TFormZelmor>(*platform_);
+    form_ = makeForm(*platform_);
     window_ = std::make_unique<ui::MainWindow>(*form_, *platform_);
     platform_->setWindow(window_.get());
     window_->start({"001005210000", "PN12345", "CONTROLLER-UNIT-A"});

@@ -5,7 +5,7 @@
 // a mark that came or went, or, in the overview's tree and the coding map,
 // the rows whose picture changed. The widgets repainted are counted and
 // printed; a paint anywhere else fails the test and names the widget.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "tests/gui/test_window.h"
 #include "ui/coding_map.h"
 #include "ui/coding_views.h"

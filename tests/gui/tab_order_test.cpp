@@ -2,7 +2,7 @@
 // byte strip is one stop (the selected byte's box, where Left/Right move the
 // selection), then that byte's controls in reading order (left to right, top
 // to bottom), then the coding box and its buttons; it wraps round.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "tests/gui/test_window.h"

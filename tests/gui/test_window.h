@@ -2,7 +2,7 @@
 // One real window for a Qt test: a program folder of its own (holding a label
 // file under Labels/ when one is given), a platform that answers no file
 // dialog and keeps message boxes out of the way, the form and its window.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -30,7 +30,7 @@ struct TestWindow {
         platform = std::make_unique<ui::QtPlatform>(std::filesystem::path(dir.path().toStdString()));
         platform->setMessageSink([](const ui::ShownMessage&) {});
         platform->setDialogAnswerer([](const FileDialogRequest&) { return std::optional<std::string>(); });
-        form = std::make_unique<TFormZelmor>(*platform);
+        form = makeForm(*platform);
         window = std::make_unique<ui::MainWindow>(*form, *platform);
         platform->setWindow(window.get());
     }

@@ -1,5 +1,5 @@
 // Text decoding, file filters, key codes and the command line of the Qt program.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -146,7 +146,8 @@ void UiHelpersTest::rejectsBadOptions() {
 void UiHelpersTest::versionTextIsTheCaptionsVersion() {
     QCOMPARE(ui::versionText(), std::string("zelmor 1.0.6.24\n"));
     HeadlessPlatform platform{std::filesystem::path()};
-    const TFormZelmor form(platform);
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    const TFormZelmor& form = *formOwner;
     QCOMPARE(form.VersionPrefix, std::string("Ver.1.0.6.24 - "));
 }
 

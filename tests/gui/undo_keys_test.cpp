@@ -1,7 +1,7 @@
 // Undo and redo in the real window: the keys reach the editor's history from
 // a focused line edit, whose own undo never sees them, and the Edit menu's
 // items follow what there is to undo.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "tests/gui/test_window.h"

@@ -1,7 +1,7 @@
 // Label files too big for a scenario file: a line of a megabyte, a file of
 // several megabytes. The editor reads them, says what went wrong in a message
 // a user can read, and keeps working.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "core/line_source.h"
 #include "core/text.h"
@@ -52,7 +52,8 @@ class BadLabelFile : public ::testing::Test {
     ScratchDir scratch_{"zelmor-bad-input"};
     fs::path dir_ = withLabels(scratch_.path());
     HeadlessPlatform platform_{dir_};
-    TFormZelmor form_{platform_};
+    std::unique_ptr<TFormZelmor> formOwner_ = makeForm(platform_);
+    TFormZelmor& form_ = *formOwner_;
 };
 
 void expectReadable(const std::vector<std::string>& messages) {

@@ -1,6 +1,6 @@
 #include "form/commands.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "form/keys.h"
 #include "tests/unit/scratch_dir.h"
@@ -82,7 +82,8 @@ TEST(Commands, MenuBarKeepsItsOrder) {
 TEST(Commands, UndoAndRedoFollowTheHistory) {
     ScratchDir dir;
     HeadlessPlatform platform{dir.path()};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
     EXPECT_FALSE(form.Undo1->enabled());
     EXPECT_FALSE(form.Redo1->enabled());
     form.History.record("0000", "0100", false);

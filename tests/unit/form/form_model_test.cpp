@@ -1,6 +1,6 @@
 // The window model's own rules: every control by its name, the two setter
 // habits, focus order, failures caught only at the outermost event, scaling.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
 #include "tests/unit/scratch_dir.h"
@@ -18,7 +18,8 @@ namespace {
 struct FormFixture : ::testing::Test {
     ScratchDir dir;
     HeadlessPlatform platform{dir.path()};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
 };
 
 std::vector<std::string> designNames() {
@@ -263,7 +264,8 @@ TEST(Scaled, RoundsToNearestWithHalvesToEven) {
     ScratchDir dir;
     HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
-        TFormZelmor form(platform);
+        std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+        TFormZelmor& form = *formOwner;
         form.ScaleFactor = row.factor;
         EXPECT_EQ(form.Scaled(row.length), row.expected) << row.name;
     }
@@ -289,7 +291,8 @@ TEST(WriteSelectedByte, WritesOnlyBytesTheCodingHolds) {
     ScratchDir dir;
     HeadlessPlatform platform{dir.path()};
     for (const Row& row : rows) {
-        TFormZelmor form(platform);
+        std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+        TFormZelmor& form = *formOwner;
         form.StartupGuard = false;
         form.CodingText = row.coding;
         form.ByteCount = static_cast<std::uint8_t>(row.byteCount);

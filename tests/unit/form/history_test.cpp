@@ -1,5 +1,5 @@
 // The coding history's bound, on its own and through the window's keys.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
 #include "form/history.h"
@@ -32,7 +32,8 @@ TEST(CodingHistory, KeepsTheNewestThousandSteps) {
 
 struct WindowHistory : ::testing::Test {
     HeadlessPlatform platform{std::filesystem::temp_directory_path()};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
 };
 
 TEST_F(WindowHistory, ChangesBeyondTheBoundUndoToTheThousandthFromLast) {

@@ -1,7 +1,7 @@
 // The overview kept from event to event shows, after every edit, exactly the
 // overview built whole from the window; the rows it reports changed are the
 // only ones that can differ from before.
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/overview_edits.h"
 
 #include "form/headless_platform.h"
@@ -72,7 +72,8 @@ class LiveOverviewTest : public testing::Test {
   protected:
     ScratchDir dir;
     HeadlessPlatform platform{"/dev/null/zelmor-live-overview-test"};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
     std::string labels;
     std::mt19937 random{20270104};
 

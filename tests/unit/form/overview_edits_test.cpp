@@ -1,4 +1,4 @@
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/overview_edits.h"
 
 #include "describe/companion_view.h"
@@ -23,7 +23,8 @@ const std::string kCoding = "031005210580";
 class WindowEdits : public testing::Test {
   protected:
     HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
     void SetUp() override {
         form.start({});
         form.userPaste("Edit2", kCoding);
@@ -79,7 +80,8 @@ TEST_F(WindowEdits, DescribingLeavesTheWindowAlone) {
 
 TEST(ShortWindowEdits, TickingAnOptionEntersTheWholeCoding) {
     HeadlessPlatform platform{"/dev/null/zelmor-overview-test"};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
     form.start({});
     form.userPaste("Edit2", "00017");
     ASSERT_TRUE(form.ShortCodingMode);

@@ -2,7 +2,7 @@
 // left, a control joining the row its middle lies in.
 #include "form/reading_order.h"
 
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/headless_platform.h"
 #include "tests/unit/scratch_dir.h"
 
@@ -39,7 +39,8 @@ class ReadingOrder : public ::testing::TestWithParam<Case> {};
 TEST_P(ReadingOrder, SortsAsAReaderMeetsThem) {
     ScratchDir dir;
     HeadlessPlatform platform{dir.path()};
-    TFormZelmor form{platform};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
     std::vector<Control*> controls;
     for (std::size_t i = 0; i < GetParam().places.size(); ++i) {
         Control* c = form.E_Byte[i];

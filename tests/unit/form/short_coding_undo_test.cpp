@@ -3,7 +3,7 @@
 // coding) keeps it a short coding in the user's form and is one undo step;
 // undo walks back to the start's text and mode exactly, redo to the end.
 // `make test` runs fixed seeds; ZELMOR_PROPERTY_SEED runs another (make fuzz).
-#include "form/form_model.h"
+#include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
 #include "form/overview_edits.h"
@@ -46,7 +46,8 @@ class ShortCodingUndo : public testing::Test {
     std::string runCase(std::uint32_t seed) {
         std::mt19937 rng(seed);
         HeadlessPlatform platform{"/dev/null/zelmor-short-undo-test"};
-        TFormZelmor form{platform};
+        std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+        TFormZelmor& form = *formOwner;
         std::ostringstream log;
         const std::string first = randomShortCoding(rng);
         // typed: the empty box it was typed into is the start

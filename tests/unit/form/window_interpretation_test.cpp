@@ -5,7 +5,7 @@
 // are the same.
 // ZELMOR_TEST_SEED=N runs other codings; a failure names its seed.
 #include "form/overview_edits.h"
-#include "form/form_model.h"
+#include "form/window.h"
 
 #include "describe/companion_view.h"
 #include "form/headless_platform.h"
@@ -194,7 +194,8 @@ TEST(WindowInterpretation, WindowExplainAndOverviewAgreeOnEveryByte) {
         SCOPED_TRACE(labels.filename().string());
         ScratchDir dir;
         HeadlessPlatform platform{dir.path()};
-        TFormZelmor form{platform};
+        std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+        TFormZelmor& form = *formOwner;
         // as a host starts it: the received coding is the one compared with
         form.start({"0A1B2C3D0580", "PN1", "UNIT"});
         platform.queueDialogAnswer(labels.string());
@@ -266,7 +267,8 @@ TEST(WindowInterpretation, WindowExplainAndOverviewAgreeOnShortCodings) {
         SCOPED_TRACE(labels.filename().string());
         ScratchDir dir;
         HeadlessPlatform platform{dir.path()};
-        TFormZelmor form{platform};
+        std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+        TFormZelmor& form = *formOwner;
         // a host's short module: every text is a short coding
         form.start({"04512", "PN1", "UNIT"});
         platform.queueDialogAnswer(labels.string());
