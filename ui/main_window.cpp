@@ -9,7 +9,6 @@
 #include "ui/first_paint.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
-#include "ui/history_window.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_fit.h"
 #include "ui/text_codec.h"
@@ -23,10 +22,8 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -35,7 +32,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -72,27 +68,6 @@ class ScopedCount {
 
 QColor qColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-// The handlers of the commands the window runs rather than the form, by
-// their ids in the command table.
-struct WindowCommand {
-    const char* id;
-    void (*run)(MainWindow& window, TFormZelmor& form);
-};
-constexpr WindowCommand kWindowCommands[] = {
-    {"ExportSheet1", [](MainWindow& w, TFormZelmor&) { w.views()->exportSheet(); }},
-    {"Print1", [](MainWindow& w, TFormZelmor&) { w.views()->printSheet(); }},
-    {"CodingMap1", [](MainWindow& w, TFormZelmor&) { w.views()->showMap(); }},
-    {"Overview1", [](MainWindow& w, TFormZelmor&) { w.views()->showOverview(); }},
-    {"ReviewChanges1", [](MainWindow& w, TFormZelmor&) { w.views()->reviewChanges(); }},
-    {"History1", [](MainWindow& w, TFormZelmor& form) { openHistory(w.events(), form); }},
-};
-
-decltype(WindowCommand::run) windowHandler(const char* id) {
-    for (const WindowCommand& c : kWindowCommands)
-        if (std::string_view(c.id) == id) return c.run;
-    return nullptr;
 }
 
 void applyEnabled(const Control* c, QAction* action) {
@@ -302,56 +277,6 @@ void MainWindow::createWidget(Control* c) {
         if (c->onMouseMove) b.widget->setMouseTracking(true);
     }
     bound_[c] = b;
-}
-
-// The menu bar as the command table lays it out: the form's items bound to
-// their controls, the window's own commands run by their handlers above.
-// The items carry no shortcuts: a shortcut would take F1, Escape or Page
-// Down away from FormKeyDown. A command of the window's with keys takes them
-// as a window shortcut, from any control, and shows them beside its caption.
-void MainWindow::buildMenuBar() {
-    std::unordered_map<std::string_view, QMenu*> menus;
-    for (const MenuEntry& entry : MenuBar()) {
-        Control* c = entry.formMade ? form_.control(entry.id) : nullptr;
-        QAction* action = nullptr;
-        if (!entry.command) {
-            QMenu* menu = menuBar()->addMenu(c ? QString() : QString::fromUtf8(entry.caption));
-            menus[entry.id] = menu;
-            action = menu->menuAction();
-        } else {
-            action = new QAction(this);
-            if (auto in = menus.find(entry.in); in != menus.end())
-                in->second->addAction(action);
-            else
-                menuBar()->addAction(action);
-        }
-        action->setObjectName(QString::fromUtf8(entry.id));
-        if (c) {
-            Bound b;
-            b.control = c;
-            b.action = action;
-            bound_[c] = b;
-            if (entry.command)
-                connect(action, &QAction::triggered, this, [this, c] {
-                    if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-                });
-            continue;
-        }
-        if (!entry.command) continue;
-        const Command& command = *entry.command;
-        QString text = QString::fromUtf8(command.caption);
-        if (*command.keys) text += QLatin1Char('\t') + QString::fromUtf8(command.keys);
-        action->setText(text);
-        const auto run = windowHandler(command.id);
-        // a command without a handler here shows, greyed
-        action->setEnabled(run != nullptr);
-        if (!run) continue;
-        connect(action, &QAction::triggered, this, [this, run] { run(*this, form_); });
-        if (*command.keys) {
-            auto* key = new QShortcut(QKeySequence(QString::fromUtf8(command.keys)), this);
-            connect(key, &QShortcut::activated, this, [this, run] { run(*this, form_); });
-        }
-    }
 }
 
 // Qt's Tab follows the model's order, as Up and Down do
