@@ -1,17 +1,13 @@
 #include "ui/coding_views.h"
 
-#include "core/native_file.h"
 #include "describe/byte_view.h"
-#include "describe/sheet.h"
 #include "form/overview_edits.h"
 #include "form/window.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
 #include "ui/window_events.h"
 #include "ui/overview_window.h"
-#include "ui/print_loader.h"
 #include "ui/screen_fit.h"
-#include "ui/sheet.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -309,93 +305,6 @@ void CodingViews::reviewChanges() {
     review_->show();
     review_->raise();
     review_->activateWindow();
-}
-
-sheet::Contents CodingViews::sheetContents() const {
-    auto trimmed = [](std::string s) {
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-        return s;
-    };
-    sheet::Heading heading;
-    heading.module = trimmed(form_.HostArg2 + " " + form_.HostArg3);
-    // a drive letter means nothing on the machine the sheet is read on later
-    heading.labelFile = form_.LabelFileFound ? form_.platform().expandNetworkPath(form_.LabelFileName) : std::string();
-    heading.date = sheetDate();
-    const overview::Overview ov = overview::ofWindow(form_);
-    return sheet::contents(heading, ov, overview::changesOfWindow(form_));
-}
-
-std::string CodingViews::sheetHtml() const {
-    return sheet::html(sheetContents());
-}
-
-namespace {
-
-// Letter where the desktop counts in inches as the US does, else A4.
-bool letterPaper() {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-}
-
-}  // namespace
-
-QString CodingViews::exportSheetTo(const QString& path) {
-    const std::filesystem::path labelFile = form_.LabelFileFound && !form_.LabelFileName.empty()
-                                                ? PathFromText(form_.LabelFileName)
-                                                : std::filesystem::path();
-    const QString failure = fromUtf8(writeSheet(
-        sheetContents(), pathFromQt(path), programFiles(form_.platform().programDir(), form_.HistoryFile, labelFile),
-        letterPaper()));
-    if (!failure.isEmpty()) return failure;
-    sheetDir_ = QFileInfo(path).absolutePath();
-    // the status bar says where the record went
-    form_.StatusBar1->setPanelText(0, (tr("Sheet written: ") + QDir::toNativeSeparators(path)).toStdString());
-    return {};
-}
-
-QString CodingViews::proposedSheetPath() const {
-    const std::string module = form_.HostArg2 + " " + form_.HostArg3;
-    QString folder = sheetDir_;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(fromUtf8(sheet::proposedName(module, sheetDay())));
-}
-
-void CodingViews::exportSheet() {
-    QString selected;
-    // Qt's own dialog, which is fitted to the screen like every window here;
-    // a link chosen stays the name chosen (and is refused), not its target
-    QString path = QFileDialog::getSaveFileName(&window_, tr("Export sheet"), proposedSheetPath(),
-                                                tr("PDF (*.pdf);;HTML (*.html)"), &selected,
-                                                QFileDialog::DontUseNativeDialog | QFileDialog::DontResolveSymlinks);
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
-        !path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
-        path += selected.startsWith(QStringLiteral("HTML")) ? QStringLiteral(".html") : QStringLiteral(".pdf");
-    const QString failure = exportSheetTo(path);
-    if (!failure.isEmpty()) QMessageBox::critical(&window_, tr("Export sheet"), failure);
-}
-
-void CodingViews::printSheet() {
-    // the print module beside the program, never one found elsewhere; one
-    // that failed is tried again, as the user may have put it right
-    if (!printModule_ || !printModule_->print())
-        printModule_ = std::make_unique<PrintModule>(QCoreApplication::applicationDirPath());
-    const PrintFunction print = printModule_->print();
-    if (!print) {
-        QMessageBox::critical(&window_, tr("Print sheet"),
-                              tr("Printing is not available: the print module could not be loaded.\n%1")
-                                  .arg(printModule_->failure()));
-        return;
-    }
-    PrintRequest request;
-    request.parent = &window_;
-    request.title = tr("Print sheet");
-    request.letter = letterPaper();
-    request.paint = [this](QPagedPaintDevice& printer) { paintSheet(sheetContents(), printer); };
-    print(request);
 }
 
 bool CodingViews::holds(const QWidget* window) const {

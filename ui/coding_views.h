@@ -1,12 +1,11 @@
 #pragma once
 // The views of the whole coding beside the main window: the coding map, the
-// overview with its search, the review of changes and the coding sheet. They
-// are built when first shown, follow every user event while shown, and
+// overview with its search and the review of changes (the coding sheet is
+// ui/sheet_actions.h). They are built when first shown, follow every user event while shown, and
 // change the coding only through the window's user events.
 #include "describe/byte_view.h"
 #include "describe/description.h"
 #include "describe/overview.h"
-#include "describe/sheet.h"
 #include "form/overview_edits.h"
 
 #include <QObject>
@@ -30,7 +29,6 @@ class TFormZelmor;
 namespace zelmor::ui {
 
 class CodingMap;
-class PrintModule;
 class WindowEvents;
 class OverviewWindow;
 
@@ -43,19 +41,6 @@ class CodingViews : public QObject {
     void showMap();
     void showOverview();
     void reviewChanges();
-    void exportSheet();
-    void printSheet();
-    // Writes the sheet of the window's coding (PDF by a .pdf name, else
-    // HTML) and says so in the status bar; the reason when it cannot, and
-    // then the old file is as it was.
-    QString exportSheetTo(const QString& path);
-
-    // The sheet of the window's coding, and its HTML page.
-    sheet::Contents sheetContents() const;
-    std::string sheetHtml() const;
-    // What the export dialog proposes: MODULE-DATE.pdf in the folder a sheet
-    // was last written to in this run (at first the documents folder).
-    QString proposedSheetPath() const;
     // What the review shows.
     QString changesText() const;
 
@@ -100,7 +85,6 @@ class CodingViews : public QObject {
     QDialog* review_ = nullptr;
     QPlainTextEdit* reviewText_ = nullptr;
     QPushButton* reviewReturn_ = nullptr;
-    std::unique_ptr<PrintModule> printModule_;  // loaded when the user first prints
 
     overview::LiveOverview live_;
     // The changes from the received coding kept between events, as the
@@ -118,8 +102,6 @@ class CodingViews : public QObject {
         std::vector<DigitRange> reads;  // the digits each byte's view reads
     };
     mutable KeptChanges changes_;
-    // the folder the sheet was last written to, where the next export starts
-    QString sheetDir_;
     // the coding box's text the review shows the changes of, the text it
     // shows and the overview's revision it was written at
     std::string reviewShows_;

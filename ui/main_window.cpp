@@ -11,6 +11,7 @@
 #include "ui/focus_ring.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_fit.h"
+#include "ui/sheet_actions.h"
 #include "ui/text_codec.h"
 #include "ui/theme.h"
 #include "ui/window_events.h"
@@ -169,6 +170,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     events_ = new WindowEvents(*this, [this](const std::function<void()>& event) { runUserEvent(event); });
     connect(this, &MainWindow::settled, events_, &WindowEvents::settled);
     views_ = new CodingViews(*events_, form_);
+    sheets_ = new SheetActions(*this, form_);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     qApp->installEventFilter(this);
 }

@@ -29,6 +29,7 @@ namespace zelmor::ui {
 
 class QtPlatform;
 class CodingViews;
+class SheetActions;
 class WindowEvents;
 class MarkLayer;
 
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow {
 
     // The map, overview, review and sheet of the coding.
     CodingViews* views() const { return views_; }
+    SheetActions* sheets() const { return sheets_; }
     // what the windows beside this one hold of it
     WindowEvents& events() const { return *events_; }
 
@@ -141,6 +143,7 @@ class MainWindow : public QMainWindow {
     TFormZelmor& form_;
     QtPlatform& platform_;
     CodingViews* views_ = nullptr;
+    SheetActions* sheets_ = nullptr;
     WindowEvents* events_ = nullptr;
     QWidget* central_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -7,6 +7,7 @@
 #include "form/window.h"
 #include "ui/coding_views.h"
 #include "ui/history_window.h"
+#include "ui/sheet_actions.h"
 #include "ui/window_events.h"
 
 #include <QAction>
@@ -29,8 +30,8 @@ struct WindowCommand {
     void (*run)(MainWindow& window, TFormZelmor& form);
 };
 constexpr WindowCommand kWindowCommands[] = {
-    {"ExportSheet1", [](MainWindow& w, TFormZelmor&) { w.views()->exportSheet(); }},
-    {"Print1", [](MainWindow& w, TFormZelmor&) { w.views()->printSheet(); }},
+    {"ExportSheet1", [](MainWindow& w, TFormZelmor&) { w.sheets()->exportSheet(); }},
+    {"Print1", [](MainWindow& w, TFormZelmor&) { w.sheets()->printSheet(); }},
     {"CodingMap1", [](MainWindow& w, TFormZelmor&) { w.views()->showMap(); }},
     {"Overview1", [](MainWindow& w, TFormZelmor&) { w.views()->showOverview(); }},
     {"ReviewChanges1", [](MainWindow& w, TFormZelmor&) { w.views()->reviewChanges(); }},

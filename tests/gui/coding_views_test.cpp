@@ -12,6 +12,7 @@
 #include "ui/overview_window.h"
 #include "ui/print_module.h"
 #include "ui/qt_platform.h"
+#include "ui/sheet_actions.h"
 #include "ui/theme.h"
 #include "tests/unit/links.h"
 
@@ -306,8 +307,8 @@ void CodingViewsTest::reviewFollowsUndoAndReturnsWhatItShows() {
 void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     const QString html = dir_->filePath(QStringLiteral("sheet.html"));
     const QString pdf = dir_->filePath(QStringLiteral("sheet.pdf"));
-    QCOMPARE(window_->views()->exportSheetTo(html), QString());
-    QCOMPARE(window_->views()->exportSheetTo(pdf), QString());
+    QCOMPARE(window_->sheets()->exportSheetTo(html), QString());
+    QCOMPARE(window_->sheets()->exportSheetTo(pdf), QString());
     QFile page(html);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray text = page.readAll();
@@ -320,19 +321,19 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     // the status bar says where it went, and the next export proposes that folder
     QCOMPARE(QString::fromStdString(form_->StatusBar1->panelText(0)),
              QStringLiteral("Sheet written: ") + QDir::toNativeSeparators(pdf));
-    const QString proposed = window_->views()->proposedSheetPath();
+    const QString proposed = window_->sheets()->proposedSheetPath();
     QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(pdf).absolutePath());
     QVERIFY2(QFileInfo(proposed).fileName().startsWith(QStringLiteral("PN12345-CONTROLLER-UNIT-A-20")) &&
                  proposed.endsWith(QStringLiteral(".pdf")),
              qPrintable(proposed));
     // a folder that does not exist: the reason, and no file
-    QVERIFY(!window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
+    QVERIFY(!window_->sheets()->exportSheetTo(dir_->filePath(QStringLiteral("none/sheet.pdf"))).isEmpty());
     // the label file itself (or a link to it): refused, and the file is kept
     const QString labels = QString::fromStdString(form_->LabelFileName);
     // a real link: QFile::link makes a shortcut on Windows, which is a plain file
     const std::filesystem::path root(dir_->path().toStdString());
     if (MakeSymlink(form_->LabelFileName, root / "to-labels.pdf")) {
-        const QString refused = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
+        const QString refused = window_->sheets()->exportSheetTo(dir_->filePath(QStringLiteral("to-labels.pdf")));
         QVERIFY2(refused.contains(QStringLiteral("it leads to the label file")), qPrintable(refused));
     }
     QFile kept(labels);
@@ -341,7 +342,7 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
     // a second name of the program folder's settings file: refused by identity
     std::ofstream(root / "Zelmor.ini", std::ios::binary) << "[Software]\r\n";
     std::filesystem::create_hard_link(root / "Zelmor.ini", root / "settings.pdf");
-    const QString own = window_->views()->exportSheetTo(dir_->filePath(QStringLiteral("settings.pdf")));
+    const QString own = window_->sheets()->exportSheetTo(dir_->filePath(QStringLiteral("settings.pdf")));
     QVERIFY2(own.contains(QStringLiteral("it is the settings file")), qPrintable(own));
     QFile settings(dir_->filePath(QStringLiteral("Zelmor.ini")));
     QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -354,7 +355,7 @@ void CodingViewsTest::sheetIsWrittenAsHtmlAndPdf() {
 // shown, and the window after an export as FILE-window.png.
 void CodingViewsTest::exportDialogProposesModuleAndDate() {
     const QString first = dir_->filePath(QStringLiteral("first.pdf"));
-    QCOMPARE(window_->views()->exportSheetTo(first), QString());
+    QCOMPARE(window_->sheets()->exportSheetTo(first), QString());
     const QString shot = qEnvironmentVariable("ZELMOR_SHEET_DIALOG_SHOT");
     if (!shot.isEmpty()) {
         QString windowShot = shot;
@@ -369,7 +370,7 @@ void CodingViewsTest::exportDialogProposesModuleAndDate() {
         if (!shot.isEmpty()) dialog->grab().save(shot);
         dialog->reject();
     });
-    window_->views()->exportSheet();
+    window_->sheets()->exportSheet();
     QCOMPARE(proposed.size(), 1);
     QCOMPARE(QFileInfo(proposed.first()).absolutePath(), QFileInfo(first).absolutePath());
     QCOMPARE(QFileInfo(proposed.first()).fileName(), QStringLiteral("PN12345-CONTROLLER-UNIT-A-") +
@@ -394,7 +395,7 @@ void CodingViewsTest::printWithoutItsModuleSaysWhy() {
         said = box->text();
         box->reject();
     });
-    window_->views()->printSheet();
+    window_->sheets()->printSheet();
     QCOMPARE(said, QStringLiteral("Printing is not available: the print module could not be loaded.\n") +
                        QDir::toNativeSeparators(module) + QStringLiteral(" is not there."));
 }
