@@ -2,6 +2,8 @@
 // widgets (the same kinds and number, placed alike, as many hidden), a menu
 // and a status bar, rendered once offscreen the way the editor's
 // --screenshot renders, with no editor behind it.
+#include "ui/first_paint.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -139,27 +141,6 @@ void build(QMainWindow& window, int width, int height) {
 
 }  // namespace
 
-// Ends the program once the window has been painted and handed to the
-// screen: the start-up's end, as the editor's ZELMOR_EXIT_AFTER_FIRST_PAINT.
-class EndAfterFirstPaint : public QObject {
-  public:
-    explicit EndAfterFirstPaint(const QWidget* window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-  private:
-    const QWidget* window_;
-};
-
 int main(int argc, char** argv) {
     const char* shot = nullptr;
     bool firstPaint = false;  // ends after the window's first paint, as the editor does when asked
@@ -198,8 +179,7 @@ int main(int argc, char** argv) {
     QMainWindow window;
     build(window, width, height);
     if (firstPaint) {
-        EndAfterFirstPaint end(&window);
-        app.installEventFilter(&end);
+        zelmor::ui::exitAfterFirstPaint(&window);
         window.show();
         window.activateWindow();
         return QApplication::exec();

@@ -35,9 +35,12 @@ class FirstPaint : public QObject {
 
 }  // namespace
 
-void exitAfterFirstPaintIfAsked(const QWidget* window) {
-    if (qEnvironmentVariableIsEmpty("ZELMOR_EXIT_AFTER_FIRST_PAINT")) return;
+void exitAfterFirstPaint(const QWidget* window) {
     qApp->installEventFilter(new FirstPaint(window));
+}
+
+void exitAfterFirstPaintIfAsked(const QWidget* window) {
+    if (!qEnvironmentVariableIsEmpty("ZELMOR_EXIT_AFTER_FIRST_PAINT")) exitAfterFirstPaint(window);
 }
 
 }  // namespace zelmor::ui

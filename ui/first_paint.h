@@ -6,7 +6,10 @@ class QWidget;
 
 namespace zelmor::ui {
 
-// Does nothing unless the environment asks for it.
+// Ends the program (status 0) once `window` has been painted and handed to
+// the screen; the benchmark's bare window ends the same way.
+void exitAfterFirstPaint(const QWidget* window);
+// As above, only when the environment asks for it.
 void exitAfterFirstPaintIfAsked(const QWidget* window);
 
 }  // namespace zelmor::ui
