@@ -6,6 +6,7 @@
 #include "form/placement.h"
 #include "ui/coding_map_accessible.h"
 #include "ui/coding_views.h"
+#include "ui/control_widgets.h"
 #include "ui/first_paint.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -31,10 +31,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
@@ -47,10 +45,6 @@ namespace zelmor::ui {
 
 namespace {
 
-// The design's widths were drawn for a narrow sans serif; DejaVu's condensed
-// cut fits them, its regular cut where the condensed one is not installed.
-const QStringList kSansFamilies = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
-const QStringList kMonoFamilies = {QStringLiteral("DejaVu Sans Mono")};
 constexpr int kContentMargin = 6;  // below the lowest control
 
 // Counts up for a scope: while model changes are copied to widgets, or a user
@@ -66,16 +60,6 @@ class ScopedCount {
   private:
     int& depth_;
 };
-
-QColor qColor(Rgb rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-void applyEnabled(const Control* c, QAction* action) {
-    if (!action || c->kind() != Kind::MenuItem) return;
-    const bool enabled = static_cast<const MenuItem*>(c)->enabled();
-    if (action->isEnabled() != enabled) action->setEnabled(enabled);
-}
 
 bool placedInClientArea(Kind kind) {
     switch (kind) {
@@ -123,13 +107,18 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     central_ = new QWidget(this);
     central_->setMouseTracking(true);
-    // widgets in the window's own font inherit it instead of holding a copy
-    {
-        QFont font;
-        font.setFamilies(kSansFamilies);
-        font.setPointSize(9);
-        central_->setFont(font);
-    }
+    controls_ = std::make_unique<ControlWidgets>(
+        form_, central_, statusBar(), this,
+        ControlWidgets::Window{
+            .userEvent =
+                [this](Control* origin, const std::function<void()>& event) {
+                    if (!busy()) runModel(event, origin);
+                },
+            .textEdited = [this](EditBox* box, QLineEdit* edit,
+                                 const QString& text) { onTextEdited(box, edit, text); },
+            .byteColoured = [this] { markSelectedByte(); },
+            .timersRun = [this] { return isVisible() && !form_.closed(); },
+        });
     // On a screen smaller than the layout the controls scroll; menu and
     // status bar stay in view.
     scroll_ = new QScrollArea(this);
@@ -143,7 +132,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     menuBar()->setNativeMenuBar(false);
 
     buildMenuBar();
-    for (const auto& owned : form_.controls()) createWidget(owned.get());
+    for (const auto& owned : form_.controls()) controls_->create(owned.get());
     // above every control, so its bars show over them
     marks_ = new MarkLayer(central_);
     marks_->raise();
@@ -159,7 +148,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
 
     {
         ScopedCount guard(applying_);
-        for (auto& [control, b] : bound_) applyAll(b);
+        for (auto& [control, b] : controls_->all()) controls_->applyAll(b);
         setWindowTitle(fromBytes(form_.caption()));
         setWindowIcon(zelmorIcon());
         move(form_.left(), form_.top());
@@ -182,104 +171,6 @@ MainWindow::~MainWindow() {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void MainWindow::createWidget(Control* c) {
-    Bound b;
-    b.control = c;
-    switch (c->kind()) {
-        case Kind::EditBox: {
-            auto* edit = new QLineEdit(central_);
-            auto* box = static_cast<EditBox*>(c);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, box, edit](const QString& text) { onTextEdited(box, edit, text); });
-            if (isByteBox(c)) {
-                // a strip of black boxes, like a display, with room for two digits
-                edit->setFrame(false);
-                edit->setAlignment(Qt::AlignCenter);
-                edit->setTextMargins(0, 0, 0, 0);
-            }
-            b.widget = edit;
-            break;
-        }
-        case Kind::CheckBox: {
-            auto* box = new QCheckBox(central_);
-            connect(box, &QCheckBox::clicked, this, [this, c] {
-                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-            });
-            b.widget = box;
-            break;
-        }
-        case Kind::Label: {
-            auto* label = new QLabel(central_);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (c->onClick) label->setCursor(Qt::PointingHandCursor);
-            b.widget = label;
-            break;
-        }
-        case Kind::ComboBox: {
-            auto* combo = new QComboBox(central_);
-            // the wheel does not take the focus to a list (see the wheel filter)
-            combo->setFocusPolicy(Qt::StrongFocus);
-            connect(combo, &QComboBox::activated, this, [this, c](int index) {
-                if (!busy()) runModel([&] { form_.userChoose(c->name(), index); }, c);
-            });
-            b.widget = combo;
-            break;
-        }
-        case Kind::Button: {
-            auto* button = new QPushButton(central_);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, c] {
-                if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);
-            });
-            b.widget = button;
-            break;
-        }
-        case Kind::RichEdit: {
-            auto* browser = new QTextBrowser(central_);
-            // the model gives it no focus, so neither does Qt
-            browser->setFocusPolicy(Qt::NoFocus);
-            browser->setOpenLinks(false);
-            b.widget = browser;
-            break;
-        }
-        case Kind::StatusBar: {
-            for (QLabel*& panel : panels_) {
-                panel = new QLabel(statusBar());
-                panel->setTextFormat(Qt::PlainText);
-                panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-                panel->setContentsMargins(3, 0, 3, 0);
-            }
-            panels_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            panels_[0]->setMinimumWidth(60);
-            statusBar()->addWidget(panels_[0], 6);
-            statusBar()->addWidget(panels_[1], 1);
-            b.widget = statusBar();
-            break;
-        }
-        case Kind::MenuItem:
-            return;  // made with the menu bar
-        case Kind::Timer: {
-            auto* timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, [this] {
-                // a tick during a message box of a running handler waits for the next one
-                if (!busy()) runModel([&] { form_.timerTick(); });
-            });
-            b.timer = timer;
-            break;
-        }
-        case Kind::MainMenu:
-        case Kind::Marker:
-        case Kind::Memo:
-        case Kind::OpenDialog:
-            return;
-    }
-    if (b.widget) {
-        controlOf_[b.widget] = c;
-        if (c->onMouseMove) b.widget->setMouseTracking(true);
-    }
-    bound_[c] = b;
-}
 
 // Qt's Tab follows the model's order, as Up and Down do
 void MainWindow::applyTabOrder() {
@@ -292,31 +183,20 @@ void MainWindow::applyTabOrder() {
     }
 }
 
-bool MainWindow::isByteBox(const Control* c) const {
-    return std::find(form_.E_Byte.begin(), form_.E_Byte.end(), c) != form_.E_Byte.end();
-}
-
-bool MainWindow::isCodingBox(const Control* c) const {
-    return c == form_.Edit2 || c == form_.Edit3 || isByteBox(c);
-}
-
 QWidget* MainWindow::widget(const std::string& name) const {
-    auto it = bound_.find(form_.control(name));
-    return it == bound_.end() ? nullptr : it->second.widget;
+    return controls_->widget(form_.control(name));
 }
 
 QAction* MainWindow::action(const std::string& name) const {
-    auto it = bound_.find(form_.control(name));
-    return it == bound_.end() ? nullptr : it->second.action;
+    return controls_->action(form_.control(name));
 }
 
 QTimer* MainWindow::timer(const std::string& name) const {
-    auto it = bound_.find(form_.control(name));
-    return it == bound_.end() ? nullptr : it->second.timer;
+    return controls_->timer(form_.control(name));
 }
 
 QLabel* MainWindow::statusPanel(int panel) const {
-    return panels_[panel == 0 ? 0 : 1];
+    return controls_->statusPanel(panel);
 }
 
 void MainWindow::start(const std::vector<std::string>& hostArgs) {
@@ -334,7 +214,7 @@ void MainWindow::start(const std::vector<std::string>& hostArgs) {
         fitToScreen();
         show();
         placeReturnButton();
-        if (auto it = bound_.find(form_.focused()); it != bound_.end()) applyFocus(it->second);
+        if (auto* b = controls_->find(form_.focused())) controls_->applyFocus(*b);
         activateWindow();  // without a window manager nothing else would
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     }
@@ -355,69 +235,7 @@ void MainWindow::apply(Control* c, Prop p) {
         applyWindow(p);
         return;
     }
-    auto it = bound_.find(c);
-    if (it == bound_.end()) return;
-    Bound& b = it->second;
-    switch (p) {
-        case Prop::Text:
-            applyText(b);
-            break;
-        case Prop::Visible:
-            applyVisible(b);
-            break;
-        case Prop::ReadOnly:
-            applyReadOnly(b);
-            break;
-        case Prop::FontColor:
-            applyColor(b);
-            break;
-        case Prop::FontSize:
-            applyFont(b);
-            applyGeometry(b);
-            applyTip(b);
-            break;
-        case Prop::Top:
-        case Prop::Left:
-        case Prop::Height:
-        case Prop::Width:
-            applyGeometry(b);
-            applyTip(b);
-            break;
-        case Prop::Items:
-            applyItems(b);
-            break;
-        case Prop::ItemIndex:
-            applyItemIndex(b);
-            break;
-        case Prop::Checked:
-            applyChecked(b);
-            break;
-        case Prop::Focus:
-            applyFocus(b);
-            break;
-        case Prop::Hint:
-            applyTip(b);
-            break;
-        case Prop::SelectAll:
-            // after the click that asked for it has placed the cursor
-            if (auto* edit = qobject_cast<QLineEdit*>(b.widget))
-                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-            break;
-        case Prop::PanelText:
-        case Prop::PanelWidth:
-            applyStatus(b);
-            break;
-        case Prop::Enabled:
-        case Prop::Interval:
-            applyTimer(b);
-            applyEnabled(b.control, b.action);
-            break;
-        case Prop::Caption:
-        case Prop::ClientWidth:
-        case Prop::OuterSize:
-        case Prop::Closed:
-            break;
-    }
+    if (auto* b = controls_->find(c)) controls_->apply(*b, p);
 }
 
 void MainWindow::applyWindow(Prop p) {
@@ -447,218 +265,19 @@ void MainWindow::applyWindow(Prop p) {
     }
 }
 
-void MainWindow::applyAll(Bound& b) {
-    applyFont(b);
-    applyColor(b);
-    applyText(b);
-    applyItems(b);
-    applyItemIndex(b);
-    applyChecked(b);
-    applyReadOnly(b);
-    applyGeometry(b);
-    applyTip(b);
-    applyStatus(b);
-    applyTimer(b);
-    applyEnabled(b.control, b.action);
-    applyVisible(b);
-}
 
-void MainWindow::applyText(Bound& b) {
-    const QString text = fromBytes(b.control->text());
-    if (b.action) {
-        if (b.action->text() != text) b.action->setText(text);
-        return;
-    }
-    // each setter only when the text differs: setting a line edit's own text again moves its cursor
-    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
-        if (edit->text() != text) edit->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(b.widget)) {
-        if (label->text() != text) {
-            label->setText(text);
-            applyTip(b);
-        }
-    } else if (auto* box = qobject_cast<QCheckBox*>(b.widget)) {
-        if (box->text() != text) {
-            box->setText(text);
-            applyGeometry(b);
-        }
-    } else if (auto* button = qobject_cast<QPushButton*>(b.widget)) {
-        if (button->text() != text) button->setText(text);
-    } else if (auto* browser = qobject_cast<QTextBrowser*>(b.widget)) {
-        if (browser->toPlainText() != text) browser->setPlainText(text);
-    }
-}
 
-void MainWindow::applyVisible(Bound& b) {
-    const bool visible = b.control->visible();
-    if (b.action) {
-        b.action->setVisible(visible);
-    } else if (b.widget && b.widget->isHidden() == visible) {
-        b.widget->setVisible(visible);
-        shownInBatch_ = shownInBatch_ || visible;
-        // the help text lies over the coding view while it shows
-        if (visible && b.control->kind() == Kind::RichEdit) b.widget->raise();
-    }
-}
 
-void MainWindow::applyGeometry(Bound& b) {
-    if (!b.widget || b.widget->parentWidget() != central_) return;
-    const Control* c = b.control;
-    // only a check box's box and text take clicks, so it is never wider than they are
-    const int width = c->kind() == Kind::CheckBox ? b.widget->sizeHint().width() : c->width();
-    const QRect rect(c->left(), c->top(), width, c->height());
-    if (b.widget->geometry() != rect) b.widget->setGeometry(rect);
-}
 
-void MainWindow::applyFont(Bound& b) {
-    QFont font;
-    font.setFamilies(isCodingBox(b.control) ? kMonoFamilies : kSansFamilies);
-    font.setPointSize(b.control->fontSize());
-    if (b.control->kind() == Kind::StatusBar) {
-        for (QLabel* panel : panels_)
-            if (panel->font() != font) panel->setFont(font);
-    } else if (b.widget && b.widget->font() != font) {
-        if (!b.widget->testAttribute(Qt::WA_SetFont) && font == central_->font()) return;
-        b.widget->setFont(font);
-    }
-}
 
-void MainWindow::applyColor(Bound& b) {
-    if (!b.widget) return;
-    const QColor model = qColor(b.control->fontColor());
-    // the desktop's colours, not what an earlier colour left on the widget
-    const QPalette desktop = QApplication::palette(b.widget);
-    const auto shown = [&](QPalette::ColorRole text, QPalette::ColorRole background) {
-        return readableColor(model, desktop.color(background), desktop.color(text));
-    };
-    QPalette palette = b.widget->palette();
-    switch (b.control->kind()) {
-        case Kind::EditBox:
-            // lime and yellow digits only read on black
-            if (isByteBox(b.control)) {
-                palette.setColor(QPalette::Text, model);
-                palette.setColor(QPalette::Base, Qt::black);
-                if (palette != b.widget->palette()) b.widget->setPalette(palette);
-                markSelectedByte();
-                return;
-            } else {
-                palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
-            }
-            break;
-        case Kind::ComboBox:
-            palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
-            palette.setColor(QPalette::ButtonText, shown(QPalette::ButtonText, QPalette::Button));
-            break;
-        case Kind::Button:
-            palette.setColor(QPalette::ButtonText, shown(QPalette::ButtonText, QPalette::Button));
-            break;
-        case Kind::RichEdit:
-            palette.setColor(QPalette::Text, shown(QPalette::Text, QPalette::Base));
-            break;
-        case Kind::StatusBar:
-            for (QLabel* panel : panels_) {
-                QPalette p = panel->palette();
-                p.setColor(QPalette::WindowText, shown(QPalette::WindowText, QPalette::Window));
-                panel->setPalette(p);
-            }
-            return;
-        default:
-            palette.setColor(QPalette::WindowText, shown(QPalette::WindowText, QPalette::Window));
-            break;
-    }
-    if (palette != b.widget->palette()) b.widget->setPalette(palette);
-}
 
-void MainWindow::applyItems(Bound& b) {
-    auto* combo = qobject_cast<QComboBox*>(b.widget);
-    if (!combo) return;
-    const auto& items = static_cast<ComboBox*>(b.control)->items();
-    const int have = combo->count();
-    const int want = static_cast<int>(items.size());
-    // the model only clears and appends, one item per notice: append what is new
-    bool prefixMatches = have <= want;
-    if (prefixMatches && have > 0) prefixMatches = combo->itemText(have - 1) == fromBytes(items[have - 1]);
-    if (!prefixMatches) {
-        combo->clear();
-        for (const std::string& item : items) combo->addItem(fromBytes(item));
-    } else {
-        for (int i = have; i < want; ++i) combo->addItem(fromBytes(items[static_cast<std::size_t>(i)]));
-    }
-    // Qt selects the first item added to an empty list; the model does not
-    applyItemIndex(b);
-}
 
-void MainWindow::applyItemIndex(Bound& b) {
-    auto* combo = qobject_cast<QComboBox*>(b.widget);
-    if (!combo) return;
-    const int index = static_cast<ComboBox*>(b.control)->itemIndex();
-    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
-}
 
-void MainWindow::applyChecked(Bound& b) {
-    auto* box = qobject_cast<QCheckBox*>(b.widget);
-    if (!box) return;
-    const bool checked = static_cast<CheckBox*>(b.control)->checked();
-    if (box->isChecked() != checked) box->setChecked(checked);
-}
 
-void MainWindow::applyReadOnly(Bound& b) {
-    auto* edit = qobject_cast<QLineEdit*>(b.widget);
-    if (!edit) return;
-    const bool readOnly = static_cast<EditBox*>(b.control)->readOnly();
-    if (edit->isReadOnly() != readOnly) edit->setReadOnly(readOnly);
-}
 
-void MainWindow::applyFocus(Bound& b) {
-    if (!b.widget || QApplication::focusWidget() == b.widget) return;
-    // a box the program moves to is selected whole, so typing replaces it
-    b.widget->setFocus(qobject_cast<QLineEdit*>(b.widget) ? Qt::TabFocusReason : Qt::OtherFocusReason);
-}
 
-void MainWindow::applyTip(Bound& b) {
-    QString tip = fromBytes(b.control->hint());
-    if (b.action) {
-        b.action->setToolTip(tip);
-        return;
-    }
-    if (!b.widget) return;
-    if (auto* label = qobject_cast<QLabel*>(b.widget)) {
-        // a clipped label shows its whole text on hovering
-        // (a text of few characters cannot be wider than the label: skip measuring it)
-        if (tip.isEmpty() && label->text().size() * 4 > b.control->width() &&
-            label->fontMetrics().horizontalAdvance(label->text()) > b.control->width())
-            tip = label->text();
-        // a label that does nothing lets clicks through to what lies under it
-        const bool passive = tip.isEmpty() && !b.control->onClick && !b.control->onMouseMove;
-        label->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
-    }
-    if (b.widget->toolTip() != tip) b.widget->setToolTip(tip);
-}
 
-void MainWindow::applyStatus(Bound& b) {
-    if (b.control->kind() != Kind::StatusBar) return;
-    const auto* bar = static_cast<StatusBar*>(b.control);
-    for (int i = 0; i < 2; ++i) {
-        const QString text = fromBytes(bar->panelText(i));
-        if (panels_[i]->text() != text) {
-            panels_[i]->setText(text);
-            panels_[i]->setToolTip(text);
-        }
-    }
-    // the model's width as the most, so that a window narrower than it still
-    // shows both panels
-    if (panels_[0]->maximumWidth() != bar->panel0Width()) panels_[0]->setMaximumWidth(bar->panel0Width());
-}
 
-void MainWindow::applyTimer(Bound& b) {
-    if (!b.timer) return;
-    const auto* control = static_cast<TimerControl*>(b.control);
-    if (b.timer->interval() != control->interval()) b.timer->setInterval(control->interval());
-    // ticks begin once the window shows: start-up is over then
-    const bool run = control->enabled() && isVisible() && !form_.closed();
-    if (run && !b.timer->isActive()) b.timer->start();
-    if (!run && b.timer->isActive()) b.timer->stop();
-}
 
 // ---- the window's size and place
 
@@ -667,9 +286,9 @@ void MainWindow::applyTimer(Bound& b) {
 // could then not be returned from where the user looks: the button then
 // stands at the right of the menu bar, and back in its row when there is room.
 void MainWindow::placeReturnButton() {
-    auto it = bound_.find(form_.SendAS);
-    if (it == bound_.end() || !it->second.widget) return;
-    Bound& b = it->second;
+    ControlWidgets::Bound* found = controls_->find(form_.SendAS);
+    if (!found || !found->widget) return;
+    ControlWidgets::Bound& b = *found;
     QWidget* button = b.widget;
     const QWidget* view = scroll_->viewport();
     const bool room = b.control->left() + b.control->width() <= view->width() && contentHeight_ <= view->height();
@@ -680,12 +299,12 @@ void MainWindow::placeReturnButton() {
     if (room) {
         menuBar()->setCornerWidget(nullptr, Qt::TopRightCorner);
         button->setParent(central_);
-        applyGeometry(b);
+        controls_->applyGeometry(b);
     } else {
         menuBar()->setCornerWidget(button, Qt::TopRightCorner);
     }
     // a new parent hides a widget and takes it out of the Tab chain
-    applyVisible(b);
+    controls_->applyVisible(b);
     applyTabOrder();
     if (hadFocus) button->setFocus(Qt::OtherFocusReason);
 }
@@ -727,8 +346,8 @@ void MainWindow::storeWindowPosition() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     ScopedCount guard(applying_);
-    for (auto& [control, b] : bound_)
-        if (b.timer) applyTimer(b);
+    for (auto& [control, b] : controls_->all())
+        if (b.timer) controls_->applyTimer(b);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -744,7 +363,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     runModel([&] { form_.userClose(); });
     if (form_.closed()) {
         event->accept();
-        for (auto& [control, b] : bound_)
+        for (auto& [control, b] : controls_->all())
             if (b.timer) b.timer->stop();
     } else {
         event->ignore();
@@ -799,14 +418,14 @@ void MainWindow::applyPending() {
     auto pending = std::move(pending_);
     pending_.clear();
     pendingSeen_.clear();
-    shownInBatch_ = false;
+    controls_->takeShown();
     {
         const ShownTogether together(central_);
         // each apply reads the model's value now, so once per property is enough
         for (const auto& [c, p] : pending) apply(c, p);
     }
     // after the click or key that caused it has been handled
-    if (shownInBatch_ && underMouse())
+    if (controls_->takeShown() && underMouse())
         QMetaObject::invokeMethod(this, &MainWindow::enterShownUnderPointer, Qt::QueuedConnection);
 }
 
@@ -850,8 +469,7 @@ void MainWindow::settle(Control* origin) {
         ScopedCount guard(applying_);
         // the widget the user worked shows what the model made of the input
         if (origin) {
-            auto it = bound_.find(origin);
-            if (it != bound_.end()) applyAll(it->second);
+            if (auto* b = controls_->find(origin)) controls_->applyAll(*b);
         }
         // Qt moves the focus away from a widget the model hid; the model's holds,
         // unless a list's popup or a dialog has the keyboard now
@@ -859,8 +477,8 @@ void MainWindow::settle(Control* origin) {
         const bool ours = (!current || current->window() == this) && !QApplication::activePopupWidget() &&
                           !QApplication::activeModalWidget();
         if (Control* focused = ours ? form_.focused() : nullptr) {
-            auto it = bound_.find(focused);
-            if (it != bound_.end() && it->second.widget && it->second.widget->isVisibleTo(this)) applyFocus(it->second);
+            auto* b = controls_->find(focused);
+            if (b && b->widget && b->widget->isVisibleTo(this)) controls_->applyFocus(*b);
         }
     }
     if (resizePending_ && isVisible() && !form_.closed()) {
@@ -909,7 +527,7 @@ void MainWindow::showChangeMarks() {
         QWidget* w = widget(name);
         if (!w || !w->isVisibleTo(central_)) continue;
         const QRect g = w->geometry();
-        if (isByteBox(c)) {
+        if (controls_->isByteBox(c)) {
             // byte boxes stand side by side: the bar lies along the box's foot
             bars.emplace_back(g.left() + 2, g.bottom() - 3, std::max(1, g.width() - 4), 3);
         } else {
@@ -944,9 +562,8 @@ void MainWindow::markSelectedByte() {
 void MainWindow::onFocusChanged(QWidget* now) {
     markSelectedByte();
     if (busy() || !now) return;
-    auto it = controlOf_.find(now);
-    if (it == controlOf_.end() || it->second == form_.focused()) return;
-    Control* c = it->second;
+    Control* c = controls_->controlOf(now);
+    if (!c || c == form_.focused()) return;
     runModel([&] { form_.userFocus(c->name()); });
 }
 
@@ -977,7 +594,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             // a press a label ignores travels on to its parents: keep the control's
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (controlOf_.count(watched)) pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
+            if (controls_->controlOf(watched)) pressed_ = mouse->button() == Qt::LeftButton ? watched : nullptr;
             return false;
         }
         case QEvent::MouseButtonDblClick:
@@ -988,9 +605,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton || watched != pressed_) return false;
             pressed_ = nullptr;
-            auto it = controlOf_.find(watched);
-            if (it == controlOf_.end() || busy()) return false;
-            Control* c = it->second;
+            Control* c = controls_->controlOf(watched);
+            if (!c || busy()) return false;
             // buttons and check boxes report their own clicks; labels and edit boxes do not
             const bool ownClick = c->kind() == Kind::Label || c->kind() == Kind::EditBox;
             auto* w = static_cast<QWidget*>(watched);
@@ -1005,9 +621,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (!central_->childAt(mouse->position().toPoint())) runModel([&] { form_.userMouseMove(""); });
                 return false;
             }
-            auto it = controlOf_.find(watched);
-            if (it != controlOf_.end() && it->second->onMouseMove) {
-                Control* c = it->second;
+            if (Control* c = controls_->controlOf(watched); c && c->onMouseMove) {
                 runModel([&] { form_.userMouseMove(c->name()); });
             }
             return false;

@@ -7,9 +7,9 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -29,6 +29,7 @@ namespace zelmor::ui {
 
 class QtPlatform;
 class CodingViews;
+class ControlWidgets;
 class SheetActions;
 class WindowEvents;
 class MarkLayer;
@@ -83,38 +84,14 @@ class MainWindow : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    struct Bound {
-        Control* control = nullptr;
-        QWidget* widget = nullptr;
-        QAction* action = nullptr;
-        QTimer* timer = nullptr;
-        // the name and description last given to the widget, as the model said them
-        std::string name, description;
-    };
-
     void buildMenuBar();
-    void createWidget(Control* c);
-    void applyAll(Bound& b);
     void apply(Control* c, Prop p);
     void applyWindow(Prop p);
-    void applyText(Bound& b);
-    void applyVisible(Bound& b);
-    void applyGeometry(Bound& b);
-    void applyFont(Bound& b);
-    void applyColor(Bound& b);
     void markSelectedByte();
     void showChangeMarks();
     // What a screen reader says for each control, renewed after every user
     // event (main_window_names.cpp).
     void nameControls();
-    void applyItems(Bound& b);
-    void applyItemIndex(Bound& b);
-    void applyChecked(Bound& b);
-    void applyReadOnly(Bound& b);
-    void applyFocus(Bound& b);
-    void applyTip(Bound& b);
-    void applyStatus(Bound& b);
-    void applyTimer(Bound& b);
 
     // Runs one user event in the model, then brings the widgets it came from
     // and the focus in line with what the model made of it.
@@ -136,12 +113,11 @@ class MainWindow : public QMainWindow {
     void placeReturnButton();
     void applyTabOrder();
     int clientHeight() const;
-    bool isByteBox(const Control* c) const;
-    // hex and binary digits, shown in a fixed-width font so the pairs line up
-    bool isCodingBox(const Control* c) const;
 
     TFormZelmor& form_;
     QtPlatform& platform_;
+    // the controls' widgets, made and kept in line with the model
+    std::unique_ptr<ControlWidgets> controls_;
     CodingViews* views_ = nullptr;
     SheetActions* sheets_ = nullptr;
     WindowEvents* events_ = nullptr;
@@ -149,9 +125,6 @@ class MainWindow : public QMainWindow {
     QScrollArea* scroll_ = nullptr;
     MarkLayer* marks_ = nullptr;
     std::vector<std::string> marked_;
-    QLabel* panels_[2] = {nullptr, nullptr};
-    std::unordered_map<const Control*, Bound> bound_;
-    std::unordered_map<const QObject*, Control*> controlOf_;
     int contentHeight_ = 0;
     int applying_ = 0;  // model changes are being copied to widgets
     int depth_ = 0;     // a user event is running in the model
@@ -160,7 +133,6 @@ class MainWindow : public QMainWindow {
     std::vector<std::pair<Control*, Prop>> pending_;
     std::set<std::pair<Control*, Prop>> pendingSeen_;
     void applyPending();
-    bool shownInBatch_ = false;  // applyPending showed a control
     void enterShownUnderPointer();
     // where the mouse pointer is, as the window's last mouse event said
     // (none since it left the window): asking the X server is a round trip

@@ -3,6 +3,8 @@
 // views, the sheet, the history) by their handlers here.
 #include "ui/main_window.h"
 
+#include "ui/control_widgets.h"
+
 #include "form/commands.h"
 #include "form/window.h"
 #include "ui/coding_views.h"
@@ -69,10 +71,7 @@ void MainWindow::buildMenuBar() {
         }
         action->setObjectName(QString::fromUtf8(entry.id));
         if (c) {
-            Bound b;
-            b.control = c;
-            b.action = action;
-            bound_[c] = b;
+            controls_->bindAction(c, action);
             if (entry.command)
                 connect(action, &QAction::triggered, this, [this, c] {
                     if (!busy()) runModel([&] { form_.userClick(c->name()); }, c);

@@ -3,6 +3,8 @@
 // without seeing the layout.
 #include "ui/main_window.h"
 
+#include "ui/control_widgets.h"
+
 #include "form/accessible_names.h"
 #include "form/window.h"
 #include "ui/text_codec.h"
@@ -15,7 +17,7 @@ namespace zelmor::ui {
 
 void MainWindow::nameControls() {
     if (tearingDown_) return;
-    for (auto& [control, b] : bound_) {
+    for (auto& [control, b] : controls_->all()) {
         if (!b.widget) continue;
         switch (control->kind()) {
             case Kind::EditBox:
