@@ -28,7 +28,7 @@ void place(Control* c, int left, int top, int width, int height) {
 
 template <class T, class... Extra>
 T* WindowControls::add(const std::string& name, Extra... extra) {
-    auto owned = std::make_unique<T>(form_, name, extra...);
+    auto owned = std::make_unique<T>(host_, name, extra...);
     T* raw = owned.get();
     controls_.push_back(std::move(owned));
     byName_[name] = raw;

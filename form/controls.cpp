@@ -1,6 +1,6 @@
 #include "form/controls.h"
 
-#include "form/window.h"
+#include "form/platform.h"
 
 #include <algorithm>
 
@@ -47,10 +47,10 @@ const char* KindWords(Kind kind) {
     return kindText(kind).words;
 }
 
-Control::Control(TFormZelmor& form, std::string name, Kind kind) : form_(form), name_(std::move(name)), kind_(kind) {}
+Control::Control(ControlHost& host, std::string name, Kind kind) : host_(host), name_(std::move(name)), kind_(kind) {}
 
 void Control::notify(Prop p) {
-    form_.notify(this, p);
+    host_.notify(this, p);
 }
 
 void Control::setText(const std::string& text) {
@@ -95,11 +95,11 @@ bool Control::focusable() const {
 }
 
 bool Control::focused() const {
-    return form_.focused() == this;
+    return host_.focused() == this;
 }
 
 void Control::setFocus() {
-    form_.takeFocus(this);
+    host_.takeFocus(this);
 }
 
 // The two habits the editor relies on: a changed text runs the change
@@ -162,7 +162,7 @@ void TimerControl::setInterval(int ms) {
 }
 
 bool OpenDialog::execute() {
-    auto chosen = form().platform().openFileDialog({title, filter, initialDir});
+    auto chosen = host().platform().openFileDialog({title, filter, initialDir});
     if (!chosen) return false;
     fileName = *chosen;
     return true;

@@ -13,7 +13,23 @@
 
 namespace zelmor {
 
-class TFormZelmor;
+class Control;
+class Platform;
+enum class Prop;
+
+// What a control asks of the window it stands in: to be told of each change
+// of its properties, and the focus.
+class ControlHost {
+  public:
+    virtual void notify(Control* c, Prop p) = 0;
+    virtual Control* focused() const = 0;
+    virtual void takeFocus(Control* c) = 0;
+    // where an open dialog asks the user for a file
+    virtual Platform& platform() = 0;
+
+  protected:
+    ~ControlHost() = default;
+};
 
 enum class Kind {
     EditBox,
@@ -75,14 +91,13 @@ bool assignChanged(T& slot, const T& value) {
 
 class Control {
   public:
-    Control(TFormZelmor& form, std::string name, Kind kind);
+    Control(ControlHost& host, std::string name, Kind kind);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
-    TFormZelmor& form() const { return form_; }
 
     // Caption for labels, menu items and buttons; text for edit boxes.
     const std::string& text() const { return text_; }
@@ -117,10 +132,11 @@ class Control {
 
   protected:
     void notify(Prop p);
+    ControlHost& host() const { return host_; }
     std::string text_;
 
   private:
-    TFormZelmor& form_;
+    ControlHost& host_;
     std::string name_;
     Kind kind_;
     bool visible_ = true;
@@ -135,7 +151,7 @@ class Control {
 
 class EditBox : public Control {
   public:
-    EditBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::EditBox) {}
+    EditBox(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::EditBox) {}
     void setText(const std::string& text) override;
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool v);
@@ -154,7 +170,7 @@ class EditBox : public Control {
 
 class CheckBox : public Control {
   public:
-    CheckBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::CheckBox) {}
+    CheckBox(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::CheckBox) {}
     bool checked() const { return checked_; }
     void setChecked(bool v);
 
@@ -165,17 +181,17 @@ class CheckBox : public Control {
 // Controls the logic only names: the main menu, the style marker, the memo.
 class PlainControl : public Control {
   public:
-    PlainControl(TFormZelmor& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}
+    PlainControl(ControlHost& host, std::string name, Kind kind) : Control(host, std::move(name), kind) {}
 };
 
 class Label : public Control {
   public:
-    Label(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Label) {}
+    Label(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::Label) {}
 };
 
 class ComboBox : public Control {
   public:
-    ComboBox(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::ComboBox) {}
+    ComboBox(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::ComboBox) {}
     const std::vector<std::string>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
     void clear();  // items and text
@@ -191,7 +207,7 @@ class ComboBox : public Control {
 
 class StatusBar : public Control {
   public:
-    StatusBar(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::StatusBar) {}
+    StatusBar(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::StatusBar) {}
     const std::string& panelText(int panel) const { return panels_[panel == 0 ? 0 : 1]; }
     void setPanelText(int panel, const std::string& text);
     int panel0Width() const { return panel0Width_; }
@@ -204,7 +220,7 @@ class StatusBar : public Control {
 
 class MenuItem : public Control {
   public:
-    MenuItem(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::MenuItem) {}
+    MenuItem(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::MenuItem) {}
     // A disabled item shows greyed and takes no click.
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
@@ -217,17 +233,17 @@ class MenuItem : public Control {
 
 class Button : public Control {
   public:
-    Button(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Button) {}
+    Button(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::Button) {}
 };
 
 class RichEdit : public Control {
   public:
-    RichEdit(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::RichEdit) {}
+    RichEdit(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::RichEdit) {}
 };
 
 class TimerControl : public Control {
   public:
-    TimerControl(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::Timer) {}
+    TimerControl(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::Timer) {}
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
     int interval() const { return interval_; }
@@ -241,7 +257,7 @@ class TimerControl : public Control {
 
 class OpenDialog : public Control {
   public:
-    OpenDialog(TFormZelmor& form, std::string name) : Control(form, std::move(name), Kind::OpenDialog) {}
+    OpenDialog(ControlHost& host, std::string name) : Control(host, std::move(name), Kind::OpenDialog) {}
     std::string title;
     std::string filter;
     std::string initialDir;

@@ -11,7 +11,7 @@ namespace zelmor {
 // caption and geometry, state_text.cpp names the editor state; here the
 // controls are wired to their handlers.
 TFormZelmor::TFormZelmor(Platform& platform)
-    : WindowControls(*this), VersionPrefix(std::string("Ver.") + kVersion + " - "), platform_(platform) {
+    : WindowControls(static_cast<ControlHost&>(*this)), VersionPrefix(std::string("Ver.") + kVersion + " - "), platform_(platform) {
     outerHeight_ = platform_.initialOuterHeight();
     createControls();
 }

@@ -27,13 +27,13 @@ namespace zelmor {
 
 class LineSource;
 
-class TFormZelmor : public WindowControls {
+class TFormZelmor : public WindowControls, public ControlHost {
   public:
     virtual ~TFormZelmor();
     TFormZelmor(const TFormZelmor&) = delete;
     TFormZelmor& operator=(const TFormZelmor&) = delete;
 
-    Platform& platform() { return platform_; }
+    Platform& platform() override { return platform_; }
 
     // ---- the window
     const std::string& caption() const { return caption_; }
@@ -60,10 +60,10 @@ class TFormZelmor : public WindowControls {
 
     // Focus. Moving it runs the leave handler of the old control, then the
     // enter handler of the new one.
-    Control* focused() const { return focused_; }
+    Control* focused() const override { return focused_; }
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* c);  // before the window shows: only remembered
-    void takeFocus(Control* c);
+    void takeFocus(Control* c) override;
     void moveFocus(bool forward);  // reading order of the shown controls, wrapping
     // The shown controls Tab stops at: the byte strip as one stop (the
     // selected byte's box), then that byte's controls in reading order, then
@@ -75,7 +75,7 @@ class TFormZelmor : public WindowControls {
 
     // Every property change of a control (or of the window: control null).
     std::function<void(Control*, Prop)> observer;
-    void notify(Control* c, Prop p) {
+    void notify(Control* c, Prop p) override {
         if (observer) observer(c, p);
     }
 

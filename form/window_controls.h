@@ -12,7 +12,6 @@
 
 namespace zelmor {
 
-class TFormZelmor;
 
 class WindowControls {
   public:
@@ -44,7 +43,7 @@ class WindowControls {
   protected:
     // Only remembers the window: a control tells it of every change, so the
     // controls are made once the whole window is there (createControls).
-    explicit WindowControls(TFormZelmor& form) : form_(form) {}
+    explicit WindowControls(ControlHost& host) : host_(host) {}
     ~WindowControls() = default;
     WindowControls(const WindowControls&) = delete;
     WindowControls& operator=(const WindowControls&) = delete;
@@ -64,7 +63,7 @@ class WindowControls {
     void createShortCodingLabels();
     void setTabOrder();
 
-    TFormZelmor& form_;
+    ControlHost& host_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
 };
