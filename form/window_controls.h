@@ -12,7 +12,6 @@
 
 namespace zelmor {
 
-
 class WindowControls {
   public:
     Control* control(const std::string& name) const;
