@@ -7,13 +7,15 @@
 # the coding in it and the job's title naming module and coding; a queue
 # that rejects jobs, a missing queue, a stopped queue, a queue name that
 # tries to be more than a name and a server that has gone are each said, and
-# only a job that was taken gives exit status 0.
+# only a job that was taken gives exit status 0. The window's print dialog,
+# its options opened, stays on a 1024x600 screen at scale 2.
 # ZELMOR_PRINTED_SHEET=FILE.pdf keeps the sheet as cups-pdf printed it.
 # Skipped (exit status 77) where CUPS cannot start: not root (cups-pdf runs
 # as root only), or no mount namespace.
 set -u
 zelmor=$1
 labels=$2
+dialog=$3  # tests/gui/print_dialog.cpp
 for tool in cupsd lpadmin lpstat cupsreject cupsdisable unshare pdfinfo pdftoppm od; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps installs it"; exit 1; }
 done
@@ -170,6 +172,13 @@ done
 sleep 1
 [ "$(find "$dir/out" -name '*.pdf' | wc -l)" = 2 ] || fail "a refused job was printed after all"
 [ "$(grep -c . "$dir/log/page_log" 2>/dev/null || echo 0)" = "$jobs_before" ] || fail "a refused job reached a printer"
+
+# the window's print dialog on a 1024x600 screen at scale 2, its options opened
+cat >"$dir/screen.json" <<EOF
+{ "screens": [ { "name": "small", "x": 0, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96 } ] }
+EOF
+QT_QPA_PLATFORM="offscreen:configfile=$dir/screen.json" QT_SCALE_FACTOR=2 timeout 60 "$dialog" "$(dirname "$zelmor")" ||
+  fail "the print dialog does not stay on a small screen"
 
 # the server gone
 stop_server
