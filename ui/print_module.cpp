@@ -17,6 +17,7 @@
 #include <cstring>
 #endif
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -244,17 +245,36 @@ void print(const PrintRequest& request, PrintOutcome& outcome) {
 
 #else
 
-// ---- Windows: Qt's printing, which tells only whether the job began and
-// whether the printer ended in an error
+// ---- Windows: Qt's printing, which tells whether the job began and the
+// printer's state; that Windows refused a page or the end of the job (a
+// queue that takes no jobs) it only writes as a warning, which is read here
+
+QStringList* printWarnings = nullptr;
+QtMessageHandler otherHandler = nullptr;
+
+void catchPrintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (printWarnings && message.startsWith(QStringLiteral("QWin32PrintEngine::"))) {
+        // "QWin32PrintEngine::end: EndDoc failed (Invalid handle.)"
+        printWarnings->append(message.section(QStringLiteral(": "), 1));
+        return;
+    }
+    if (otherHandler) otherHandler(type, context, message);
+}
 
 void paintOn(const PrintRequest& request, QPrinter& printer, PrintOutcome& outcome) {
     const QString name = printer.printerName();
     outcome.queue = name;
     printer.setDocName(request.jobTitle);
-    if (!request.paint || !request.paint(printer))
-        return failed(outcome, text("The printer %1 did not take the job: Windows would not start it.").arg(name));
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return failed(outcome, text("The printer %1 reported an error; the sheet may not have been printed.").arg(name));
+    QStringList warnings;
+    printWarnings = &warnings;
+    otherHandler = qInstallMessageHandler(catchPrintWarnings);
+    const bool begun = request.paint && request.paint(printer);
+    qInstallMessageHandler(otherHandler);
+    printWarnings = nullptr;
+    const QString said = warnings.isEmpty() ? QString() : QStringLiteral(" (") + warnings.join(QStringLiteral("; ")) + QLatin1Char(')');
+    if (!begun) return failed(outcome, text("The printer %1 did not take the job: Windows would not start it%2.").arg(name, said));
+    if (!warnings.isEmpty() || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return failed(outcome, text("The printer %1 did not take the whole job%2.").arg(name, said));
     outcome.kind = Kind::Sent;
 }
 

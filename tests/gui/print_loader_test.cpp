@@ -112,10 +112,22 @@ void PrintLoaderTest::printSupportComesWithTheModule() {
 }
 
 // No print server where CUPS_SERVER points: the command and the window say
-// so, and the window opens no dialog to choose among no printers.
+// so, and the window opens no dialog to choose among no printers. On
+// Windows a printer it does not list is never printed to (under Wine, whose
+// printers come from CUPS, there is none: the test points it nowhere too).
 void PrintLoaderTest::saysWhenNoPrintServerAnswers() {
 #ifdef _WIN32
-    QSKIP("Windows has no print server of its own to stop");
+    const PrintModule module(moduleFolder());
+    QVERIFY2(module.print(), qPrintable(module.failure()));
+    PrintRequest request;
+    request.queue = QStringLiteral("zelmor-no-such-printer");
+    request.paint = [](QPagedPaintDevice&) { return true; };
+    PrintOutcome outcome;
+    module.print()(request, outcome);
+    QCOMPARE(int(outcome.kind), int(PrintOutcome::Kind::Failed));
+    QVERIFY2(outcome.message == QStringLiteral("No printer is set up on this computer.") ||
+                 outcome.message.startsWith(QStringLiteral("There is no printer zelmor-no-such-printer on this computer")),
+             qPrintable(outcome.message));
 #else
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
