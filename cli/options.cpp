@@ -123,11 +123,15 @@ Parsed Parse(const Door& door, const std::vector<std::string>& args) {
             if (const Given* first = p.command(); first && !o.again.empty())
                 throw UsageError(filled(o.again, first->spelled, arg));
         }
-        if (!o.argument.empty() && !valued) {
+        // a value that may be left out is not taken from the next option
+        const bool leftOut = o.mayOmit && !valued && (i + 1 >= args.size() || isOption(door, args[i + 1], endMarker));
+        if (!o.argument.empty() && !valued && !leftOut) {
             if (i + 1 >= args.size()) throw UsageError(arg + " needs " + std::string(o.needs));
             g.value = args[++i];
+            valued = true;
         }
-        check(door, o, g.value);
+        if (valued || o.argument.empty()) check(door, o, g.value);
+        g.valued = valued;
         p.given.push_back(std::move(g));
         if (o.stops) break;
     }

@@ -40,6 +40,7 @@ struct Option {
     bool anyCase = false;                // a choice in any letter case, said back in capitals
     bool joined = false;                 // also as --name=VALUE
     bool stops = false;                  // the arguments after it are not read
+    bool mayOmit = false;                // the value may be left out: "--print [QUEUE]"
 };
 
 // Which arguments are options: Long, those that begin with "--" (a "-x" is
@@ -69,6 +70,7 @@ struct Given {
     const Option* option = nullptr;
     std::string spelled;  // as typed: "-o" or "--output"
     std::string value;
+    bool valued = false;  // a value was given (always, but for a mayOmit option)
 };
 
 struct Parsed {

@@ -65,6 +65,16 @@ std::string rowName(const Row& row) {
     }
 }
 
+}  // namespace
+
+std::string cellText(const MapCell& cell) {
+    std::string text = cell.set ? "1" : "0";
+    if (cell.fill == Fill::Changed) text += '*';
+    return text;
+}
+
+namespace {
+
 std::vector<MapRow> mapRows(const Overview& ov) {
     std::vector<MapRow> rows;
     for (const overview::MapByte& m : overview::map(ov)) {
@@ -122,9 +132,11 @@ Contents contents(const Heading& heading, const Overview& ov, const std::string&
     for (const std::string& line : lines(changes)) c.changes.push_back(printable(line));
     c.mapFirstColumn = ov.isShort ? "Bits" : "Byte";
     c.map = mapRows(ov);
+    // every colour's meaning also in the cell's text or frame, for a print in black and white
     c.legend =
-        "Blue: set. White: clear, labelled. Grey: clear, no label. Orange: differs from the received coding. "
-        "Bold digits carry a label or belong to a field. A red frame marks an override bit.";
+        "Blue, 1: set. White, 0: clear, labelled. Grey, 0 not bold: clear, no label. Orange, * after the digit: "
+        "differs from the received coding. Bold digits carry a label or belong to a field. A thick red frame marks "
+        "an override bit.";
     c.rowsTitle = ov.isShort ? "Options" : "Bits and fields";
     if (ov.rows.empty()) return c;
     if (!ov.isShort) c.columns.push_back("Byte");
@@ -177,13 +189,14 @@ std::string html(const Contents& c) {
            "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
            "th { text-align: left; }\n"
            "table.heading td { white-space: pre-wrap; }\n"
+           "table.heading thead th { font-size: 8pt; font-weight: normal; }\n"
            "code, pre { font-family: 'DejaVu Sans Mono', monospace; }\n"
            "pre { white-space: pre-wrap; }\n"
            "table.rows { border-collapse: collapse; width: 100%; }\n"
            "table.rows th, table.rows td { border: 1px solid #808080; padding: 3px; vertical-align: top; }\n"
            "table.rows tr.byte td { font-weight: bold; background: #eeeeee; }\n"
            "table.map { border-spacing: 1px; }\n"
-           "table.map td { padding: 3px 6px; text-align: center; border: 2px solid transparent; }\n"
+           "table.map td { padding: 3px 6px; text-align: center; border: 3px solid transparent; }\n"
            "table.map td.set { background: #2b5797; color: #ffffff; }\n"
            "table.map td.clear { background: #ffffff; }\n"
            "table.map td.unlabelled { background: #e6e6e6; }\n"
@@ -191,8 +204,18 @@ std::string html(const Contents& c) {
            "table.map td.named { font-weight: bold; }\n"
            "table.map td.override { border-color: #e31a0f; }\n"
            "p.legend { font-size: 8pt; }\n"
+           // the map's colours on paper too: browsers leave backgrounds out unless asked
+           "* { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
+           "@media print {\n"
+           "  @page { margin: 15mm; }\n"
+           "  body { font-size: 9pt; }\n"
+           "  thead { display: table-header-group; }\n"
+           "  tr, pre, table.heading { break-inside: avoid; page-break-inside: avoid; }\n"
+           "  h2 { break-after: avoid; page-break-after: avoid; }\n"
+           "}\n"
            "</style>\n</head>\n<body>\n"
-        << "<h1>Coding sheet</h1>\n<table class=\"heading\">\n";
+        << "<h1>Coding sheet</h1>\n<table class=\"heading\">\n<thead><tr><th>Item</th><th>Value</th></tr></thead>\n"
+        << "<tbody>\n";
     auto line = [&out](const std::string& name, const std::string& value, bool mono) {
         out << "<tr><th>" << name << "</th><td>" << (mono ? "<code>" : "") << escaped(value) << (mono ? "</code>" : "")
             << "</td></tr>\n";
@@ -202,7 +225,7 @@ std::string html(const Contents& c) {
     line("Date", c.heading.date, false);
     line(c.codingName, c.coding, true);
     if (c.hasReceived) line("Received coding", c.received, true);
-    out << "</table>\n";
+    out << "</tbody>\n</table>\n";
     if (c.hasReceived) {
         out << "<h2>Changes from the received coding</h2>\n";
         if (c.changes.empty()) {
@@ -213,25 +236,26 @@ std::string html(const Contents& c) {
             out << "</pre>\n";
         }
     }
-    out << "<h2>Map</h2>\n<table class=\"map\">\n<tr><th>" << c.mapFirstColumn << "</th><th>Hex</th>";
+    // the column heads in <thead>, so a printed table repeats them on every page
+    out << "<h2>Map</h2>\n<table class=\"map\">\n<thead><tr><th>" << c.mapFirstColumn << "</th><th>Hex</th>";
     for (int bit = 7; bit >= 0; --bit) out << "<th>" << bit << "</th>";
-    out << "</tr>\n";
+    out << "</tr></thead>\n<tbody>\n";
     for (const MapRow& row : c.map) {
         out << "<tr><td>" << row.name << "</td><td><code>" << row.hex << "</code></td>";
         for (const MapCell& cell : row.bits) {
             out << "<td class=\"" << fillClass(cell.fill) << (cell.named ? " named" : "")
-                << (cell.override ? " override" : "") << "\">" << (cell.set ? '1' : '0') << "</td>";
+                << (cell.override ? " override" : "") << "\">" << cellText(cell) << "</td>";
         }
         out << "</tr>\n";
     }
-    out << "</table>\n<p class=\"legend\">" << escaped(c.legend) << "</p>\n";
+    out << "</tbody>\n</table>\n<p class=\"legend\">" << escaped(c.legend) << "</p>\n";
     out << "<h2>" << c.rowsTitle << "</h2>\n";
     if (c.columns.empty()) {
         out << "<p>No coding to show.</p>\n";
     } else {
-        out << "<table class=\"rows\">\n<tr>";
+        out << "<table class=\"rows\">\n<thead><tr>";
         for (const std::string& column : c.columns) out << "<th>" << column << "</th>";
-        out << "</tr>\n";
+        out << "</tr></thead>\n<tbody>\n";
         // the byte's own value columns hold hexadecimal digits
         const std::size_t firstValue = c.isShort ? 2 : 3;
         for (const TableRow& row : c.rows) {
@@ -242,7 +266,7 @@ std::string html(const Contents& c) {
             }
             out << "</tr>\n";
         }
-        out << "</table>\n";
+        out << "</tbody>\n</table>\n";
     }
     out << "</body>\n</html>\n";
     return out.str();

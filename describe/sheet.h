@@ -27,6 +27,9 @@ struct MapCell {
     bool named = false;     // a label or a field: drawn bold
     bool override = false;  // drawn with a red frame
 };
+// A cell's text: its digit, and "*" after it when it differs from the
+// received coding, so the orange means something on a black-and-white print.
+std::string cellText(const MapCell& cell);
 struct MapRow {
     std::string name;  // "0", or for a short coding "23-16"
     std::string hex;   // "0B"
@@ -93,12 +96,15 @@ struct ProgramFiles {
 // Throws std::runtime_error "Cannot write OUT: reason".
 void writeFile(const std::filesystem::path& output, const std::string& bytes, const ProgramFiles& own);
 
-// ---- zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT] [--paper a4|letter] -o OUT.pdf|OUT.html
+// ---- zelmor --sheet CODING --labels FILE [--received CODING] [--module TEXT] [--paper a4|letter]
+//      -o OUT.pdf|OUT.html | --print [QUEUE]
 // (its arguments are read in cli/sheet_command.h)
 
 struct Command {
     std::string coding, labels, output, module;
     std::optional<std::string> received;
+    bool print = false;   // to a print queue instead of a file
+    std::string queue;    // with print: the queue's name; empty: the default queue
     bool pdf = false;     // OUT.pdf; else OUT.html
     bool letter = false;  // US Letter pages; else A4
     bool help = false;

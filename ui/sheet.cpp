@@ -6,6 +6,7 @@
 #include "core/return_store.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "ui/print_loader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -69,7 +70,9 @@ class SheetPainter {
 
     int paint() {
         const std::vector<std::vector<std::pair<std::size_t, double>>> pages = paginate();
-        QPainter p(&device_);
+        QPainter p;
+        // a printer that will not start the job
+        if (!p.begin(&device_)) return 0;
         for (std::size_t n = 0; n < pages.size(); ++n) {
             if (n > 0) device_.newPage();
             header(p, static_cast<int>(n + 1), static_cast<int>(pages.size()));
@@ -257,7 +260,7 @@ class SheetPainter {
                          p.fillRect(box, fill);
                          if (cell.override) {
                              // inside the cell, so neighbours keep their own edges
-                             const double w = 1.5 * pt;
+                             const double w = 2 * pt;
                              p.setPen(QPen(kOverride, w));
                              p.drawRect(box.adjusted(w / 2, w / 2, -w / 2, -w / 2));
                          } else {
@@ -267,7 +270,7 @@ class SheetPainter {
                          const QFont& font = cell.named ? bold : body;
                          p.setFont(font);
                          p.setPen(cell.fill == sheet::Fill::Set ? Qt::white : Qt::black);
-                         const QString digit = cell.set ? QStringLiteral("1") : QStringLiteral("0");
+                         const QString digit = qs(sheet::cellText(cell));
                          p.drawText(QPointF(box.left() + (side - textWidth(font, digit)) / 2, base), digit);
                      }
                  },
@@ -410,6 +413,9 @@ std::string sheetPdf(const sheet::Contents& contents, bool letter) {
     {
         // the writer ends the file when it goes
         QPdfWriter writer(&buffer);
+        // PDF/A-1b, as workshops keep these sheets for years: fonts embedded,
+        // XMP metadata and an sRGB output intent, no transparency
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(QStringLiteral("Coding sheet ") + qs(contents.heading.module));
         writer.setCreator(QStringLiteral("zelmor"));
         writer.setResolution(300);
@@ -419,6 +425,36 @@ std::string sheetPdf(const sheet::Contents& contents, bool letter) {
     }
     const QByteArray& bytes = buffer.data();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+PrintRequest sheetPrintRequest(const sheet::Contents& contents, bool letter) {
+    PrintRequest request;
+    request.jobTitle = QStringLiteral("Coding sheet ") +
+                       (contents.heading.module.empty() ? QString() : qs(contents.heading.module) + QLatin1Char(' ')) +
+                       qs(contents.coding);
+    request.letter = letter;
+    // the contents are copied: the request may outlive the caller's
+    request.pdf = [contents](bool onLetter) {
+        const std::string bytes = sheetPdf(contents, onLetter);
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
+    request.paint = [contents](QPagedPaintDevice& printer) { return paintSheet(contents, printer) > 0; };
+    return request;
+}
+
+QString printedText(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+        case PrintOutcome::Kind::Sent:
+            return outcome.job > 0
+                       ? QCoreApplication::translate("Printing", "Sheet sent to the print queue %1 as job %2.")
+                             .arg(outcome.queue)
+                             .arg(outcome.job)
+                       : QCoreApplication::translate("Printing", "Sheet sent to the printer %1.").arg(outcome.queue);
+        case PrintOutcome::Kind::Cancelled:
+            return {};
+        default:
+            return outcome.message;
+    }
 }
 
 std::string writeSheet(const sheet::Contents& contents, const std::filesystem::path& path,
@@ -455,6 +491,37 @@ std::filesystem::path pathFromQt(const QString& name) {
 #endif
 }
 
+namespace {
+
+// --print [QUEUE]: the print module beside the program, no window
+int printSheetCommand(const sheet::Contents& contents, const sheet::Command& command, std::ostream& out,
+                      std::ostream& err) {
+    const PrintModule module(QCoreApplication::applicationDirPath());
+    const PrintFunction print = module.print();
+    if (!print) {
+        err << "zelmor: Printing is not available: the print module could not be loaded. "
+            << WithoutControls(module.failure().toStdString()) << "\n";
+        return 2;
+    }
+    PrintRequest request = sheetPrintRequest(contents, command.letter);
+    request.queue = QString::fromUtf8(command.queue.data(), static_cast<qsizetype>(command.queue.size()));
+    PrintOutcome outcome;
+    print(request, outcome);
+    const std::string said = WithoutControls(TextForMessage(printedText(outcome).toStdString(), 1000));
+    if (outcome.kind == PrintOutcome::Kind::Sent) {
+        out << said << "\n";
+        return 0;
+    }
+    if (outcome.kind == PrintOutcome::Kind::Waiting) {
+        err << "zelmor: " << said << "\n";
+        return 0;
+    }
+    err << "zelmor: The sheet was not printed: " << said << "\n";
+    return 2;
+}
+
+}  // namespace
+
 int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const sheet::Command command = cli::ParseSheetCommand(args);
@@ -463,6 +530,7 @@ int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
             return 0;
         }
         const sheet::Contents contents = sheet::contentsFor(command, sheetDate());
+        if (command.print) return printSheetCommand(contents, command, out, err);
         // the history's file as the window would use it
         const std::filesystem::path dir = pathFromQt(QCoreApplication::applicationDirPath());
         const sheet::ProgramFiles own =

@@ -3,6 +3,7 @@
 // page (a header on every page, rows kept whole, text wrapped at blanks)
 // into a PDF or onto a printer, or written as HTML.
 #include "describe/sheet.h"
+#include "ui/print_module.h"
 
 #include <QString>
 
@@ -16,10 +17,17 @@ class QPagedPaintDevice;
 namespace zelmor::ui {
 
 // Draws the sheet on the pages of the device as they are set up (size,
-// margins); returns the number of pages.
+// margins); returns the number of pages, 0 when the device will not begin.
 int paintSheet(const sheet::Contents& contents, QPagedPaintDevice& device);
 
-// The sheet as the bytes of a PDF file on A4 or Letter pages.
+// What the print module needs to print the sheet: its job title (the module
+// and the coding), its PDF and its pages.
+PrintRequest sheetPrintRequest(const sheet::Contents& contents, bool letter);
+// How printing went, as the status bar or the command says it; empty when
+// the user cancelled.
+QString printedText(const PrintOutcome& outcome);
+
+// The sheet as the bytes of a PDF file (PDF/A-1b) on A4 or Letter pages.
 std::string sheetPdf(const sheet::Contents& contents, bool letter);
 
 // Writes the sheet to a .pdf (else HTML) file by its name, whole or not at

@@ -6,6 +6,7 @@
 #include "form/overview_edits.h"
 #include "form/window.h"
 #include "ui/print_loader.h"
+#include "ui/screen_fit.h"
 #include "ui/sheet.h"
 
 #include <QCoreApplication>
@@ -109,12 +110,27 @@ void SheetActions::printSheet() {
                                   .arg(printModule_->failure()));
         return;
     }
-    PrintRequest request;
+    PrintRequest request = sheetPrintRequest(sheetContents(), letterPaper());
     request.parent = &window_;
-    request.title = tr("Print sheet");
-    request.letter = letterPaper();
-    request.paint = [this](QPagedPaintDevice& printer) { paintSheet(sheetContents(), printer); };
-    print(request);
+    request.dialogTitle = tr("Print sheet");
+    request.fit = [](QWidget* dialog) { fitOnScreen(dialog); };
+    PrintOutcome outcome;
+    print(request, outcome);
+    const QString said = printedText(outcome);
+    switch (outcome.kind) {
+        case PrintOutcome::Kind::Sent:
+            form_.StatusBar1->setPanelText(0, said.toStdString());
+            break;
+        case PrintOutcome::Kind::Waiting:
+            form_.StatusBar1->setPanelText(0, said.toStdString());
+            QMessageBox::warning(&window_, tr("Print sheet"), said);
+            break;
+        case PrintOutcome::Kind::Failed:
+            QMessageBox::critical(&window_, tr("Print sheet"), tr("The sheet was not printed.\n%1").arg(said));
+            break;
+        case PrintOutcome::Kind::Cancelled:
+            break;
+    }
 }
 
 }  // namespace zelmor::ui

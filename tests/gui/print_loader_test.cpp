@@ -5,7 +5,11 @@
 
 #include <QtTest>
 
-#ifndef _WIN32
+#include <QWidget>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -15,6 +19,9 @@ class PrintLoaderTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // first: no other slot has loaded the module yet
+    void printSupportComesWithTheModule();
+    void saysWhenNoPrintServerAnswers();
     void loadsOnlyItsOwnModule_data();
     void loadsOnlyItsOwnModule();
 };
@@ -65,6 +72,86 @@ void layOut(const QString& folder, Layout layout) {
 
 }  // namespace
 
+namespace {
+
+// Qt's print support, and on Linux the print server's library, are in the process
+bool printingLoaded() {
+#ifdef _WIN32
+    return GetModuleHandleW(L"Qt6PrintSupport.dll") != nullptr;
+#else
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    const QByteArray all = maps.readAll();
+    return all.contains("libQt6PrintSupport") && all.contains("libcups");
+#endif
+}
+
+bool anyPrintingLoaded() {
+#ifdef _WIN32
+    return printingLoaded();
+#else
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return true;
+    const QByteArray all = maps.readAll();
+    return all.contains("libQt6PrintSupport") || all.contains("libcups");
+#endif
+}
+
+QString moduleFolder() {
+    return QFileInfo(QStringLiteral(ZELMOR_PRINT_MODULE)).absolutePath();
+}
+
+}  // namespace
+
+// The program, this test as well, starts without them: they come with the module.
+void PrintLoaderTest::printSupportComesWithTheModule() {
+    QVERIFY2(!anyPrintingLoaded(), "print support is loaded before the print module");
+    const PrintModule module(moduleFolder());
+    QVERIFY2(module.print(), qPrintable(module.failure()));
+    QVERIFY2(printingLoaded(), "the print module brought no print support");
+}
+
+// No print server where CUPS_SERVER points: the command and the window say
+// so, and the window opens no dialog to choose among no printers. On
+// Windows a printer it does not list is never printed to (under Wine, whose
+// printers come from CUPS, there is none: the test points it nowhere too).
+void PrintLoaderTest::saysWhenNoPrintServerAnswers() {
+#ifdef _WIN32
+    const PrintModule module(moduleFolder());
+    QVERIFY2(module.print(), qPrintable(module.failure()));
+    PrintRequest request;
+    request.queue = QStringLiteral("zelmor-no-such-printer");
+    request.paint = [](QPagedPaintDevice&) { return true; };
+    PrintOutcome outcome;
+    module.print()(request, outcome);
+    QCOMPARE(int(outcome.kind), int(PrintOutcome::Kind::Failed));
+    QVERIFY2(outcome.message == QStringLiteral("No printer is set up on this computer.") ||
+                 outcome.message.startsWith(QStringLiteral("There is no printer zelmor-no-such-printer on this computer")),
+             qPrintable(outcome.message));
+#else
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("no-server.sock"));
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    const PrintModule module(moduleFolder());
+    QVERIFY2(module.print(), qPrintable(module.failure()));
+    QWidget window;
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &window}) {
+        PrintRequest request;
+        request.parent = parent;
+        request.queue = QStringLiteral("zelmor-pdf");
+        request.jobTitle = QStringLiteral("Coding sheet PN12345 0310");
+        request.pdf = [](bool) { return QByteArray("%PDF-1.4\n"); };
+        PrintOutcome outcome;
+        module.print()(request, outcome);
+        QCOMPARE(int(outcome.kind), int(PrintOutcome::Kind::Failed));
+        QVERIFY2(outcome.message.startsWith(QStringLiteral("No print server answers at ") + socket),
+                 qPrintable(outcome.message));
+    }
+    qunsetenv("CUPS_SERVER");
+#endif
+}
+
 void PrintLoaderTest::loadsOnlyItsOwnModule_data() {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("failure");  // a part of the reason; empty: loaded
@@ -104,5 +191,5 @@ void PrintLoaderTest::loadsOnlyItsOwnModule() {
     }
 }
 
-QTEST_GUILESS_MAIN(PrintLoaderTest)
+QTEST_MAIN(PrintLoaderTest)
 #include "print_loader_test.moc"

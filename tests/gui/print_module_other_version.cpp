@@ -6,6 +6,6 @@ extern "C" Q_DECL_EXPORT int zelmor_print_version() {
     return zelmor::ui::kPrintModuleVersion + 1;
 }
 
-extern "C" Q_DECL_EXPORT bool zelmor_print(const zelmor::ui::PrintRequest&) {
-    return true;
+extern "C" Q_DECL_EXPORT void zelmor_print(const zelmor::ui::PrintRequest&, zelmor::ui::PrintOutcome& outcome) {
+    outcome.kind = zelmor::ui::PrintOutcome::Kind::Sent;
 }

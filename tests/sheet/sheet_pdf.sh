@@ -2,7 +2,8 @@
 # zelmor --sheet writes a PDF whose page is drawn (not blank) and whose text
 # layer holds the coding, the received coding and a change; bad input is
 # exit status 2 and writes nothing. Tools no one here wrote check the files:
-# the HTML by tidy, the PDF by qpdf --check and by the word boxes of
+# the HTML by tidy, the PDF by qpdf --check, pdffonts and its PDF/A-1b
+# metadata, and by the word boxes of
 # pdftotext -bbox (no word beyond the right or bottom margin, the header on
 # every page, every row of a forty-byte sheet whole on one page), on A4 and
 # on Letter pages.
@@ -10,7 +11,7 @@
 set -u
 zelmor=$1
 labels=$2
-for tool in pdftoppm pdftotext od tidy qpdf; do
+for tool in pdftoppm pdftotext pdffonts od tidy qpdf; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps installs it"; exit 1; }
 done
 dir=$(mktemp -d)
@@ -34,6 +35,25 @@ for want in "Coding sheet" "031005210580" "001005210000" "PN12345 CONTROLLER-UNI
   printf '%s\n' "$text" | grep -qF -- "$want" || { printf '%s\n' "$text" | head -30; fail "text layer lacks: $want"; }
 done
 qpdf --check "$dir/sheet.pdf" >"$dir/qpdf" 2>&1 || { cat "$dir/qpdf"; fail "qpdf --check finds faults"; }
+
+# PDF/A-1b by its metadata, as an archive reads it: PDF 1.4, the XMP packet
+# says part 1 conformance B, an sRGB output intent with its ICC profile,
+# every font embedded (pdffonts), no encryption, a file ID, no transparency
+head -c 8 "$dir/sheet.pdf" | grep -qF '%PDF-1.4' || fail "PDF/A-1 is PDF 1.4: $(head -c 8 "$dir/sheet.pdf")"
+qpdf --qdf --object-streams=disable "$dir/sheet.pdf" "$dir/open.pdf" || fail "qpdf cannot open the PDF up"
+open=$(LC_ALL=C tr -d '\000' <"$dir/open.pdf")
+for want in 'pdfaid:part="1"' 'pdfaid:conformance="B"' '/S /GTS_PDFA1' '/DestOutputProfile' '/Metadata' \
+  '<rdf:li xml:lang="x-default">Coding sheet PN12345 CONTROLLER-UNIT-A</rdf:li>' '/ID ['; do
+  printf '%s' "$open" | grep -qF -- "$want" || fail "not PDF/A-1b: the file lacks $want"
+done
+for unwanted in '/Encrypt' '/S /Transparency' '/SMask <<'; do
+  printf '%s' "$open" | grep -qF -- "$unwanted" && fail "not PDF/A-1b: the file holds $unwanted"
+done
+pdffonts "$dir/sheet.pdf" >"$dir/fonts" || fail "pdffonts cannot read the PDF"
+fonts=$(tail -n +3 "$dir/fonts" | wc -l)
+[ "$fonts" -ge 1 ] || fail "pdffonts lists no font"
+tail -n +3 "$dir/fonts" | awk '$(NF-4) != "yes" { bad = 1; print "not embedded: " $1 } END { exit bad }' ||
+  fail "a font is not embedded"
 
 # bad input: exit status 2, the message names it, no file
 "$zelmor" --sheet 0310G5 --labels "$labels" -o "$dir/bad.pdf" 2>"$dir/err"

@@ -87,8 +87,28 @@ TEST(Sheet, OverrideBitsAreMarkedSetOrClear) {
     EXPECT_FALSE(byte2bit3.set);
     EXPECT_TRUE(byte2bit3.override);
     EXPECT_FALSE(c.map[0].bits[1].override);
-    EXPECT_NE(sheet::html(c).find("<td class=\"changed named override\">1</td>"), std::string::npos);
+    EXPECT_NE(sheet::html(c).find("<td class=\"changed named override\">1*</td>"), std::string::npos);
     EXPECT_NE(c.legend.find("red frame marks an override bit"), std::string::npos);
+}
+
+// Printed in black and white the map keeps what its colours say: a changed
+// bit carries a "*"; on paper every table repeats its heads on each page and
+// the colours are printed, not left out.
+TEST(Sheet, APrintKeepsWhatTheColoursSay) {
+    const sheet::Contents c = sampleContents("031005210580", "001005210000");
+    ASSERT_EQ(c.map.size(), 6u);
+    EXPECT_EQ(sheet::cellText(c.map[0].bits[7]), "1*");  // byte 0 bit 0: off -> on
+    EXPECT_EQ(sheet::cellText(c.map[0].bits[0]), "0");   // bit 7 as received
+    EXPECT_EQ(sheet::cellText(c.map[1].bits[3]), "1");   // byte 1 bit 4 set as received
+    EXPECT_NE(c.legend.find("Orange, * after the digit: differs"), std::string::npos);
+    const std::string page = sheet::html(c);
+    std::size_t tables = 0, heads = 0;
+    for (std::size_t at = 0; (at = page.find("<table", at)) != std::string::npos; ++at) ++tables;
+    for (std::size_t at = 0; (at = page.find("<thead>", at)) != std::string::npos; ++at) ++heads;
+    EXPECT_EQ(tables, 3u);
+    EXPECT_EQ(heads, tables);
+    EXPECT_NE(page.find("@media print"), std::string::npos);
+    EXPECT_NE(page.find("print-color-adjust: exact"), std::string::npos);
 }
 
 TEST(Sheet, ChangesAreOneLineEach) {
