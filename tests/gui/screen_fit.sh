@@ -14,7 +14,8 @@
 # scrolls each into view, each of forty bytes shows its box when selected,
 # nothing shown stands beyond what scrolls.
 # Usage: screen_fit.sh PROGRAM [PLACEMENT_TEST]
-# ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files).
+# ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files; of the
+# windows beside the main one, one file for each window shown).
 set -u
 
 # screen_fit.sh --reach PLACEMENT_TEST SCALE: on the X server it was given
@@ -358,7 +359,14 @@ view() {
     sleep 1
     all_on_screen "$case" 2
     if [ -n "${ZELMOR_SCREEN_SHOTS:-}" ]; then
-        xwd -root -silent >"$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd" 2>/dev/null
+        # each window as the screen shows it: xwd -root leaves a window of
+        # the program over another black (see menu_drawn)
+        local w n=0
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            outer "$w" && [ "${v_WIDTH:-0}" -gt 2 ] || continue
+            n=$((n + 1))
+            xwd -id "$w" -screen -silent >"$ZELMOR_SCREEN_SHOTS/screen-fit-$case-$n.xwd" 2>/dev/null
+        done
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
