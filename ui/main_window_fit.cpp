@@ -38,19 +38,26 @@ void MainWindow::fitContent() {
         if (b.widget && b.widget->parentWidget() == central_ && b.widget->isVisibleTo(central_))
             extent |= b.widget->geometry();
     const QSize wanted(extent.right() + 1 + kEdgeMargin, extent.bottom() + 1 + kEdgeMargin);
+    const auto showWork = [this] {
+        const int selected = form_.SelectedByte;
+        if (selected != byteInView_) {
+            byteInView_ = selected;
+            if (selected >= 1 && selected <= static_cast<int>(form_.E_Byte.size()))
+                keepInView(widget(form_.E_Byte[static_cast<std::size_t>(selected - 1)]->name()));
+        }
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) keepInView(focus);
+    };
     if (central_->minimumSize() != wanted) {
         central_->setMinimumSize(wanted);
-        // the scroll bars' range now, not once the posted layout request
-        // comes: the control scrolled into view next may stand in the new part
-        scroll_->setWidgetResizable(true);
+        // the scroll bars' range and whether they show, now rather than at a
+        // posted layout request: the control scrolled into view next may
+        // stand in the new part
+        if (isVisible()) {
+            scroll_->setWidgetResizable(true);
+            scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
     }
-    const int selected = form_.SelectedByte;
-    if (selected != byteInView_) {
-        byteInView_ = selected;
-        if (selected >= 1 && selected <= static_cast<int>(form_.E_Byte.size()))
-            keepInView(widget(form_.E_Byte[static_cast<std::size_t>(selected - 1)]->name()));
-    }
-    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) keepInView(focus);
+    showWork();
 }
 
 // The whole control in view where it fits; one wider or taller than the
@@ -77,11 +84,15 @@ int MainWindow::clientHeight() const {
 }
 
 void MainWindow::resizeClient() {
-    QSize size(form_.clientWidth(), isVisible() ? height() : clientHeight());
-    // the wide layout on a narrow screen: as wide as the screen allows, scrolling the rest
     const ScreenArea area = platform_.availableArea(x(), y());
-    size = size.boundedTo(
-        QSize(std::max(1, area.width - platform_.frameWidth()), std::max(1, area.height - platform_.frameHeight())));
+    const QSize room(std::max(1, area.width - platform_.frameWidth()), std::max(1, area.height - platform_.frameHeight()));
+    // the wide layout on a narrow screen: as wide as the screen allows,
+    // scrolling the rest sideways with its scroll bar below the controls
+    int wanted = clientHeight();
+    if (form_.clientWidth() > room.width()) wanted += scroll_->horizontalScrollBar()->sizeHint().height();
+    // tall enough for the controls, as high as the user made it
+    QSize size(form_.clientWidth(), isVisible() ? std::max(height(), wanted) : wanted);
+    size = size.boundedTo(room);
     // the model set this width and knows it: not a resize by the user
     reportedSize_ = size;
     if (this->size() != size) resize(size);
