@@ -380,6 +380,7 @@ void MainWindow::runModel(const std::function<void()>& event, Control* origin) {
     if (depth_ == 0) {
         applyPending();
         settle(origin);
+        fitContent();
         showChangeMarks();
         nameControls();
         if (!tearingDown_) emit settled();
@@ -560,6 +561,7 @@ void MainWindow::markSelectedByte() {
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {
+    keepInView(now);
     markSelectedByte();
     if (busy() || !now) return;
     Control* c = controls_->controlOf(now);
@@ -572,7 +574,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
             if (watched == central_ && marks_) marks_->setGeometry(central_->rect());
-            if (scroll_ && watched == scroll_->viewport()) placeReturnButton();
+            if (scroll_ && watched == scroll_->viewport()) {
+                placeReturnButton();
+                keepInView(QApplication::focusWidget());
+            }
             return false;
         case QEvent::KeyPress:
             return onKeyPress(watched, static_cast<QKeyEvent*>(event));

@@ -109,6 +109,10 @@ class MainWindow : public QMainWindow {
     // `grow`: as large as the layout where the area has room for it.
     // (main_window_fit.cpp, with resizeClient and clientHeight)
     void fitToScreen(bool grow = false);
+    // The scroll range covers every shown control, and the focused control
+    // and a newly selected byte's box are scrolled into view.
+    void fitContent();
+    void keepInView(QWidget* w);
     void storeWindowPosition();
     void placeReturnButton();
     void applyTabOrder();
@@ -141,6 +145,7 @@ class MainWindow : public QMainWindow {
     void notePointer(const QEvent* event);
     bool tearingDown_ = false;
     bool framed_ = false;  // fitted again once the real frame was known
+    int byteInView_ = 0;   // the selected byte last scrolled into view
     bool resizePending_ = false;
     QSize reportedSize_;          // the size the model knows of
     QObject* pressed_ = nullptr;  // where a click began

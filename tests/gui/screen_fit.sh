@@ -7,12 +7,42 @@
 # every other window, opened by the keyboard as a user opens it (overview,
 # map, review, export, print, open labels, the start-up message box), at
 # scale 1, 1.5 and 2, lies wholly on the screen; at scale 2 once more under
-# a window manager (openbox) where one is installed.
-# Usage: screen_fit.sh PROGRAM
-# ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files).
+# a window manager (openbox) where one is installed. An open menu is drawn
+# on the screen. Then, on X servers of laptop sizes (1024x600 and 1366x768
+# at scale 2, 1280x800 at scale 1), with and without the window manager,
+# PLACEMENT_TEST checks every control of the window can be reached: Tab
+# scrolls each into view, each of forty bytes shows its box when selected,
+# nothing shown stands beyond what scrolls.
+# Usage: screen_fit.sh PROGRAM [PLACEMENT_TEST]
+# ZELMOR_SCREEN_SHOTS=DIR keeps the screenshots there (xwd files; of the
+# windows beside the main one, one file for each window shown).
 set -u
 
-program=${1:?usage: screen_fit.sh PROGRAM}
+# screen_fit.sh --reach PLACEMENT_TEST SCALE: on the X server it was given
+if [ "${1:-}" = "--reach" ]; then
+    reach_test=$2 scale=$3 status=0
+    for _ in $(seq 1 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    echo "screen_fit: $(xdotool getdisplaygeometry | tr ' ' x) at scale $scale, without a window manager"
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" ZELMOR_FIT_REAL_SCREEN=1 \
+        "$reach_test" everyControlInViewOnALaptopScreen || status=1
+    if command -v openbox >/dev/null 2>&1; then
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        sleep 1
+        echo "screen_fit: $(xdotool getdisplaygeometry | tr ' ' x) at scale $scale, under openbox"
+        env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" ZELMOR_FIT_REAL_SCREEN=1 \
+            "$reach_test" everyControlInViewOnALaptopScreen || status=1
+        kill "$wm" 2>/dev/null
+        wait "$wm" 2>/dev/null
+    fi
+    exit "$status"
+fi
+
+program=${1:?usage: screen_fit.sh PROGRAM [PLACEMENT_TEST]}
+reach_test=${2:-}
 screen_w=1024
 screen_h=600
 
@@ -82,7 +112,8 @@ u32() {
     od -A n -t u1 -j "$2" -N 4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'
 }
 
-# read_header FILE: where the pixels start and how they are laid out
+# read_header FILE [WIDTH]: where the pixels start and how they are laid
+# out; the picture is WIDTH (the screen's) wide
 read_header() {
     local header colours
     header=$(u32 "$1" 0)
@@ -90,7 +121,7 @@ read_header() {
     shot_line=$(u32 "$1" 48)
     colours=$(u32 "$1" 76)
     shot_data=$((header + colours * 12))
-    [ "$(u32 "$1" 16)" -eq "$screen_w" ] && [ "$(u32 "$1" 28)" -eq 0 ] && [ "$shot_bytes" -ge 3 ]
+    [ "$(u32 "$1" 16)" -eq "${2:-$screen_w}" ] && [ "$(u32 "$1" 28)" -eq 0 ] && [ "$shot_bytes" -ge 3 ]
 }
 
 # brightness FILE X Y: red + green + blue of a pixel; Xvfb's bare root is black
@@ -328,7 +359,57 @@ view() {
     sleep 1
     all_on_screen "$case" 2
     if [ -n "${ZELMOR_SCREEN_SHOTS:-}" ]; then
-        xwd -root -silent >"$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd" 2>/dev/null
+        # each window as the screen shows it: xwd -root leaves a window of
+        # the program over another black (see menu_drawn)
+        local w n=0
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            outer "$w" && [ "${v_WIDTH:-0}" -gt 2 ] || continue
+            n=$((n + 1))
+            xwd -id "$w" -screen -silent >"$ZELMOR_SCREEN_SHOTS/screen-fit-$case-$n.xwd" 2>/dev/null
+        done
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+# An open menu as the screen shows it: where the menu stands over the
+# window, its pixels are the menu's, not black. xwd -root builds its picture
+# window by window when windows have colormaps of their own, as Qt gives
+# them, and leaves a menu over a window of the same program black; the
+# screen's pixels read through the window (xwd -id WINDOW -screen) hold it.
+menu_drawn() {
+    local case=menu
+    setup "$case"
+    launch "$case" 1 0A1B2C PN12345 CONTROLLER-UNIT-A || return
+    sleep 0.8
+    xdotool key --clearmodifiers alt+f
+    sleep 0.8
+    local w menu=""
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$w" = "$window" ] && continue
+        outer "$w" || continue
+        [ "${v_WIDTH:-0}" -gt 20 ] && [ "${v_HEIGHT:-0}" -gt 20 ] && menu="$v_X $v_Y $v_WIDTH $v_HEIGHT"
+    done
+    if [ -z "$menu" ] || ! outer "$window"; then
+        fail "$case: no menu opened with Alt+F"
+    else
+        set -- $menu
+        local shot="$work/$case.xwd"
+        xwd -id "$window" -screen -silent >"$shot" 2>/dev/null
+        if ! read_header "$shot" "$v_WIDTH"; then
+            fail "$case: the screenshot cannot be read"
+        else
+            [ -n "${ZELMOR_SCREEN_SHOTS:-}" ] && cp "$shot" "$ZELMOR_SCREEN_SHOTS/screen-fit-$case.xwd"
+            # the menu's left margin, down its height, where it lies over the window
+            local x=$(($1 - v_X + 3)) y
+            for y in $(($2 + 4)) $(($2 + $4 / 2)) $(($2 + $4 - 4)); do
+                [ "$y" -lt $((v_Y + v_HEIGHT)) ] && [ "$x" -ge 0 ] || continue
+                local b
+                b=$(brightness "$shot" "$x" $((y - v_Y)))
+                [ "$b" -ge 150 ] || fail "$case: the open menu at $1,$2 ${3}x$4 is not drawn at $(($1 + 3)),$y (brightness $b)"
+            done
+        fi
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
@@ -357,6 +438,7 @@ check scale1 1 651 38
 # window manager's frame here, takes all of the screen.
 check scale2 2 -30 11 fills
 selection
+menu_drawn
 views_at 1 scale1
 views_at 1.5 scale1.5
 views_at 2 scale2
@@ -370,6 +452,17 @@ if command -v openbox >/dev/null 2>&1; then
     wait "$wm" 2>/dev/null
 else
     echo "screen_fit: no window manager (openbox) installed, the windows were tried without one only"
+fi
+
+# every control reached on laptop screens, each on an X server of its own size
+if [ -n "$reach_test" ]; then
+    for screen in 1024x600:2 1366x768:2 1280x800:1; do
+        env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR xvfb-run -a -s "-noreset -screen 0 ${screen%:*}x24" \
+            bash "$0" --reach "$reach_test" "${screen#*:}" ||
+            fail "every control reached on ${screen%:*} at scale ${screen#*:}"
+    done
+else
+    echo "screen_fit: no placement test given, the laptop screens were not tried"
 fi
 
 if [ "$failures" -ne 0 ]; then
