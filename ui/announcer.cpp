@@ -36,10 +36,13 @@ Announcer* Announcer::of(QWidget* window) {
 
 void Announcer::say(const QString& text) {
     last_ = text;
-    if (text.isEmpty() || !QAccessible::isActive()) return;
+    // no check for a listener: Qt drops the event itself when none listens,
+    // and a status changes seldom
+    if (text.isEmpty()) return;
     setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit said(text);
 }
 
 void Announcer::sayChanged(const QString& text) {

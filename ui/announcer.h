@@ -25,6 +25,10 @@ class Announcer : public QWidget {
     // The window's own announcer, made on first use.
     static Announcer* of(QWidget* window);
 
+  signals:
+    // each text as it is said
+    void said(const QString& text);
+
   private:
     QString last_;
 };

@@ -6,7 +6,8 @@
 # Orca does not say. Skipped, and said so, where Orca, the X server or the
 # bus cannot be started.
 # Usage: orca_speech.sh PROGRAM
-#   ZELMOR_ORCA_SPEECH=FILE keeps the core task's SPEECH OUTPUT lines.
+#   ZELMOR_ORCA_SPEECH=FILE keeps the core task's SPEECH OUTPUT lines as Orca
+#   logged them; ZELMOR_ORCA_WAIT=SECONDS waits longer for each step (8).
 set -u
 
 program=${1:?usage: orca_speech.sh PROGRAM}
@@ -82,7 +83,7 @@ pids+=("$pid")
 "$python" "$here/orca_walk.py" "$log" "$pid" "$work/speech.txt"
 status=$?
 if [ -n "${ZELMOR_ORCA_SPEECH:-}" ]; then
-    sed -n 's/^.*\(SPEECH OUTPUT: \)/\1/p' "$work/speech.txt" >"$ZELMOR_ORCA_SPEECH"
+    cp "$work/speech.txt" "$ZELMOR_ORCA_SPEECH"
 fi
 if [ "$status" -eq 2 ]; then
     echo "orca_speech: the editor's window did not show"

@@ -144,9 +144,6 @@ def main():
 
     with open(OUT, "w", encoding="utf-8") as f:
         f.writelines(line + "\n" for line in core)
-    if os.environ.get("ZELMOR_ORCA_ALL"):
-        with open(os.environ["ZELMOR_ORCA_ALL"], "w", encoding="utf-8") as f:
-            f.writelines(line + "\n" for line in speech.lines)
     for failure in failures:
         print("FAIL: " + failure)
     return 1 if failures else 0
