@@ -78,7 +78,10 @@ def type_text(text):
 
 
 speech = Speech(LOG)
-failures = []
+
+
+class NotHeard(Exception):
+    """A step Orca did not say: the steps after it build on it, so the walk ends."""
 
 
 def step(what, action, *patterns, seconds=WAIT, first=False):
@@ -90,11 +93,8 @@ def step(what, action, *patterns, seconds=WAIT, first=False):
     action()
     for pattern in patterns:
         if not speech.wait_for(pattern, start, seconds):
-            failures.append("%s: Orca did not say /%s/; it said %s" % (what, pattern, speech.said(start)))
-            print("NOT HEARD: " + failures[-1])
-            return False
+            raise NotHeard("%s: Orca did not say /%s/; it said %s" % (what, pattern, speech.said(start)))
     print("heard: %s" % what)
-    return True
 
 
 def until(what, key, pattern, most=12):
@@ -105,10 +105,31 @@ def until(what, key, pattern, most=12):
         keys(key)
         if speech.wait_for(pattern, start, 3):
             print("heard: %s" % what)
-            return True
-    failures.append("%s: Orca never said /%s/ after %d x %s" % (what, pattern, most, key))
-    print("NOT HEARD: " + failures[-1])
-    return False
+            return
+    raise NotHeard("%s: Orca never said /%s/ after %d x %s" % (what, pattern, most, key))
+
+
+def walk(window):
+    # the core task: the window opened on a coding and its label file, an
+    # option chosen from a list, the coding returned
+    step("the window opens", lambda: xdotool("windowfocus", "--sync", window),
+         r"PN12345 CONTROLLER-UNIT-A", r"Byte 0, 0A", first=True)
+    step("Page Down selects byte 1", lambda: keys("Next"), r"Byte 1, 1B, selected text")
+    until("the first list, named by its field", "Tab", r"Byte 1 bits 0-1 Language: 03 Language Norwegian combo box")
+    step("Space opens the list", lambda: keys("space"), r"List with \d+ items")
+    step("Up goes to the option above", lambda: keys("Up"), r"02 Language French")
+    step("Enter chooses it", lambda: keys("Return"), r"Language: 02 Language French, changed",
+         r"Coding changed from the one received")
+    until("the return button", "Tab", r"Return coding push button")
+    step("Space returns the coding", lambda: keys("space"), r"Coding returned")
+    with open(OUT, "w", encoding="utf-8") as f:
+        f.writelines(line + "\n" for line in speech.lines)
+
+    # the overview's search: a match found, gone to and ticked
+    step("Ctrl+L opens the overview", lambda: keys("ctrl+l"), r"Overview", r"Search")
+    step("a search", lambda: type_text("Region Asia"), r"\b1 found")
+    step("Enter goes to the row found", lambda: keys("Return"), r"Region Asia")
+    step("Space ticks it", lambda: keys("space"), r"Region Asia.*(on|chosen)")
 
 
 def main():
@@ -122,31 +143,12 @@ def main():
         print("orca_walk: the editor's window never showed")
         return 2
 
-    # the core task: the window opened on a coding and its label file, an
-    # option chosen from a list, the coding returned
-    step("the window opens", lambda: xdotool("windowfocus", "--sync", window),
-         r"PN12345 CONTROLLER-UNIT-A", r"Byte 0, 0A", first=True)
-    step("Page Down selects byte 1", lambda: keys("Next"), r"Byte 1, 1B, selected text")
-    until("the first list, named by its field", "Tab", r"Byte 1 bits 0-1 Language: 03 Language Norwegian combo box")
-    step("Space opens the list", lambda: keys("space"), r"List with \d+ items")
-    step("Up goes to the option above", lambda: keys("Up"), r"02 Language French")
-    step("Enter chooses it", lambda: keys("Return"), r"Language: 02 Language French, changed",
-         r"Coding changed from the one received")
-    until("the return button", "Tab", r"Return coding push button")
-    step("Space returns the coding", lambda: keys("space"), r"Coding returned")
-    core = list(speech.lines)
-
-    # the overview's search: a match found, gone to and ticked
-    step("Ctrl+L opens the overview", lambda: keys("ctrl+l"), r"Overview", r"Search")
-    step("a search", lambda: type_text("Region Asia"), r"\b1 found")
-    step("Enter goes to the row found", lambda: keys("Return"), r"Region Asia")
-    step("Space ticks it", lambda: keys("space"), r"Region Asia.*(on|chosen)")
-
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.writelines(line + "\n" for line in core)
-    for failure in failures:
-        print("FAIL: " + failure)
-    return 1 if failures else 0
+    try:
+        walk(window)
+    except NotHeard as failure:
+        print("FAIL: %s" % failure)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
