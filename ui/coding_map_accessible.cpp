@@ -141,7 +141,8 @@ QString MapCell::text(QAccessible::Text t) const {
             if (m.changedBits()) name += QObject::tr(", changed");
             return name;
         }
-        QString name = QObject::tr("Bit %1").arg(bit_);
+        // with its byte: Up and Down change it, and nothing else says which it is
+        QString name = QObject::tr("Bit %1 of byte %2").arg(bit_).arg(m.byte);
         const QString label = map_->bitName(row_, bit_);
         if (!label.isEmpty()) name += QLatin1Char(' ') + label;
         if (changedBit) name += QObject::tr(", changed");
@@ -154,6 +155,7 @@ QString MapCell::text(QAccessible::Text t) const {
         if ((m.overrides >> bit_) & 1) parts << QObject::tr("override");
         for (const auto& [low, high] : m.fields)
             if (bit_ >= low && bit_ <= high) parts << QObject::tr("part of bits %1-%2").arg(low).arg(high);
+        parts << QObject::tr("byte %1").arg(hex(m.value));
         return parts.join(QStringLiteral(", "));
     }
     return {};
@@ -166,6 +168,38 @@ QAccessibleInterface* mapFactory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+CodingMapCursor::CodingMapCursor(CodingMap* map) : map_(map) {
+    if (!QAccessible::isActive() || !map->hasFocus()) return;
+    if (QAccessibleInterface* cell = cursorCell()) {
+        name_ = cell->text(QAccessible::Name);
+        checked_ = cell->state().checked;
+        known_ = true;
+    }
+}
+
+CodingMapCursor::~CodingMapCursor() {
+    if (!known_ || !map_->hasFocus()) return;
+    QAccessibleInterface* cell = cursorCell();
+    if (!cell) return;
+    // a screen reader on the cell says what changed of it: its bit, its mark
+    if (cell->state().checked != checked_) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(cell, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (cell->text(QAccessible::Name) != name_) {
+        QAccessibleEvent event(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QAccessibleInterface* CodingMapCursor::cursorCell() const {
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(map_);
+    QAccessibleInterface* row = map ? map->child(map_->currentRow()) : nullptr;
+    return row ? row->child(7 - map_->currentBit()) : nullptr;
+}
 
 void installCodingMapAccessible() {
     static bool installed = false;

@@ -5,6 +5,7 @@
 #include "form/window.h"
 #include "form/keys.h"
 #include "ui/coding_map.h"
+#include "ui/coding_map_accessible.h"
 #include "ui/window_events.h"
 #include "ui/overview_window.h"
 #include "ui/screen_fit.h"
@@ -143,6 +144,7 @@ void CodingViews::refreshMap() {
     if (!same) {
         mapShows_ = live_.revision();
         mapSelected_ = selectedByte();
+        const CodingMapCursor cursor(map_);
         map_->setBytes(overview::map(ov), ov.isShort, selectedByte());
         mapWindow_->setWindowTitle(ov.noCoding.empty()
                                        ? tr("Coding map")
@@ -299,6 +301,10 @@ void CodingViews::reviewChanges() {
         layout->addWidget(buttons);
         review_->resize(640, 320);
         reviewText_->setAccessibleName(tr("Changes from the received coding"));
+        // a caret the arrows move, line by line: what a screen reader reads
+        // out, where a read-only text would only scroll
+        reviewText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        reviewText_->setAccessibleDescription(tr("The arrow keys read it line by line"));
         watchWindow(review_);
     }
     refreshReview();

@@ -1,8 +1,10 @@
 #include "ui/overview_window.h"
 
+#include "ui/announcer.h"
 #include "ui/cached_text_delegate.h"
 #include "ui/theme.h"
 
+#include <QAccessible>
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
@@ -354,8 +356,10 @@ OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(search_, &QLineEdit::returnPressed, this, [this] {
         for (std::size_t i = 0; i < hit_.size(); ++i)
             if (hit_[i] && isShown(i)) {
-                tree_->setCurrentIndex(model_->indexOf(i));
+                // the focus first: the row made current then is the one a
+                // screen reader says, not the tree as a whole
                 tree_->setFocus();
+                tree_->setCurrentIndex(model_->indexOf(i));
                 return;
             }
     });
@@ -385,7 +389,38 @@ bool OverviewWindow::isShown(std::size_t row) const {
     return row < shown_.size() && shown_[row];
 }
 
+namespace {
+
+// The row the keyboard is on as a screen reader says it: a tick or a change
+// to it is said again, the rest of the tree is not.
+class CurrentRowSpeech {
+  public:
+    explicit CurrentRowSpeech(QTreeView* tree)
+        : tree_(tree), active_(QAccessible::isActive() && tree->hasFocus()), before_(text()) {}
+    ~CurrentRowSpeech() {
+        if (!active_) return;
+        const QString after = text();
+        if (after != before_) Announcer::of(tree_->window())->say(after);
+    }
+    CurrentRowSpeech(const CurrentRowSpeech&) = delete;
+    CurrentRowSpeech& operator=(const CurrentRowSpeech&) = delete;
+
+  private:
+    QString text() const {
+        if (!active_) return {};
+        const QModelIndex current = tree_->currentIndex();
+        return current.isValid() ? current.siblingAtColumn(OverviewModel::Item).data(Qt::AccessibleTextRole).toString()
+                                 : QString();
+    }
+    QTreeView* tree_;
+    bool active_;
+    QString before_;
+};
+
+}  // namespace
+
 void OverviewWindow::setOverview(overview::Overview ov) {
+    const CurrentRowSpeech speech(tree_);
     const bool kept = model_->setOverview(std::move(ov));
     const overview::Overview& now = model_->shown();
     tree_->setColumnHidden(OverviewModel::Received, !now.hasReceived);
@@ -403,6 +438,7 @@ void OverviewWindow::setOverview(overview::Overview ov) {
 
 void OverviewWindow::updateRows(const overview::Overview& ov,
                                 const std::vector<std::pair<std::size_t, std::size_t>>& rows) {
+    const CurrentRowSpeech speech(tree_);
     model_->updateRows(ov, rows);
     // a changed value may match the search now, or no longer
     if (model_->lastChangedRows() > 0 && !query_.empty()) applyFilter(false);
@@ -448,6 +484,8 @@ void OverviewWindow::applyFilter(bool reset) {
     found_->setText(searching ? tr("%n found", nullptr, static_cast<int>(f.hits)) : QString());
     // a text that is no coding has no rows: say why instead
     if (!ov.noCoding.empty()) found_->setText(QString::fromUtf8(overview::noCodingText(ov.noCoding).c_str()));
+    // the count beside the search box, heard while typing in it
+    Announcer::of(this)->sayChanged(found_->text());
 }
 
 }  // namespace zelmor::ui
