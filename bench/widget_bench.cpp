@@ -53,11 +53,22 @@ bool quick() {
 // Counts what the window paints, to know that a repaint was measured.
 class PaintCount : public QObject {
   public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (log && watched->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(watched);
+                const QRect r = static_cast<QPaintEvent*>(event)->region().boundingRect();
+                std::fprintf(stderr, "painted %s %s: %d,%d %dx%d (%d rects)\n", w->metaObject()->className(),
+                             qPrintable(w->objectName()), r.x(), r.y(), r.width(), r.height(),
+                             static_cast<int>(static_cast<QPaintEvent*>(event)->region().rectCount()));
+            }
+        }
         return false;
     }
     long paints = 0;
+    // ZELMOR_BENCH_PAINTS=1: each paint event on the error output
+    bool log = std::getenv("ZELMOR_BENCH_PAINTS") != nullptr;
 };
 
 struct Window {
