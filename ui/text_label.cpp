@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QTextLayout>
 
 namespace zelmor::ui {
 namespace {
@@ -26,10 +25,8 @@ bool oneSimpleLine(const QString& text) {
 
 bool TextLabel::drawnAsQLabelWould() const {
     const QFont f = font();
-    // on a scaled screen the two ways round the glyphs' places apart
-    return devicePixelRatioF() == 1.0 && textFormat() == Qt::PlainText && !wordWrap() && !buddy() && !text().isEmpty() &&
-           pixmap().isNull() && layoutDirection() == Qt::LeftToRight && !(alignment() & Qt::AlignHCenter) &&
-           !f.underline() && !f.overline() &&
+    return textFormat() == Qt::PlainText && !wordWrap() && !buddy() && !text().isEmpty() &&
+           pixmap().isNull() && layoutDirection() == Qt::LeftToRight && !f.underline() && !f.overline() &&
            !f.strikeOut() && oneSimpleLine(text()) && fusion(style());
 }
 
@@ -43,21 +40,17 @@ const TextLabel::Laid& TextLabel::laidOut() {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(Qt::LeftToRight);
-    QTextLayout layout(t, f, this);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    laid_.layout = std::make_unique<QTextLayout>(t, f, this);
+    laid_.layout->setTextOption(option);
+    laid_.layout->setCacheEnabled(true);
+    laid_.layout->beginLayout();
+    QTextLine line = laid_.layout->createLine();
     line.setLineWidth(0x01000000);
     line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    laid_.layout->endLayout();
     laid_.width = line.naturalTextWidth();
     laid_.advance = line.horizontalAdvance();
     laid_.height = line.ascent() + line.descent();
-    laid_.glyphs = QStaticText(t);
-    laid_.glyphs.setTextFormat(Qt::PlainText);
-    laid_.glyphs.setTextOption(option);
-    laid_.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid_.glyphs.prepare(QTransform(), f);
     laid_.indent = QFontMetrics(f, this).horizontalAdvance(u'x') / 2;
     laidValid_ = true;
     return laid_;
@@ -96,14 +89,20 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         yoff = rf.height() - laid.height;
     else if (align & Qt::AlignVCenter)
         yoff = (rf.height() - laid.height) / 2;
-    if (align & Qt::AlignRight) xoff = rf.width() - laid.width;
+    if (align & Qt::AlignRight)
+        xoff = rf.width() - laid.width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (rf.width() - laid.width) / 2;
     // a text that overflows is clipped to the rectangle
     const QRectF bounds(rf.x() + xoff, rf.y() + yoff, laid.width, laid.height);
     if (!rf.contains(bounds)) painter.setClipRect(rf, Qt::IntersectClip);
     // the line itself is placed by its advance
-    if (align & Qt::AlignRight) xoff = rf.width() - laid.advance;
+    if (align & Qt::AlignRight)
+        xoff = rf.width() - laid.advance;
+    else if (align & Qt::AlignHCenter)
+        xoff = (rf.width() - laid.advance) / 2;
     painter.setPen(QPen(brush, painter.pen().widthF()));
-    painter.drawStaticText(QPointF(rf.x() + xoff, rf.y() + yoff), laid.glyphs);
+    laid.layout->lineAt(0).draw(&painter, QPointF(rf.x() + xoff, rf.y() + yoff));
 }
 
 }  // namespace zelmor::ui

@@ -1,13 +1,15 @@
 #pragma once
-// A label of one line of plain text that lays its text out once, when the
+// A label of one line of plain text that shapes its text once, when the
 // text or the font changes, instead of at every paint as QLabel does (the
-// shaping is most of a label's repaint). It draws the same pixels as QLabel;
-// what it would not draw the same way (several lines, word wrap, a buddy's
-// shortcut, right-to-left or centred text, a scaled screen, a style other
-// than Fusion) it leaves to QLabel.
+// shaping is most of a label's repaint), and draws that line as QLabel does,
+// so the pixels are the same. What it would not lay out the same way
+// (several lines, word wrap, a buddy's shortcut, right-to-left text, a style
+// other than Fusion) it leaves to QLabel.
 #include <QFont>
 #include <QLabel>
-#include <QStaticText>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace zelmor::ui {
 
@@ -23,7 +25,7 @@ class TextLabel : public QLabel {
     struct Laid {
         QString text;
         QFont font;
-        QStaticText glyphs;
+        std::unique_ptr<QTextLayout> layout;  // shaped once, drawn at each paint
         qreal width = 0;    // of the line's glyphs
         qreal advance = 0;  // to the line's end, trailing spaces included
         qreal height = 0;   // the line's ascent and descent

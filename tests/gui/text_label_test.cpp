@@ -45,9 +45,11 @@ void TextLabelTest::drawsWhatQLabelDraws_data() {
     QTest::newRow("status panel, clipped inside its frame") << "A status text much wider than its panel" << left
                                                            << QSize(90, 17) << "panel";
     QTest::newRow("bold") << "Heading" << left << QSize(80, 17) << "bold";
-    // left to QLabel, so the same by construction: kept so a change of the fast path shows
+    QTest::newRow("centred") << "centred" << int(Qt::AlignCenter) << QSize(81, 17) << "";
+    QTest::newRow("centred, clipped") << "centred and wider than the label" << int(Qt::AlignCenter) << QSize(61, 17)
+                                      << "panel";
+    // left to QLabel: kept so that a wider fast path shows here first
     QTest::newRow("two lines") << "first\nsecond" << left << QSize(80, 34) << "";
-    QTest::newRow("centred") << "centred" << int(Qt::AlignCenter) << QSize(80, 17) << "";
     QTest::newRow("right to left") << "שלום" << left << QSize(80, 17) << "";
 }
 
