@@ -33,9 +33,11 @@ bool TextLabel::drawnAsQLabelWould() const {
 const TextLabel::Laid& TextLabel::laidOut() {
     const QString t = text();
     const QFont f = font();
-    if (laidValid_ && laid_.text == t && laid_.font == f) return laid_;
+    const int dpi = logicalDpiY();
+    if (laidValid_ && laid_.text == t && laid_.font == f && laid_.dpi == dpi) return laid_;
     laid_.text = t;
     laid_.font = f;
+    laid_.dpi = dpi;
     // the line as QPainter::drawText(rect, flags, text) lays it out
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::ManualWrap);

@@ -25,6 +25,7 @@ class TextLabel : public QLabel {
     struct Laid {
         QString text;
         QFont font;
+        int dpi = 0;        // of the screen it was laid out for
         std::unique_ptr<QTextLayout> layout;  // shaped once, drawn at each paint
         qreal width = 0;    // of the line's glyphs
         qreal advance = 0;  // to the line's end, trailing spaces included
