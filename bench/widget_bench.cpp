@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QPaintEvent>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -38,6 +39,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -53,11 +55,37 @@ bool quick() {
 // Counts what the window paints, to know that a repaint was measured.
 class PaintCount : public QObject {
   public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (watched->isWidgetType()) {
+                // what the window then sends to the screen: the union of its paints
+                auto* w = static_cast<QWidget*>(watched);
+                QWidget* top = w->window();
+                painted[top] += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(top, QPoint()));
+            }
+            if (log && watched->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(watched);
+                const QRect r = static_cast<QPaintEvent*>(event)->region().boundingRect();
+                std::fprintf(stderr, "painted %s %s: %d,%d %dx%d (%d rects)\n", w->metaObject()->className(),
+                             qPrintable(w->objectName()), r.x(), r.y(), r.width(), r.height(),
+                             static_cast<int>(static_cast<QPaintEvent*>(event)->region().rectCount()));
+            }
+        }
         return false;
     }
+    // the pixels the windows repainted since the last call
+    long takePixels() {
+        long n = 0;
+        for (const auto& [top, region] : painted)
+            for (const QRect& r : region) n += static_cast<long>(r.width()) * r.height();
+        painted.clear();
+        return n;
+    }
     long paints = 0;
+    std::map<QWidget*, QRegion> painted;
+    // ZELMOR_BENCH_PAINTS=1: each paint event on the error output
+    bool log = std::getenv("ZELMOR_BENCH_PAINTS") != nullptr;
 };
 
 struct Window {
@@ -145,7 +173,7 @@ void measure(benchmark::State& state, const std::function<void(std::size_t)>& ac
     Window::settle();
     const std::size_t messagesBefore = w.messages.size();
     double handling = 0, cpu = 0;
-    long paints = 0;
+    long paints = 0, pixels = 0;
     std::size_t i = 0;
     for (auto _ : state) {
         if (prepare) {
@@ -153,6 +181,7 @@ void measure(benchmark::State& state, const std::function<void(std::size_t)>& ac
             Window::settle();
         }
         const long paintsBefore = w.paints.paints;
+        w.paints.takePixels();
         const double cpuBegin = threadCpu();
         const auto begin = Clock::now();
         action(i++);
@@ -162,6 +191,7 @@ void measure(benchmark::State& state, const std::function<void(std::size_t)>& ac
         const auto painted = Clock::now();
         cpu += threadCpu() - cpuBegin;
         paints += w.paints.paints - paintsBefore;
+        pixels += w.paints.takePixels();
         handling += std::chrono::duration<double>(handled - begin).count();
         state.SetIterationTime(std::chrono::duration<double>(painted - begin).count());
     }
@@ -169,6 +199,7 @@ void measure(benchmark::State& state, const std::function<void(std::size_t)>& ac
     state.counters["handling_us"] = handling / n * 1e6;
     state.counters["cpu_us"] = cpu / n * 1e6;
     state.counters["paints"] = static_cast<double>(paints) / n;
+    state.counters["pixels"] = static_cast<double>(pixels) / n;
     if (w.messages.size() != messagesBefore) state.SkipWithError(("message box: " + w.messages.back()).c_str());
 }
 
@@ -783,9 +814,11 @@ int main(int argc, char** argv) {
         const double handling = collector.counter(name, "handling_us");
         const double cpu = collector.counter(name, "cpu_us");
         const double paints = collector.counter(name, "paints");
+        const double pixels = collector.counter(name, "pixels");
         rows.row(section, text + " + repaint",
                  zb::Duration(ns) + " (processor " + zb::Duration(cpu * 1e3) + ", handling " +
-                     zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) + " paint events)",
+                     zb::Duration(handling * 1e3) + ", " + zb::Fixed(paints, 0) + " paint events, " +
+                     zb::Fixed(pixels / 1000, 0) + "k pixels)",
                  zb::Duration(floor), ratio(ns, floor), "<= 1 ms", zb::Verdict(ns >= 0 && ns <= 1e6));
     };
     for (bool open : {false, true})

@@ -92,9 +92,20 @@ void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QStri
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     const QSizeF size = layout->documentSize();
     // The layout asks for the whole view to be repainted after any edit: the
-    // changed lines are, and where lines came or went, those below them.
-    const bool sameLines = before.count(QLatin1Char('\n')) == after.count(QLatin1Char('\n'));
+    // changed lines are, and where lines came or went, those below them down
+    // to the end of the longer text, when it ends within the view (below both
+    // the view stays blank; finding the end of a longer one would lay it all out).
+    const qsizetype linesBefore = before.count(QLatin1Char('\n')), linesAfter = after.count(QLatin1Char('\n'));
+    const bool sameLines = linesBefore == linesAfter;
+    const bool endsInView =
+        (std::max(linesBefore, linesAfter) + 2) * edit->fontMetrics().lineSpacing() < edit->viewport()->height();
     QTextCursor cursor(document);
+    const auto textBottom = [&] {
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        return edit->cursorRect(end).bottom();
+    };
+    const int bottomBefore = !sameLines && endsInView ? textBottom() : 0;
     {
         // in one edit block the cursor finds no x for its places (a line's
         // layout each) and the document is laid out once, at its end
@@ -111,7 +122,9 @@ void replaceChangedText(QPlainTextEdit* edit, const QString& before, const QStri
     QTextCursor last(document->findBlock(static_cast<int>(after.size() - tail)));
     last.movePosition(QTextCursor::EndOfBlock);
     const int top = edit->cursorRect(first).top();
-    const int bottom = sameLines ? edit->cursorRect(last).bottom() : edit->viewport()->height();
+    const int bottom = sameLines    ? edit->cursorRect(last).bottom()
+                       : endsInView ? std::max(bottomBefore, textBottom())
+                                    : edit->viewport()->height();
     edit->viewport()->update(QRect(0, top, edit->viewport()->width(), bottom - top + 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "form/window.h"
 #include "ui/text_codec.h"
+#include "ui/text_label.h"
 #include "ui/theme.h"
 
 #include <QAction>
@@ -188,7 +189,7 @@ void ControlWidgets::create(Control* c) {
             break;
         }
         case Kind::Label: {
-            auto* label = new QLabel(client_);
+            auto* label = new TextLabel(client_);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (c->onClick) label->setCursor(Qt::PointingHandCursor);
@@ -224,7 +225,7 @@ void ControlWidgets::create(Control* c) {
         }
         case Kind::StatusBar: {
             for (QLabel*& panel : panels_) {
-                panel = new QLabel(status_);
+                panel = new TextLabel(status_);
                 panel->setTextFormat(Qt::PlainText);
                 panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
                 panel->setContentsMargins(3, 0, 3, 0);

@@ -76,11 +76,22 @@ bool sameShape(const overview::Overview& a, const overview::Overview& b) {
     return true;
 }
 
-// Whether a row shows anything other than before.
-bool sameValues(const Row& a, const Row& b) {
-    return a.bit == b.bit && a.field == b.field && a.option == b.option && a.bits == b.bits &&
-           a.current == b.current && a.received == b.received && a.changed == b.changed && a.checked == b.checked &&
-           a.receivedChecked == b.receivedChecked && a.override == b.override;
+// The columns whose cells show anything other than before (bit 1 << column;
+// 0: the row is the same).
+unsigned changedColumns(const Row& a, const Row& b) {
+    constexpr unsigned all = (1u << OverviewModel::Columns) - 1;
+    auto in = [](int column) { return 1u << column; };
+    // the tint of a changed row lies under all its cells
+    if (a.bit != b.bit || a.field != b.field || a.option != b.option || a.bits != b.bits ||
+        a.changed != b.changed || a.receivedChecked != b.receivedChecked)
+        return all;
+    unsigned columns = 0;
+    // an option's item is its text; its value says whether it is chosen
+    if (a.current != b.current) columns |= in(OverviewModel::Value) | in(OverviewModel::Item);
+    if (a.checked != b.checked) columns |= in(OverviewModel::Item) | in(OverviewModel::Value);
+    if (a.received != b.received) columns |= in(OverviewModel::Received);
+    if (a.override != b.override) columns |= in(OverviewModel::Label) | in(OverviewModel::Item);
+    return columns;
 }
 
 // The map's orange and the window's override red, as tints and text that
@@ -118,10 +129,14 @@ bool OverviewModel::setOverview(overview::Overview ov) {
         return false;
     }
     std::vector<std::size_t> changed;
+    std::vector<unsigned> columns;
     for (std::size_t i = 0; i < ov.rows.size(); ++i)
-        if (!sameValues(ov.rows[i], ov_.rows[i])) changed.push_back(i);
+        if (const unsigned c = changedColumns(ov.rows[i], ov_.rows[i])) {
+            changed.push_back(i);
+            columns.push_back(c);
+        }
     ov_ = std::move(ov);
-    rowsChanged(changed);
+    rowsChanged(changed, columns);
     lastChanged_ = changed.size();
     return true;
 }
@@ -130,12 +145,16 @@ void OverviewModel::updateRows(const overview::Overview& ov,
                                const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
     ov_.coding = ov.coding;
     std::vector<std::size_t> changed;
+    std::vector<unsigned> columns;
     for (const auto& [first, last] : ranges)
         for (std::size_t i = first; i < last && i < ov.rows.size() && i < ov_.rows.size(); ++i) {
-            if (!sameValues(ov.rows[i], ov_.rows[i])) changed.push_back(i);
+            if (const unsigned c = changedColumns(ov.rows[i], ov_.rows[i])) {
+                changed.push_back(i);
+                columns.push_back(c);
+            }
             ov_.rows[i] = ov.rows[i];
         }
-    rowsChanged(changed);
+    rowsChanged(changed, columns);
     lastChanged_ = changed.size();
 }
 
@@ -162,17 +181,20 @@ void OverviewModel::setPalette(const QPalette& palette) {
     rowsChanged(changed);
 }
 
-void OverviewModel::rowsChanged(const std::vector<std::size_t>& rows) {
+void OverviewModel::rowsChanged(const std::vector<std::size_t>& rows, const std::vector<unsigned>& columns) {
     // A view repaints the one cell of a single-cell change but its whole
     // viewport for a range: a few rows are reported cell by cell, so that
-    // only they repaint; many rows fill the viewport anyway.
+    // only their changed cells repaint; many rows fill the viewport anyway.
     constexpr std::size_t kFewRows = 64;
-    for (std::size_t row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t row = rows[i];
         if (rows.size() > kFewRows) {
             emit dataChanged(indexOf(row, Item), indexOf(row, Columns - 1));
             continue;
         }
+        const unsigned changed = i < columns.size() ? columns[i] : ~0u;
         for (int column = Item; column < Columns; ++column) {
+            if (!(changed & (1u << column))) continue;
             const QModelIndex cell = indexOf(row, column);
             emit dataChanged(cell, cell);
         }

@@ -60,8 +60,9 @@ class OverviewModel : public QAbstractItemModel {
 
   private:
     void buildIndex();
-    // reports these rows' cells changed
-    void rowsChanged(const std::vector<std::size_t>& rows);
+    // reports these rows' cells changed: of each row the columns its mask
+    // names (bit 1 << column), every column where none is given
+    void rowsChanged(const std::vector<std::size_t>& rows, const std::vector<unsigned>& columns = {});
 
     overview::Overview ov_;
     std::vector<std::vector<int>> children_;  // by row; the last entry is the top level

@@ -4,7 +4,9 @@
 // than before (its picture compared before and after, so nothing is timed),
 // a mark that came or went, or, in the overview's tree and the coding map,
 // the rows whose picture changed. The widgets repainted are counted and
-// printed; a paint anywhere else fails the test and names the widget.
+// printed; a paint anywhere else fails the test and names the widget, and so
+// does a window whose pixels after the action are not what it draws anew
+// (a change left unpainted).
 #include "form/window.h"
 #include "tests/gui/test_window.h"
 #include "ui/coding_map.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -24,6 +27,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleHints>
@@ -164,6 +168,7 @@ void RepaintTest::openViews() {
     ui::CodingViews* views = test_->window->views();
     views->showMap();
     views->showOverview();
+    views->reviewChanges();
     // the keyboard back in the editor, as after a click on it
     test_->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(test_->window.get()));
@@ -181,6 +186,7 @@ std::vector<QWidget*> RepaintTest::windows() const {
     ui::CodingViews* views = test_->window->views();
     if (views->mapWindow() && views->mapWindow()->isVisible()) out.push_back(views->mapWindow());
     if (views->overviewWindow() && views->overviewWindow()->isVisible()) out.push_back(views->overviewWindow());
+    if (views->reviewDialog() && views->reviewDialog()->isVisible()) out.push_back(views->reviewDialog());
     return out;
 }
 
@@ -441,6 +447,12 @@ void RepaintTest::actionsRepaintWhatTheyChange() {
             for (QWidget* w : window->findChildren<QWidget*>())
                 if (!leaves.count(w)) containers.insert(w);  // the mark layer too: it lies over all
         }
+    }
+    // and nothing was left unpainted: each window shows what it would draw anew
+    for (QWidget* window : windows()) {
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == drawn, qPrintable(QStringLiteral("%1 shows old pixels after the action").arg(nameOf(window))));
     }
     std::set<QWidget*> repainted;
     if (qEnvironmentVariableIsSet("ZELMOR_REPAINT_LOG"))
