@@ -349,8 +349,9 @@ void HistoryWindow::showDetails() {
         details_->clear();
         return;
     }
-    QString text = tr("Returned at %1 (%2 UTC), module %3")
-                       .arg(fromBytes(LocalTimeText(r->timeUtc)), fromBytes(r->timeUtc), fromBytes(r->id1 + " " + r->id2));
+    QString text = tr("Returned at %1 (%2), module %3")
+                       .arg(fromBytes(LocalTimeWithOffset(r->timeUtc)), fromBytes(UtcIsoTime(r->timeUtc)),
+                            fromBytes(r->id1 + " " + r->id2));
     if (!r->windowTag.empty()) text += tr(", window %1").arg(fromBytes(r->windowTag));
     text += "\n" + tr("Received %1, returned %2")
                        .arg(r->received.empty() ? tr("nothing") : fromBytes(r->received), fromBytes(r->returned));

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -277,6 +278,9 @@ void HistoryWindowTest::byKeyboardNamedAndExported() {
     QVERIFY(history);
     QVERIFY(QTest::qWaitForWindowActive(history));
     QCOMPARE(QApplication::focusWidget(), history->table());
+    // the time with its offset, and in UTC
+    const QRegularExpression time(R"(^Returned at \d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d \(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\), module PN12345 CU\n)");
+    QVERIFY2(time.match(history->details()->toPlainText()).hasMatch(), qPrintable(history->details()->toPlainText()));
 
     const std::vector<QWidget*> round = {history->details(),   history->exportButton(), history->useButton(),
                                          nullptr /* Close */,  history->scopeBox(),     history->filterBox(0),
