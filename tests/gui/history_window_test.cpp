@@ -302,13 +302,21 @@ void HistoryWindowTest::byKeyboardNamedAndExported() {
     QStringList offered, proposed;
     form_->LastDir = form_->platform().programDir().string();
     history->exportButton()->setFocus();
-    QTimer::singleShot(300, this, [&] {
+    // the dialog is waited for (a slow build shows it late), and given up after 30 s
+    QTimer poll;
+    int polled = 0;
+    connect(&poll, &QTimer::timeout, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        if (!dialog || !dialog->isVisible()) {
+            if (++polled > 300 && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+            return;
+        }
+        poll.stop();
         offered = dialog->nameFilters();
         proposed = dialog->selectedFiles();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
+    poll.start(100);
     QTest::keyClick(history->exportButton(), Qt::Key_Space);
     QVERIFY(!offered.isEmpty());
     if (!XlsxWritten()) {
