@@ -307,14 +307,18 @@ void HistoryWindowTest::byKeyboardNamedAndExported() {
     int polled = 0;
     connect(&poll, &QTimer::timeout, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (++polled > 300 && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+        QWidget* focus = QApplication::focusWidget();
+        if (!dialog || !dialog->isVisible() || !focus || !dialog->isAncestorOf(focus)) {
+            if (++polled > 300) {
+                poll.stop();
+                if (dialog) dialog->reject();
+            }
             return;
         }
         poll.stop();
         offered = dialog->nameFilters();
         proposed = dialog->selectedFiles();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Return);
     });
     poll.start(100);
     QTest::keyClick(history->exportButton(), Qt::Key_Space);
