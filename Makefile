@@ -61,9 +61,11 @@ WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINBUILD)/wineprefix WINEDEBUG=-all WINEDLLOVE
 build-windows:
 	@scripts/install-deps --windows
 	@qt=$$(JOBS=$(QT_JOBS) scripts/build-qt-windows) && sqlite=$$(scripts/build-sqlite-windows) && \
+	  xlsx=$$(scripts/build-xlsxwriter-windows) && \
 	  cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DQT_HOST_PATH=/usr \
 	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DZELMOR_SQLITE_WINDOWS=$$sqlite \
+	    -DZELMOR_XLSXWRITER_WINDOWS=$$xlsx \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(WINBUILD) -j$(JOBS)
 
@@ -87,9 +89,9 @@ wine-ctest:
 WINFLOORS ?= build-windows-floors
 test-windows-floors:
 	@scripts/install-deps --windows
-	@sqlite=$$(scripts/build-sqlite-windows) && \
+	@sqlite=$$(scripts/build-sqlite-windows) && xlsx=$$(scripts/build-xlsxwriter-windows) && \
 	  cmake -S . -B $(WINFLOORS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DZELMOR_WITH_QT=OFF \
-	    -DZELMOR_SQLITE_WINDOWS=$$sqlite -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
+	    -DZELMOR_SQLITE_WINDOWS=$$sqlite -DZELMOR_XLSXWRITER_WINDOWS=$$xlsx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(WINFLOORS) -j$(JOBS)
 	@$(MAKE) --no-print-directory wine-ctest WINBUILD=$(WINFLOORS)
 

@@ -15,6 +15,20 @@ if(ZELMOR_SQLITE_WINDOWS)
   install(FILES ${ZELMOR_SQLITE_WINDOWS}/licenses/sqlite3-copyright.txt DESTINATION licenses)
 endif()
 
+# libxlsxwriter and zlib from scripts/build-xlsxwriter-windows, both static;
+# without that folder the Windows build writes no XLSX and says so.
+set(ZELMOR_XLSXWRITER_WINDOWS "" CACHE PATH "libxlsxwriter built for Windows (scripts/build-xlsxwriter-windows)")
+if(ZELMOR_XLSXWRITER_WINDOWS)
+  set(XLSXWRITER_INCLUDE_DIR ${ZELMOR_XLSXWRITER_WINDOWS}/include CACHE PATH "" FORCE)
+  set(XLSXWRITER_LIBRARY ${ZELMOR_XLSXWRITER_WINDOWS}/lib/libxlsxwriter.a CACHE FILEPATH "" FORCE)
+  set(ZLIB_INCLUDE_DIR ${ZELMOR_XLSXWRITER_WINDOWS}/include CACHE PATH "" FORCE)
+  set(ZLIB_LIBRARY ${ZELMOR_XLSXWRITER_WINDOWS}/lib/libz.a CACHE FILEPATH "" FORCE)
+  install(FILES ${ZELMOR_XLSXWRITER_WINDOWS}/licenses/libxlsxwriter-copyright.txt
+    ${ZELMOR_XLSXWRITER_WINDOWS}/licenses/zlib-copyright.txt DESTINATION licenses)
+else()
+  set(ZELMOR_WITH_XLSX OFF CACHE BOOL "" FORCE)
+endif()
+
 # zelmor_version_resource(TARGET FILE-NAME DESCRIPTION): the version Explorer
 # shows, and the window's icon.
 function(zelmor_version_resource target filename description)

@@ -28,6 +28,16 @@ ReturnStore* TFormZelmor::returnStore(bool create) {
     return viewStore_.get();
 }
 
+namespace {
+
+bool sameReturn(const ReturnRecord& a, const ReturnRecord& b) {
+    return a.id1 == b.id1 && a.id2 == b.id2 && a.windowTag == b.windowTag && a.labelFile == b.labelFile &&
+           a.labelSha256 == b.labelSha256 && a.received == b.received && a.returned == b.returned &&
+           a.changes == b.changes;
+}
+
+}  // namespace
+
 void TFormZelmor::RecordReturn() {
     if ((HistoryFile.empty() && HistoryFileRefused.empty()) || !OpenReturnStore) return;
     try {
@@ -45,7 +55,11 @@ void TFormZelmor::RecordReturn() {
         r.received = InitialCoding;
         r.returned = HostCoding;
         if (ChangesForHistory) r.changes = ChangesForHistory(*this);
-        if (ReturnStore* store = returnStore(true)) store->add(r);
+        if (lastRecorded_ && sameReturn(*lastRecorded_, r)) return;
+        if (ReturnStore* store = returnStore(true)) {
+            store->add(r);
+            lastRecorded_ = r;
+        }
     } catch (const std::exception& e) {
         StatusBar1->setPanelText(0, texts::ReturnNotInHistory(e.what()));
     }

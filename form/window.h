@@ -296,6 +296,9 @@ class TFormZelmor : public WindowControls, public ControlHost {
     Platform& platform_;
     std::unique_ptr<ReturnStore> returnStore_;  // for writing, once a return is recorded
     std::unique_ptr<ReturnStore> viewStore_;    // for reading, until then
+    // The last record this window made, its time aside: the same return
+    // again (the close after Return coding) is not recorded twice.
+    std::optional<ReturnRecord> lastRecorded_;
     // ShortBitTexts holds the labels of the coding shown last; a coding with
     // no set bit leaves it as it was, so these are no longer its labels.
     bool shortBitTextsCurrent_ = false;

@@ -12,7 +12,7 @@ namespace zelmor {
     CALL(open_v2) CALL(close_v2) CALL(errmsg) CALL(errstr) CALL(errcode) CALL(extended_result_codes)         \
     CALL(busy_timeout) CALL(exec) CALL(free) CALL(db_readonly) CALL(last_insert_rowid) CALL(prepare_v2)       \
     CALL(finalize) CALL(bind_text) CALL(bind_int64) CALL(step) CALL(reset) CALL(clear_bindings)              \
-    CALL(column_text) CALL(column_bytes) CALL(column_int64) CALL(system_errno)
+    CALL(column_text) CALL(column_bytes) CALL(column_int64) CALL(system_errno) CALL(wal_checkpoint_v2)
 
 struct SqliteLibrary {
 #define ZELMOR_SQLITE_MEMBER(name) decltype(&sqlite3_##name) name = nullptr;

@@ -465,6 +465,7 @@ SqliteReturnStore::~SqliteReturnStore() {
     // its own and be overwritten from them. They go, when they are the ones
     // this connection wrote.
     const bool stale = !readOnly_ && replaced();
+    if (!readOnly_ && !stale) checkpoint();
     sqlite().close_v2(db_);
     if (!stale) return;
     for (const auto& [side, id] : {std::make_pair("-wal", walId_), std::make_pair("-shm", shmId_)}) {
@@ -674,12 +675,22 @@ void SqliteReturnStore::add(ReturnRecord& r) {
     const int rc = insert.step();
     if (rc != SQLITE_DONE) throw ReturnStoreError(failure("cannot record the return", rc));
     r.id = sqlite().last_insert_rowid(db_);
+    checkpoint();
     // the side files this record went to, known should the file leave its path
     fs::path wal = path_, shm = path_;
     wal += "-wal";
     shm += "-shm";
     walId_ = identity(wal);
     shmId_ = identity(shm);
+}
+
+// The records of the journal copied into the file itself, so that the file
+// alone holds them (users copy it without its -wal file). Passive: it never
+// waits for another editor or a reader; what a reader holds back goes in
+// with the next record or close. SQLite's last connection to close then
+// deletes the journal.
+void SqliteReturnStore::checkpoint() {
+    sqlite().wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteReturnStore::refreshModules() {

@@ -1,7 +1,8 @@
 #pragma once
 // The history of returns in a SQLite file: one table, one transaction per
 // record, WAL so that readers and two writing editors do not wait on one
-// another, a busy timeout for the moment they do. The file carries our own
+// another, a busy timeout for the moment they do; each record is copied
+// from the journal into the file at once, so that the file alone holds it. The file carries our own
 // application_id and its schema's version as user_version; a file of a newer
 // version is only read, another program's database or a damaged one is named
 // as such and never written. Nothing from outside is ever read as SQL: every
@@ -65,6 +66,7 @@ class SqliteReturnStore final : public ReturnStore {
     Sql listing(const ReturnQuery& q, int part, bool paged);
     std::string identificationClause(const ReturnQuery& q, Sql& sql);
     void refreshModules();
+    void checkpoint();
     bool throughTimeIndex(const std::string& from, const std::string& to);
     bool rareChange(const std::string& change);
 

@@ -1,10 +1,17 @@
 #include "ui/history_window.h"
 
+#include "core/native_file.h"
+#include "describe/sheet.h"
 #include "form/window.h"
-#include "ui/window_events.h"
+#include "store/history_export.h"
+#include "ui/sheet.h"
 #include "ui/text_codec.h"
+#include "ui/window_events.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -150,17 +157,27 @@ HistoryWindow::HistoryWindow(WindowEvents& events, TFormZelmor& form)
     // a long identification must not widen the window past a small screen
     scope_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     scope_->setMinimumContentsLength(24);
+    scope_->setAccessibleName(tr("Returns of"));
+    scope_->setAccessibleDescription(tr("This module's returns only, or those of all modules with this module's first"));
     top->addWidget(scope_);
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setAccessibleName(tr("Listing"));
     top->addWidget(message_, 1);
     layout->addLayout(top);
     auto* filters = new QHBoxLayout;
     const QString hints[3] = {tr("Identification"), tr("Date (2026-12-16)"), tr("Text of a change")};
+    const QString names[3] = {tr("Identification filter"), tr("Date filter"), tr("Change filter")};
+    const QString descriptions[3] = {
+        tr("Lists the returns whose module identification holds this text"),
+        tr("Lists the returns whose local date begins with this text, as 2026-12 or 2026-12-16"),
+        tr("Lists the returns whose changes hold this text")};
     for (int k = 0; k < 3; ++k) {
         filters_[k] = new QLineEdit(this);
         filters_[k]->setPlaceholderText(hints[k]);
+        filters_[k]->setAccessibleName(names[k]);
+        filters_[k]->setAccessibleDescription(descriptions[k]);
         filters_[k]->setClearButtonEnabled(true);
         filters->addWidget(filters_[k], k == 2 ? 2 : 1);
         connect(filters_[k], &QLineEdit::textChanged, this, &HistoryWindow::reload);
@@ -175,6 +192,10 @@ HistoryWindow::HistoryWindow(WindowEvents& events, TFormZelmor& form)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    // Tab goes on to the details and the buttons; the arrows move between rows
+    table_->setTabKeyNavigation(false);
+    table_->setAccessibleName(tr("Returns"));
+    table_->setAccessibleDescription(tr("The returns listed, newest first; the arrow keys choose one"));
     table_->verticalHeader()->hide();
     // every row one line high: the view then asks only for the rows it shows
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -190,6 +211,10 @@ HistoryWindow::HistoryWindow(WindowEvents& events, TFormZelmor& form)
     details_ = new QPlainTextEdit(split);
     details_->setReadOnly(true);
     details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // read-only, it would take Tab as text; it passes it on
+    details_->setTabChangesFocus(true);
+    details_->setAccessibleName(tr("Details of the return"));
+    details_->setAccessibleDescription(tr("The chosen return: its time, module, codings, changes and label file"));
     split->addWidget(table_);
     split->addWidget(details_);
     split->setStretchFactor(0, 2);
@@ -197,16 +222,25 @@ HistoryWindow::HistoryWindow(WindowEvents& events, TFormZelmor& form)
     layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
+    export_ = new QPushButton(tr("&Export..."), this);
+    export_->setAccessibleName(tr("Export"));
+    export_->setAccessibleDescription(XlsxWritten() ? tr("Writes the returns listed into an XLSX, CSV or JSON file")
+                                                    : tr("Writes the returns listed into a CSV or JSON file"));
+    export_->setToolTip(export_->accessibleDescription());
+    buttons->addWidget(export_);
     buttons->addStretch(1);
     use_ = new QPushButton(tr("Use this coding"), this);
     use_->setToolTip(tr("Puts the chosen coding into the coding box (Ctrl+Z takes it back); nothing is returned"));
+    use_->setAccessibleDescription(use_->toolTip());
     use_->setEnabled(false);
     buttons->addWidget(use_);
     auto* closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setAccessibleDescription(tr("Closes the history; Escape does the same"));
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 
     connect(use_, &QPushButton::clicked, this, &HistoryWindow::useSelected);
+    connect(export_, &QPushButton::clicked, this, &HistoryWindow::exportListing);
     // closed, the main window takes the keys again (a desktop without a window manager would leave none active)
     auto closeAndBack = [this] {
         close();
@@ -256,7 +290,7 @@ void HistoryWindow::open() {
     table_->setFocus();
 }
 
-void HistoryWindow::reload() {
+ReturnQuery HistoryWindow::shownQuery() const {
     ReturnQuery q;
     q.id1 = form_.HostArg2;
     q.id2 = form_.HostArg3;
@@ -264,6 +298,11 @@ void HistoryWindow::reload() {
     q.identification = toBytes(filters_[0]->text());
     q.date = toBytes(filters_[1]->text().trimmed());
     q.change = toBytes(filters_[2]->text());
+    return q;
+}
+
+void HistoryWindow::reload() {
+    const ReturnQuery q = shownQuery();
     QString said;
     try {
         ReturnStore* store = form_.returnStore(false);
@@ -310,8 +349,9 @@ void HistoryWindow::showDetails() {
         details_->clear();
         return;
     }
-    QString text = tr("Returned at %1 (%2 UTC), module %3")
-                       .arg(fromBytes(LocalTimeText(r->timeUtc)), fromBytes(r->timeUtc), fromBytes(r->id1 + " " + r->id2));
+    QString text = tr("Returned at %1 (%2), module %3")
+                       .arg(fromBytes(LocalTimeWithOffset(r->timeUtc)), fromBytes(UtcIsoTime(r->timeUtc)),
+                            fromBytes(r->id1 + " " + r->id2));
     if (!r->windowTag.empty()) text += tr(", window %1").arg(fromBytes(r->windowTag));
     text += "\n" + tr("Received %1, returned %2")
                        .arg(r->received.empty() ? tr("nothing") : fromBytes(r->received), fromBytes(r->returned));
@@ -338,6 +378,57 @@ void HistoryWindow::afterUserEvent() {
         // said when the window lists again
     }
     use_->setEnabled(table_->currentIndex().isValid() && !form_.closed());
+}
+
+void HistoryWindow::exportListing() {
+    const QString xlsx = tr("Excel workbook (*.xlsx)"), csv = tr("CSV, UTF-8 (*.csv)"), json = tr("JSON (*.json)");
+    QStringList kinds;
+    if (XlsxWritten()) kinds << xlsx;
+    kinds << csv << json;
+    QString folder = fromBytes(form_.LastDir);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const QString proposed =
+        QDir(folder).filePath(QStringLiteral("Zelmor-history-") + fromBytes(sheetDay()) +
+                              (XlsxWritten() ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
+    QString selected;
+    // Qt's own dialog, fitted to the screen like every window here; a link
+    // chosen stays the name chosen (and is refused), not its target
+    QString path = QFileDialog::getSaveFileName(this, tr("Export the history"), proposed, kinds.join(QStringLiteral(";;")),
+                                                &selected,
+                                                QFileDialog::DontUseNativeDialog | QFileDialog::DontResolveSymlinks);
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QStringLiteral("xlsx") && suffix != QStringLiteral("csv") && suffix != QStringLiteral("json"))
+        path += selected == json ? QStringLiteral(".json") : selected == csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    const QString failure = exportTo(path);
+    if (!failure.isEmpty()) message_->setText(failure);
+}
+
+QString HistoryWindow::exportTo(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const HistoryFormat format = suffix == QStringLiteral("json")  ? HistoryFormat::Json
+                                 : suffix == QStringLiteral("csv") ? HistoryFormat::Csv
+                                                                   : HistoryFormat::Xlsx;
+    const std::filesystem::path file = pathFromQt(path);
+    try {
+        if (format == HistoryFormat::Xlsx && !XlsxWritten())
+            throw std::runtime_error("this build of Zelmor cannot write XLSX; choose CSV");
+        ReturnStore* store = form_.returnStore(false);
+        std::int64_t rows = 0;
+        const ReturnQuery q = shownQuery();
+        const std::string bytes = HistoryFileBytes(
+            format, [&](HistoryWriter& writer) {
+                if (store) store->each(q, [&](const ReturnRecord& r) { writer.row(r); });
+            },
+            &rows);
+        sheet::writeFile(file, bytes, programFiles(form_.platform().programDir(), form_.HistoryFile,
+                                                   PathFromText(form_.LabelFileName)));
+        message_->setText(rows == 1 ? tr("1 return written to %1.").arg(QDir::toNativeSeparators(path))
+                                    : tr("%1 returns written to %2.").arg(rows).arg(QDir::toNativeSeparators(path)));
+        return {};
+    } catch (const std::exception& e) {
+        return tr("Not exported: %1").arg(fromBytes(e.what()));
+    }
 }
 
 void openHistory(WindowEvents& events, TFormZelmor& form) {

@@ -2,7 +2,8 @@
 // View > History: the codings returned to the host, this module's first, the
 // others behind a filter, each with its changes. "Use this coding" puts the
 // chosen one into the coding box through the window's user events, as one
-// undoable change; looking at the history never returns anything.
+// undoable change; looking at the history never returns anything. The
+// listing as shown (scope and filters) is exported as XLSX, CSV or JSON.
 #include "core/return_store.h"
 
 #include <QAbstractTableModel>
@@ -68,17 +69,25 @@ class HistoryWindow : public QWidget {
     void reload();
     // "Use this coding" on the selected row.
     void useSelected();
+    // Export...: asks for a file, and writes the listing as shown into it.
+    void exportListing();
+    // Writes the listing as shown (every row, not only those read yet) into
+    // the file, as XLSX, CSV or JSON by its extension; the message when it
+    // cannot, an empty text when written.
+    QString exportTo(const QString& path);
 
     QComboBox* scopeBox() const { return scope_; }
     // 0 identification, 1 date, 2 change text
     QLineEdit* filterBox(int k) const { return filters_[k]; }
     QTableView* table() const { return table_; }
     QPushButton* useButton() const { return use_; }
+    QPushButton* exportButton() const { return export_; }
     QPlainTextEdit* details() const { return details_; }
     QString message() const;
     const HistoryModel& model() const { return model_; }
 
   private:
+    ReturnQuery shownQuery() const;
     void showDetails();
     void afterUserEvent();
     QString countText() const;
@@ -93,6 +102,7 @@ class HistoryWindow : public QWidget {
     QTableView* table_ = nullptr;
     QPlainTextEdit* details_ = nullptr;
     QPushButton* use_ = nullptr;
+    QPushButton* export_ = nullptr;
     std::int64_t shownLast_ = -1;  // the newest record when last listed
     bool shownOnce_ = false;       // sized to the screen once
 };

@@ -2,21 +2,29 @@
 // their changes, the first put back with "Use this coding" and taken back
 // with Ctrl+Z; a damaged history file said in the window; the file deleted
 // or replaced while the window is open; an empty file only looked at; a
-// long history listed a page at a time.
+// long history listed a page at a time; the window by keyboard alone, every
+// part named, its listing exported as XLSX and CSV.
 // ZELMOR_HISTORY_SHOT=FILE.png saves the History window as it shows them.
 #include "form/overview_edits.h"
 #include "tests/gui/test_window.h"
 #include "ui/history_window.h"
 #ifdef ZELMOR_WITH_STORE
+#include "store/history_export.h"
 #include "store/sqlite_return_store.h"
 #endif
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -36,6 +44,7 @@ class HistoryWindowTest : public QObject {
     void fileDeletedOrReplacedWhileOpen();
     void viewingAnEmptyFileLeavesItEmpty();
     void listsAPageAtATime();
+    void byKeyboardNamedAndExported();
 
   private:
     void startWindow(const std::vector<std::string>& args);
@@ -255,6 +264,95 @@ void HistoryWindowTest::listsAPageAtATime() {
     QCOMPARE(model.rowCount(), 450);
     QCOMPARE(model.index(449, ui::HistoryModel::Returned).data().toString(), QString("0"));
     QCOMPARE(history->message(), QString("450 returns listed, newest first."));
+}
+
+// Tab walks the window once round: out of the table at the first press, each
+// part with a name a screen reader says; Export is reached so and writes
+// the listing as shown.
+void HistoryWindowTest::byKeyboardNamedAndExported() {
+    startWindow({"0A1B", "PN12345", "CU"});
+    for (const char* coding : {"0B1B", "0A19"}) returnCoding(coding);
+    window_->widget("Edit2")->setFocus();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    ui::HistoryWindow* history = historyWindow();
+    QVERIFY(history);
+    QVERIFY(QTest::qWaitForWindowActive(history));
+    QCOMPARE(QApplication::focusWidget(), history->table());
+    // the time with its offset, and in UTC
+    const QRegularExpression time(R"(^Returned at \d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d \(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\), module PN12345 CU\n)");
+    QVERIFY2(time.match(history->details()->toPlainText()).hasMatch(), qPrintable(history->details()->toPlainText()));
+
+    const std::vector<QWidget*> round = {history->details(),   history->exportButton(), history->useButton(),
+                                         nullptr /* Close */,  history->scopeBox(),     history->filterBox(0),
+                                         history->filterBox(1), history->filterBox(2),  history->table()};
+    for (QWidget* expected : round) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        QVERIFY(at);
+        if (expected) QCOMPARE(at, expected);
+        else QCOMPARE(qobject_cast<QPushButton*>(at)->text(), QString("Close"));
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(at);
+        QVERIFY(said);
+        QVERIFY2(!said->text(QAccessible::Name).isEmpty(), qPrintable(at->metaObject()->className()));
+        QVERIFY2(!said->text(QAccessible::Description).isEmpty(), qPrintable(said->text(QAccessible::Name)));
+    }
+
+    // Export by keyboard: the dialog offers XLSX first where this build
+    // writes it, and Enter takes the name it proposes
+    QStringList offered, proposed;
+    form_->LastDir = form_->platform().programDir().string();
+    history->exportButton()->setFocus();
+    // the dialog is waited for (a slow build shows it late), and given up after 30 s
+    QTimer poll;
+    int polled = 0;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QWidget* focus = QApplication::focusWidget();
+        if (!dialog || !dialog->isVisible() || !focus || !dialog->isAncestorOf(focus)) {
+            if (++polled > 300) {
+                poll.stop();
+                if (dialog) dialog->reject();
+            }
+            return;
+        }
+        poll.stop();
+        offered = dialog->nameFilters();
+        proposed = dialog->selectedFiles();
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    poll.start(100);
+    QTest::keyClick(history->exportButton(), Qt::Key_Space);
+    QVERIFY(!offered.isEmpty());
+    if (!XlsxWritten()) {
+        QVERIFY(!offered.first().contains("xlsx"));
+        return;
+    }
+    QCOMPARE(offered.first(), QString("Excel workbook (*.xlsx)"));
+    QCOMPARE(proposed.size(), 1);
+    const QString workbook = proposed.first();
+    QCOMPARE(QFileInfo(workbook).absolutePath(), QFileInfo(QString::fromStdString(form_->LastDir)).absoluteFilePath());
+    QVERIFY2(QFileInfo(workbook).fileName().startsWith("Zelmor-history-") && workbook.endsWith(".xlsx"),
+             qPrintable(workbook));
+    QFile file(workbook);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(history->message()));
+    QCOMPARE(file.read(4), QByteArray("PK\x03\x04", 4));
+    file.close();
+    QFile::remove(workbook);
+    QCOMPARE(history->message(), QString("2 returns written to %1.").arg(QDir::toNativeSeparators(workbook)));
+
+    // the listing as the filters show it
+    history->filterBox(2)->setText("mirror");
+    QCOMPARE(history->model().rowCount(), 1);
+    const QString csv = QDir(QFileInfo(workbook).absolutePath()).filePath(QStringLiteral("mirror.csv"));
+    QCOMPARE(history->exportTo(csv), QString());
+    QFile text(csv);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = text.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);  // the header, one return, the end
+    QVERIFY(lines[0].startsWith("\xEF\xBB\xBFid,time,time_local,"));
+    QVERIFY2(lines[1].contains(",\"0A1B\",\"0A19\","), lines[1].constData());
+    // never over the history itself
+    QVERIFY(history->exportTo(QString::fromStdString(form_->HistoryFile.string())).contains("it is the history file"));
 }
 
 }  // namespace zelmor

@@ -81,6 +81,34 @@ TEST(SqliteReturnStore, RecordsAndListsThisModuleFirst) {
     EXPECT_TRUE(returned(*store, q).empty());
 }
 
+// Users copy the history file alone: whenever no editor is writing, it holds
+// every record, not the journal beside it; two editors at once included,
+// and after the last one closes no journal is left.
+TEST(SqliteReturnStore, TheFileAloneHoldsEveryRecord) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "h.sqlite";
+    auto copied = [&](const char* name) {
+        const fs::path copy = dir.path() / name;
+        fs::copy_file(file, copy);
+        return SqliteReturnStore::open(copy, true)->count();
+    };
+    auto first = SqliteReturnStore::open(file);
+    auto second = SqliteReturnStore::open(file);
+    ReturnRecord a = record("A", "01"), b = record("B", "02");
+    first->add(a);
+    EXPECT_EQ(copied("after-one.sqlite"), 1);
+    second->add(b);
+    EXPECT_EQ(copied("after-two.sqlite"), 2);
+    // a History window open on the file
+    auto reader = SqliteReturnStore::open(file, true);
+    second.reset();
+    EXPECT_EQ(copied("second-closed.sqlite"), 2);
+    reader.reset();
+    first.reset();
+    EXPECT_FALSE(fs::exists(dir.path() / "h.sqlite-wal"));
+    EXPECT_EQ(copied("all-closed.sqlite"), 2);
+}
+
 TEST(SqliteReturnStore, KeepsBytesAsGiven) {
     ScratchDir dir;
     auto store = SqliteReturnStore::open(dir.path() / "h.sqlite");
