@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zelmor {
 
@@ -39,10 +41,46 @@ std::string FormModel::HelpText() const {
            KeyHelpLines();
 }
 
+// The help takes the keyboard, so that it is read (Space, Home, End) and
+// hidden (Escape) by keys; what it covers is out of reach while it shows.
 void FormModel::Help1Click() {
+    if (!RichEditShown && focused() != RichEdit1) focusBeforeHelp_ = focused() ? focused() : activeControl();
     RichEdit1->setText(HelpText());
     RichEdit1->setVisible(true);
     RichEditShown = true;
+    if (shown())
+        takeFocus(RichEdit1);
+    else
+        setActiveControl(RichEdit1);
+}
+
+// Hiding the help gives the keyboard back where it was, when the help had it.
+void FormModel::HideHelp() {
+    const bool hadFocus = focused() == RichEdit1 || activeControl() == RichEdit1;
+    RichEdit1->setVisible(false);
+    RichEditShown = false;
+    Control* back = std::exchange(focusBeforeHelp_, nullptr);
+    if (!hadFocus) return;
+    const std::vector<Control*> stops = focusStops();
+    if (!back || std::find(stops.begin(), stops.end(), back) == stops.end())
+        back = stops.empty() ? nullptr : stops.front();
+    if (back) takeFocus(back);
+}
+
+bool OpensLabelsByHand(const TFormZelmor& f) {
+    // Button2 where start-up left it; in a host's window only while no label
+    // file was found, or a short coding's list opener shows
+    return f.Button2->visible() || !f.LabelFileFound || f.Label21->visible();
+}
+
+void FormModel::OpenLabelsCommand() {
+    if (!OpensLabelsByHand(*this)) {
+        StatusBar1->setPanelText(0,
+                                 "The host's label file is open: a label file is opened by hand without a host, "
+                                 "or where none was found.");
+        return;
+    }
+    if (ApplyPendingEdit()) Button2Click();
 }
 
 namespace {
