@@ -153,6 +153,7 @@ std::vector<Command> makeCommands() {
          .what = "opens a label file by hand (in a short coding: a short-coding list), also where no button offers it",
          .menu = {Menu::File, 1},
          .enabled = [](const F& f) { return OpensLabelsByHand(f); },
+         .opensDialog = true,
          .run = [](F& f) { behaviour(f).OpenLabelsCommand(); }},
         // the views beside the window (ui/ runs them)
         {.id = "CodingMap1",

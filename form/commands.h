@@ -55,6 +55,10 @@ struct Command {
     // Start-up gives the menu item its caption (the window's first items);
     // any other takes it when it is made.
     bool captionAtStartUp = false;
+    // It opens a dialog: a window runs its key once the key press is done, so
+    // that the dialog gets the keys that follow (run within the press, an X
+    // server's dialog missed the first of them).
+    bool opensDialog = false;
     // Its keys reach the window from the overview, the map and the review too.
     bool everyWindow = false;
     // Run by FormKeyDown or a click on the form's menu item. Null for a

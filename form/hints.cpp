@@ -32,6 +32,14 @@ void ShowHints(TFormZelmor& f) {
     f.Label21->setHint("Open a short-coding list (Ctrl+O)");
 }
 
+std::string MapBitKeptText(bool isShort, int byte, int bit) {
+    if (isShort)
+        return "Bit " + std::to_string(bit) +
+               " is no option of the short-coding list and is not switched in the map: type the coding instead.";
+    return "Bit " + std::to_string(bit) + " of byte " + std::to_string(byte) +
+           " lies in a field wider than a byte and is not switched in the map: change the field in the window.";
+}
+
 std::string ReadOnlyBoxText(const TFormZelmor& f, const EditBox& box) {
     const bool byteBox = std::find(f.E_Byte.begin(), f.E_Byte.end(), &box) != f.E_Byte.end();
     if (!byteBox && &box != f.Edit3) return "The factor comes from the label file; it is not typed over.";

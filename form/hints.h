@@ -15,4 +15,9 @@ void ShowHints(TFormZelmor& form);
 // file protects with an override bit, or a factor the label file gives.
 std::string ReadOnlyBoxText(const TFormZelmor& form, const EditBox& box);
 
+// Why the coding map cannot switch a bit (`byte` from 0, bit 0..7; a short
+// coding's bit `bit` from 0..23): it lies in a field wider than a byte, or
+// it is no option of the short-coding list.
+std::string MapBitKeptText(bool isShort, int byte, int bit);
+
 }  // namespace zelmor

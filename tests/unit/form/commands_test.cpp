@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zelmor {
 namespace {
@@ -161,6 +162,28 @@ TEST(Commands, UndoAndRedoFollowTheHistory) {
     EXPECT_FALSE(form.Redo1->enabled());
     for (const Command& c : Commands())
         EXPECT_EQ(c.everyWindow, std::string(c.id) == "Undo1" || std::string(c.id) == "Redo1") << c.id;
+}
+
+// A byte box holds two digits: a click on it, or the keyboard entering it,
+// asks for them to be selected, so that the next two typed replace them.
+TEST(Commands, ByteBoxAsksForItsDigitsSelected) {
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
+    form.start({"0A1B2C", "PN1", "UNIT"});
+    std::vector<std::string> selected;
+    form.observer = [&](Control* c, Prop p) {
+        if (c && p == Prop::SelectAll) selected.push_back(c->name());
+    };
+    form.userClick("E_Byte1");
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte1", "E_Byte1"}));  // entered, then clicked
+    selected.clear();
+    form.userClick("E_Byte1");
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte1"}));
+    selected.clear();
+    form.userKey(keys::PageDown, false);
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte2"}));
 }
 
 // The user guide's key list is the table's, word for word.
