@@ -29,14 +29,16 @@ void FormModel::Exit1Click() {
 }
 
 std::string FormModel::HelpText() const {
-    return "Zelmor edits the coding of a control module.\n\n"
+    return "Zelmor edits the coding of a control module. This help has the keyboard: Space and Shift+Space "
+           "page through it, Home and End go to its start and end, Escape hides it.\n\n"
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
            "  Shorthands (when the host passed no coding): 12345+ or +1234 short coding;\n"
            "  3039d hexadecimal 3039 as decimal digits (012345); 255h decimal 255 as hexadecimal (FF).\n"
-           "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
+           "Byte boxes: click to select a byte, type two hexadecimal digits over it and leave the box to apply them.\n"
            "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n"
-           "A changed coding is returned to the host when the window closes.\n\n"
+           "A changed coding is returned to the host when the window closes.\n"
+           "Menus: Alt and the underlined letter (Alt+F File, Alt+E Edit, Alt+V View, Alt+H Help).\n\n"
            "Keys:\n" +
            KeyHelpLines();
 }

@@ -358,6 +358,9 @@ void ControlWidgets::applyColor(Bound& b) {
             if (isByteBox(b.control)) {
                 palette.setColor(QPalette::Text, model);
                 palette.setColor(QPalette::Base, Qt::black);
+                // digits selected to be typed over keep their colour, on a dark blue
+                palette.setColor(QPalette::HighlightedText, model);
+                palette.setColor(QPalette::Highlight, QColor(0x1c, 0x3c, 0x8c));
                 if (palette != b.widget->palette()) b.widget->setPalette(palette);
                 window_.byteColoured();
                 return;
