@@ -1,6 +1,7 @@
 #include "form/window.h"
 
 #include "core/text.h"
+#include "form/commands.h"
 #include "form/help.h"
 #include "form/hints.h"
 #include "form/keys.h"
@@ -56,6 +57,7 @@ void TFormZelmor::start(const std::vector<std::string>& args) {
             takeFocus(c);
         });
     guarded([&] { FormShow(); });
+    ShowCommandStates(*this);  // the menu as start-up left the window
     settled_ = Edit2->text();  // the coding the window starts with is no change
 }
 
