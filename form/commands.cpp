@@ -8,22 +8,25 @@
 
 namespace zelmor {
 
+// Whether a label file can be opened by hand now (window_commands.cpp).
+bool OpensLabelsByHand(const TFormZelmor& form);
+
 namespace {
 
 using S = KeyStroke::Shift;
 using F = TFormZelmor;
 
-// The menus of the bar and their places in it, among the bar's own items.
+// The menus of the bar, in its order.
 struct MenuOfBar {
     Menu menu;
     const char* id;
     const char* caption;
-    int place;
 };
 constexpr MenuOfBar kMenus[] = {
-    {Menu::Edit, "EditMenu1", texts::MenuEdit, 2},
-    {Menu::File, "FileMenu1", "&File", 8},
-    {Menu::View, "ViewMenu1", "&View", 9},
+    {Menu::File, "FileMenu1", "&File"},
+    {Menu::Edit, "EditMenu1", texts::MenuEdit},
+    {Menu::View, "ViewMenu1", "&View"},
+    {Menu::Help, "HelpMenu1", "&Help"},
 };
 
 // The table, in the order of the key list. A handler that is no member of
@@ -53,16 +56,20 @@ std::vector<Command> makeCommands() {
          .where = "a byte box",
          .what = "the previous/next byte, as Page Up/Down; type two digits over the box to change the byte"},
         {.id = "PreviousByte",
+         .caption = "&Previous byte",
          .strokes = {{keys::PageUp, false}},
          .keys = "Page Up",
          .where = "the window",
          .what = "the previous byte",
+         .menu = {Menu::View, 6},
          .run = [](F& f) { behaviour(f).SelectPreviousByte(); }},
         {.id = "NextByte",
+         .caption = "&Next byte",
          .strokes = {{keys::PageDown, false}},
          .keys = "Page Down",
          .where = "the window",
          .what = "the next byte",
+         .menu = {Menu::View, 5, true},
          .run = [](F& f) { behaviour(f).SelectNextByte(); }},
         {.keys = "Space", .where = "a bit box, a button", .what = "switches the bit, presses the button"},
         {.keys = "Space or F4, then Up, Down and Enter",
@@ -76,36 +83,44 @@ std::vector<Command> makeCommands() {
          .what = "applies the binary view (or the value box being typed into)",
          .run = [](F& f) { behaviour(f).EnterKey(); }},
         {.id = "CopyBinary",
+         .caption = "Copy as &binary lines",
          .strokes = {{keys::Insert, false}},
          .keys = "Insert",
          .where = "the window",
          .what = "copies the coding as binary lines",
+         .menu = {Menu::Edit, 4},
          .run = [](F& f) { behaviour(f).CopyCodingAsBinary(); }},
         {.id = "FontUp",
+         .caption = "&Larger font",
          .strokes = {{keys::Up, true}},
          .keys = "Ctrl+Up",
          .where = "the window",
          .what = "a larger font",
+         .menu = {Menu::View, 7, true},
          .run = [](F& f) { behaviour(f).fontsizeUp(); }},
         {.id = "FontDown",
+         .caption = "&Smaller font",
          .strokes = {{keys::Down, true}},
          .keys = "Ctrl+Down",
          .where = "the window",
          .what = "a smaller font",
+         .menu = {Menu::View, 8},
          .run = [](F& f) { behaviour(f).fontsizeDown(); }},
         {.id = "Help1",
          .caption = texts::MenuHelp,
          .strokes = {{keys::F1, false}},
          .keys = "F1",
          .where = "the window",
-         .what = "shows the help",
-         .menu = {Menu::Bar, 7},
+         .what = "shows the help and gives it the keyboard: Space and Shift+Space page through it, Home and End go to "
+                 "its start and end",
+         .menu = {Menu::Help, 1},
+         .captionAtStartUp = true,
          .run = [](F& f) { behaviour(f).Help1Click(); }},
         {.id = "Escape",
          .strokes = {{keys::Escape, false}},
          .keys = "Escape",
          .where = "the window",
-         .what = "hides the help, else closes the window",
+         .what = "hides the help (the keyboard goes back where it was), else closes the window",
          .run = [](F& f) { behaviour(f).EscapeKey(); }},
         {.id = "Undo1",
          .caption = texts::MenuUndo,
@@ -127,13 +142,38 @@ std::vector<Command> makeCommands() {
          .enabled = [](const F& f) { return f.History.canRedo(); },
          .everyWindow = true,
          .run = [](F& f) { behaviour(f).Redo1Click(); }},
+        {.keys = "Alt+F, Alt+E, Alt+V, Alt+H",
+         .where = "the window",
+         .what = "the File, Edit, View and Help menus; in a menu, an item's underlined letter chooses it"},
+        {.id = "OpenLabels1",
+         .caption = "&Open labels...",
+         .strokes = {{keys::O, true}},
+         .keys = "Ctrl+O",
+         .where = "the window",
+         .what = "opens a label file by hand (in a short coding: a short-coding list), also where no button offers it",
+         .menu = {Menu::File, 1},
+         .enabled = [](const F& f) { return OpensLabelsByHand(f); },
+         .opensDialog = true,
+         .run = [](F& f) { behaviour(f).OpenLabelsCommand(); }},
         // the views beside the window (ui/ runs them)
+        {.id = "CodingMap1",
+         .caption = "Coding &map",
+         .keys = "Ctrl+M",
+         .where = "the window",
+         .what = "the coding map",
+         .menu = {Menu::View, 1}},
         {.id = "Overview1",
-         .caption = "Overview",
+         .caption = "&Overview",
          .keys = "Ctrl+L",
          .where = "the window, the overview",
          .what = "the overview, its search box",
          .menu = {Menu::View, 2}},
+        {.id = "ReviewChanges1",
+         .caption = "Review &changes...",
+         .keys = "Ctrl+J",
+         .where = "the window",
+         .what = "the review of the changes from the received coding",
+         .menu = {Menu::View, 3}},
         {.keys = "Up, Down, Left, Right",
          .where = "the coding map",
          .what = "the byte above/below, the bit to the left/right (Home, End: bit 7, bit 0)"},
@@ -144,24 +184,41 @@ std::vector<Command> makeCommands() {
          .where = "the overview",
          .what = "selects the row's byte; ticks the row's check; closes the overview"},
         // menu items without a key in the list
-        {.id = "Exit1", .caption = texts::MenuExit, .menu = {Menu::Bar, 1}, .run = [](F& f) { behaviour(f).Exit1Click(); }},
         {.id = "Backtostandard1",
          .caption = texts::MenuBackToStandard,
-         .menu = {Menu::Bar, 3},
+         .menu = {Menu::File, 2},
          .hiddenAtStart = true,
+         .captionAtStartUp = true,
          .run = [](F& f) { behaviour(f).Backtostandard1Click(); }},
+        {.id = "Return1",
+         .caption = texts::MenuReturn,
+         .menu = {Menu::File, 3},
+         .captionAtStartUp = true,
+         .run = [](F& f) { f.ReturnCommand(); }},
+        {.id = "ExportSheet1", .caption = "&Export sheet...", .menu = {Menu::File, 4, true}},
+        {.id = "Print1", .caption = "&Print...", .menu = {Menu::File, 5}},
+        {.id = "Exit1",
+         .caption = texts::MenuExit,
+         .menu = {Menu::File, 6, true},
+         .captionAtStartUp = true,
+         .run = [](F& f) { behaviour(f).Exit1Click(); }},
         {.id = "Copy1",
          .caption = texts::MenuCopy,
-         .menu = {Menu::Bar, 4},
+         .menu = {Menu::Edit, 3, true},
          .hiddenAtStart = true,
+         .captionAtStartUp = true,
          .run = [](F& f) { f.CopyCommand(); }},
-        {.id = "Zelmor2", .caption = texts::MenuAbout, .menu = {Menu::Bar, 6}, .run = [](F& f) { behaviour(f).Zelmor2Click(); }},
-        {.id = "Return1", .caption = texts::MenuReturn, .menu = {Menu::Bar, 5}, .run = [](F& f) { f.ReturnCommand(); }},
-        {.id = "CodingMap1", .caption = "Coding map", .menu = {Menu::View, 1}},
-        {.id = "ReviewChanges1", .caption = "Review changes...", .menu = {Menu::View, 3}},
-        {.id = "History1", .caption = "History...", .keys = "Ctrl+H", .menu = {Menu::View, 4}},
-        {.id = "ExportSheet1", .caption = "Export sheet...", .menu = {Menu::File, 1}},
-        {.id = "Print1", .caption = "Print...", .menu = {Menu::File, 2}},
+        {.id = "History1",
+         .caption = "&History...",
+         .keys = "Ctrl+H",
+         .where = "the window",
+         .what = "the History window: the codings returned before",
+         .menu = {Menu::View, 4}},
+        {.id = "Zelmor2",
+         .caption = texts::MenuAbout,
+         .menu = {Menu::Help, 2},
+         .captionAtStartUp = true,
+         .run = [](F& f) { behaviour(f).Zelmor2Click(); }},
     };
 }
 
@@ -181,28 +238,14 @@ std::vector<const Command*> itemsOf(Menu menu) {
 }
 
 std::vector<MenuEntry> makeMenuBar() {
-    // the bar's own items and its menus, in their places
-    struct Slot {
-        int place;
-        const Command* command;
-        const MenuOfBar* menu;
-    };
-    std::vector<Slot> slots;
-    for (const Command* c : itemsOf(Menu::Bar)) slots.push_back({c->menu.place, c, nullptr});
-    for (const MenuOfBar& m : kMenus) slots.push_back({m.place, nullptr, &m});
-    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.place < b.place; });
     std::vector<MenuEntry> bar;
-    for (const Slot& s : slots) {
-        if (s.command) {
-            bar.push_back({s.command->id, s.command->caption, "", s.command, !s.command->windowRuns()});
-            continue;
-        }
-        const std::vector<const Command*> items = itemsOf(s.menu->menu);
+    for (const MenuOfBar& m : kMenus) {
+        const std::vector<const Command*> items = itemsOf(m.menu);
         // the form holds a menu when it holds one of its items
         const bool formMade =
             std::any_of(items.begin(), items.end(), [](const Command* c) { return !c->windowRuns(); });
-        bar.push_back({s.menu->id, s.menu->caption, "", nullptr, formMade});
-        for (const Command* c : items) bar.push_back({c->id, c->caption, s.menu->id, c, !c->windowRuns()});
+        bar.push_back({m.id, m.caption, "", nullptr, formMade});
+        for (const Command* c : items) bar.push_back({c->id, c->caption, m.id, c, !c->windowRuns()});
     }
     return bar;
 }
@@ -252,6 +295,18 @@ std::string KeyTableMarkdown() {
 const std::vector<MenuEntry>& MenuBar() {
     static const std::vector<MenuEntry> bar = makeMenuBar();
     return bar;
+}
+
+std::string MenuText(const std::string& caption, const Command* command) {
+    if (!command || !*command->keys || caption.find('\t') != std::string::npos) return caption;
+    return caption + "\t" + command->keys;
+}
+
+MenuItemLook MenuLook(const MenuItem& item) {
+    const Command* command = CommandById(item.name());
+    const bool offered = item.visible();
+    if (command && command->hiddenAtStart) return {MenuText(item.text(), command), true, offered && item.enabled()};
+    return {MenuText(item.text(), command), offered, item.enabled()};
 }
 
 void ShowCommandStates(TFormZelmor& form) {

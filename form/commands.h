@@ -11,6 +11,7 @@
 
 namespace zelmor {
 
+class MenuItem;
 class TFormZelmor;
 
 struct KeyStroke {
@@ -20,13 +21,16 @@ struct KeyStroke {
     Shift shift = Shift::Any;  // only Ctrl matters, unless a key says so
 };
 
-// The menus of the menu bar; Bar: an item of the bar itself.
-enum class Menu { None, Bar, Edit, File, View };
+// The menus of the menu bar, in the bar's order. The bar holds menus only:
+// nothing runs at a touch of the bar itself.
+enum class Menu { None, File, Edit, View, Help };
 
-// Where a command sits: its menu, and its place there counted from 1.
+// Where a command sits: its menu, its place there counted from 1, and
+// whether a line parts it from the items above.
 struct MenuPlace {
     Menu menu = Menu::None;
     int place = 0;
+    bool separated = false;
 };
 
 // When a menu item can be chosen. Null: always. Checked after every user
@@ -45,8 +49,16 @@ struct Command {
     MenuPlace menu{};
     Applies enabled = nullptr;
     // Hidden until an event offers it (a changed coding offers Restore, a
-    // short coding Copy); the handlers that offer it show it.
+    // short coding Copy); the handlers that offer it show it. The menu bar
+    // keeps it in its menu, greyed, until then.
     bool hiddenAtStart = false;
+    // Start-up gives the menu item its caption (the window's first items);
+    // any other takes it when it is made.
+    bool captionAtStartUp = false;
+    // It opens a dialog: a window runs its key once the key press is done, so
+    // that the dialog gets the keys that follow (run within the press, an X
+    // server's dialog missed the first of them).
+    bool opensDialog = false;
     // Its keys reach the window from the overview, the map and the review too.
     bool everyWindow = false;
     // Run by FormKeyDown or a click on the form's menu item. Null for a
@@ -77,6 +89,20 @@ struct MenuEntry {
     bool formMade = false;             // the form holds a menu item of it
 };
 const std::vector<MenuEntry>& MenuBar();
+
+// A menu item's text as the menu shows it: the caption, then a tab and the
+// keys that run the command (a caption that names its keys keeps its own).
+std::string MenuText(const std::string& caption, const Command* command);
+
+// How the menu bar shows one of the form's menu items: its text with its
+// keys; an item the window offers only when it applies stays in its menu,
+// greyed while it does not, so that the menus keep their shape.
+struct MenuItemLook {
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+};
+MenuItemLook MenuLook(const MenuItem& item);
 
 // Menu items enabled as their commands' predicates say now.
 void ShowCommandStates(TFormZelmor& form);

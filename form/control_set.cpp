@@ -59,12 +59,12 @@ void WindowControls::createControls() {
 // The menus, and the controls without a place of their own in the layout.
 void WindowControls::createMenus() {
     MainMenu1 = add<PlainControl>("MainMenu1", Kind::MainMenu);
-    // the menu items, in the bar's order, from the command table; the bar's
-    // own items take their captions in start-up, a menu and its items now
+    // the menu items, in the bar's order, from the command table; the
+    // window's first items take their captions in start-up, the others now
     for (const MenuEntry& entry : MenuBar()) {
         if (!entry.formMade) continue;
         auto* item = add<MenuItem>(entry.id);
-        if (*entry.in || !entry.command) item->setText(entry.caption);
+        if (!entry.command || !entry.command->captionAtStartUp) item->setText(entry.caption);
         if (*entry.in) item->parentMenu = static_cast<MenuItem*>(control(entry.in));
         if (entry.command && entry.command->hiddenAtStart) item->setVisible(false);
     }
@@ -234,6 +234,7 @@ void WindowControls::setTabOrder() {
     tabOrder_.push_back(Edit2);
     for (auto* b : E_Byte) tabOrder_.push_back(b);
     tabOrder_.push_back(Edit3);
+    tabOrder_.push_back(RichEdit1);  // a stop while the help shows
     // bit 0 stands on the top row
     for (int n = 0; n < 8; ++n) tabOrder_.push_back(CB[n]);
     for (Control* c :

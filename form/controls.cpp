@@ -91,7 +91,9 @@ void Control::setHint(const std::string& h) {
 }
 
 bool Control::focusable() const {
-    return kind_ == Kind::EditBox || kind_ == Kind::CheckBox || kind_ == Kind::ComboBox || kind_ == Kind::Button;
+    // the help text takes the keyboard while it shows, so it can be read and closed by keys
+    return kind_ == Kind::EditBox || kind_ == Kind::CheckBox || kind_ == Kind::ComboBox || kind_ == Kind::Button ||
+           (kind_ == Kind::RichEdit && visible_);
 }
 
 bool Control::focused() const {

@@ -1,5 +1,6 @@
 #include "form/window.h"
 
+#include "form/help.h"
 #include "form/reading_order.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ std::vector<Control*> TFormZelmor::focusStops(Control* from) const {
     std::vector<Control*> stops;
     for (Control* c : tabOrder_) {
         const bool byteBox = std::find(E_Byte.begin(), E_Byte.end(), c) != E_Byte.end();
-        if (byteBox ? c == strip : (c == from || c->visible())) stops.push_back(c);
+        // what the help covers is out of reach while it shows
+        if (byteBox ? c == strip : (c == from || (c->visible() && !CoveredByHelp(*this, c)))) stops.push_back(c);
     }
     // where the controls stand now: the layout moves lists beside their bit rows
     SortInReadingOrder(stops);

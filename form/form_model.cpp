@@ -46,7 +46,12 @@ void FormModel::wireHandlers() {
     LResResult1->onMouseMove = [this] { LResResult1MouseMove(); };
     Label21->onClick = [this] { Label21Click(); };
     for (int i = 0; i < 40; ++i) {
-        E_Byte[i]->onClick = [this, i] { E_ByteClick(i); };
+        // a byte box holds two digits: clicked or entered, they are selected,
+        // so that the two typed next replace them
+        E_Byte[i]->onClick = [this, i] {
+            E_ByteClick(i);
+            E_Byte[i]->selectAll();
+        };
         // leaving any byte box applies what was typed into it
         E_Byte[i]->onExit = [this, i] {
             ByteBoxLeft(i);
@@ -56,6 +61,7 @@ void FormModel::wireHandlers() {
         // a box reached by the keyboard is selected, as a click selects it
         E_Byte[i]->onEnter = [this, i] {
             if (SelectedByte != i + 1) E_ByteClick(i);
+            E_Byte[i]->selectAll();
         };
     }
     for (int n = 0; n < 8; ++n) {

@@ -70,6 +70,7 @@ class FormModel final : public TFormZelmor {
     void FocusNextControl() { moveFocus(true); }
     void EnterKey();
     void EscapeKey();
+    void HideHelp();
     void CopyCodingAsBinary();
 
     // ---- label files (label_lookup.cpp, open_by_hand.cpp, short_bit_labels.cpp)
@@ -123,6 +124,8 @@ class FormModel final : public TFormZelmor {
     // ---- window commands (window_commands.cpp) and hints (hints.cpp)
     void Exit1Click();
     void Help1Click();
+    // File > Open labels: what is typed and not yet applied first, then Button2Click
+    void OpenLabelsCommand();
     void fontsizeUp();
     void fontsizeDown();
     void Copy1Click() override;
@@ -178,6 +181,8 @@ class FormModel final : public TFormZelmor {
     // A short-coding list opened by hand stays open while the coding is
     // short, also when typing passes through texts of byte pairs.
     bool shortListByHand_ = false;
+    // Where the keyboard was when the help took it, to go back there.
+    Control* focusBeforeHelp_ = nullptr;
 };
 
 // Every window is a FormModel (makeForm makes them), so the behaviour of one

@@ -30,8 +30,7 @@ void FormModel::EnterKey() {
 
 void FormModel::EscapeKey() {
     if (RichEditShown) {
-        RichEdit1->setVisible(false);
-        RichEditShown = false;
+        HideHelp();
     } else {
         Exit1Click();
     }

@@ -14,6 +14,11 @@ constexpr std::pair<std::string_view, int> kNamed[] = {
 
 }  // namespace
 
+bool Types(int key) {
+    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= NumPad0 && key <= NumPad0 + 9) ||
+           key == Backspace || key == Delete;
+}
+
 std::optional<int> Named(std::string_view name) {
     for (const auto& [n, code] : kNamed)
         if (n == name) return code;

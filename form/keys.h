@@ -25,11 +25,16 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Insert = 45;
+constexpr int O = 79;
 constexpr int Y = 89;
 constexpr int Z = 90;
 constexpr int Delete = 46;
 constexpr int NumPad0 = 96;  // to NumPad9 = 105
 constexpr int F1 = 112;      // to F24 = 135
+
+// Whether the key types a character or takes one back (a digit, a letter,
+// Backspace, Delete) in a box that takes typing.
+bool Types(int key);
 
 // The code of a key by its name (Enter, PageDown, Tab, ...); none for another name.
 std::optional<int> Named(std::string_view name);

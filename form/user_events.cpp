@@ -1,6 +1,9 @@
 #include "form/window.h"
 
 #include "core/text.h"
+#include "form/commands.h"
+#include "form/help.h"
+#include "form/hints.h"
 #include "form/keys.h"
 
 #include <algorithm>
@@ -26,6 +29,14 @@ class TFormZelmor::UserStep {
     bool outer_;
 };
 
+// A control the shown help lies over takes no click, focus or typing: said
+// in the status bar, so that the key or click is not lost without a word.
+bool TFormZelmor::UnderHelp(const Control* c) {
+    if (!CoveredByHelp(*this, c)) return false;
+    StatusBar1->setPanelText(0, CoveredByHelpText());
+    return true;
+}
+
 bool TFormZelmor::guarded(const std::function<void()>& f) {
     try {
         f();
@@ -46,6 +57,7 @@ void TFormZelmor::start(const std::vector<std::string>& args) {
             takeFocus(c);
         });
     guarded([&] { FormShow(); });
+    ShowCommandStates(*this);  // the menu as start-up left the window
     settled_ = Edit2->text();  // the coding the window starts with is no change
 }
 
@@ -53,6 +65,7 @@ void TFormZelmor::userClick(const std::string& name) {
     Control* c = control(name);
     if (!c || closed_) return;
     if (c->kind() == Kind::MenuItem && !static_cast<MenuItem*>(c)->enabled()) return;
+    if (UnderHelp(c)) return;
     UserStep step(*this);
     guarded([&] {
         if (c->focusable()) takeFocus(c);
@@ -67,7 +80,7 @@ void TFormZelmor::userClick(const std::string& name) {
 
 void TFormZelmor::userFocus(const std::string& name) {
     Control* c = control(name);
-    if (!c || closed_) return;
+    if (!c || closed_ || UnderHelp(c)) return;
     UserStep step(*this);
     guarded([&] { takeFocus(c); });
 }
@@ -76,11 +89,13 @@ void TFormZelmor::userFocus(const std::string& name) {
 // no text (not an edit box, read-only, or the window closed).
 EditBox* TFormZelmor::boxForTyping(const std::string& name) {
     Control* c = control(name);
-    if (!c || closed_) return nullptr;
+    if (!c || closed_ || UnderHelp(c)) return nullptr;
     guarded([&] { takeFocus(c); });
     if (c->kind() != Kind::EditBox) return nullptr;
     auto* box = static_cast<EditBox*>(c);
-    return box->readOnly() ? nullptr : box;
+    if (!box->readOnly()) return box;
+    StatusBar1->setPanelText(0, ReadOnlyBoxText(*this, *box));
+    return nullptr;
 }
 
 // Typing, a paste and a keystroke share their way into a box: leaving the box
@@ -207,6 +222,10 @@ bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
         } else if (key == keys::Space && c && c->kind() == Kind::Button && c->onClick) {
             acted = true;
             c->onClick();
+        } else if (c && c->kind() == Kind::EditBox && static_cast<EditBox*>(c)->readOnly() && !ctrl &&
+                   keys::Types(key)) {
+            // a box that takes no typing says why, rather than nothing
+            StatusBar1->setPanelText(0, ReadOnlyBoxText(*this, *static_cast<EditBox*>(c)));
         }
     });
     return acted || closed_ || focused_ != before;
@@ -214,7 +233,7 @@ bool TFormZelmor::userKey(int key, bool ctrl, bool shift, bool /*alt*/) {
 
 void TFormZelmor::userChoose(const std::string& name, int index) {
     Control* c = control(name);
-    if (!c || closed_ || c->kind() != Kind::ComboBox) return;
+    if (!c || closed_ || c->kind() != Kind::ComboBox || UnderHelp(c)) return;
     auto* combo = static_cast<ComboBox*>(c);
     UserStep step(*this);
     guarded([&] {

@@ -291,6 +291,8 @@ class TFormZelmor : public WindowControls, public ControlHost {
     virtual void SetCodingText(const std::string& text) = 0;
 
     EditBox* boxForTyping(const std::string& name);
+    // True, and said in the status bar, when the shown help covers the control.
+    bool UnderHelp(const Control* c);
     void intoBox(const std::string& name, const std::function<void(EditBox*)>& write, bool typing = true);
 
     Platform& platform_;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zelmor {
 
@@ -27,22 +29,60 @@ void FormModel::Exit1Click() {
 }
 
 std::string FormModel::HelpText() const {
-    return "Zelmor edits the coding of a control module.\n\n"
+    return "Zelmor edits the coding of a control module. This help has the keyboard: Space and Shift+Space "
+           "page through it, Home and End go to its start and end, Escape hides it.\n\n"
            "Coding box: type hexadecimal byte pairs (long coding, up to 40 bytes) or a decimal short coding.\n"
            "  Shorthands (when the host passed no coding): 12345+ or +1234 short coding;\n"
            "  3039d hexadecimal 3039 as decimal digits (012345); 255h decimal 255 as hexadecimal (FF).\n"
-           "Byte boxes: click to select a byte, type two hexadecimal digits and leave the box to apply them.\n"
+           "Byte boxes: click to select a byte, type two hexadecimal digits over it and leave the box to apply them.\n"
            "Bit boxes: click a bit to switch it. Binary view: type the digits of the byte or field, then Enter.\n"
            "Drop-down lists set whole fields; value boxes take a decimal value, then Enter.\n"
-           "A changed coding is returned to the host when the window closes.\n\n"
+           "A changed coding is returned to the host when the window closes.\n"
+           "Menus: Alt and the underlined letter (Alt+F File, Alt+E Edit, Alt+V View, Alt+H Help).\n\n"
            "Keys:\n" +
            KeyHelpLines();
 }
 
+// The help takes the keyboard, so that it is read (Space, Home, End) and
+// hidden (Escape) by keys; what it covers is out of reach while it shows.
 void FormModel::Help1Click() {
+    if (!RichEditShown && focused() != RichEdit1) focusBeforeHelp_ = focused() ? focused() : activeControl();
     RichEdit1->setText(HelpText());
     RichEdit1->setVisible(true);
     RichEditShown = true;
+    if (shown())
+        takeFocus(RichEdit1);
+    else
+        setActiveControl(RichEdit1);
+}
+
+// Hiding the help gives the keyboard back where it was, when the help had it.
+void FormModel::HideHelp() {
+    const bool hadFocus = focused() == RichEdit1 || activeControl() == RichEdit1;
+    RichEdit1->setVisible(false);
+    RichEditShown = false;
+    Control* back = std::exchange(focusBeforeHelp_, nullptr);
+    if (!hadFocus) return;
+    const std::vector<Control*> stops = focusStops();
+    if (!back || std::find(stops.begin(), stops.end(), back) == stops.end())
+        back = stops.empty() ? nullptr : stops.front();
+    if (back) takeFocus(back);
+}
+
+bool OpensLabelsByHand(const TFormZelmor& f) {
+    // Button2 where start-up left it; in a host's window only while no label
+    // file was found, or a short coding's list opener shows
+    return f.Button2->visible() || !f.LabelFileFound || f.Label21->visible();
+}
+
+void FormModel::OpenLabelsCommand() {
+    if (!OpensLabelsByHand(*this)) {
+        StatusBar1->setPanelText(0,
+                                 "The host's label file is open: a label file is opened by hand without a host, "
+                                 "or where none was found.");
+        return;
+    }
+    if (ApplyPendingEdit()) Button2Click();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/coding_views.h"
 
 #include "describe/byte_view.h"
+#include "form/hints.h"
 #include "form/overview_edits.h"
 #include "form/window.h"
 #include "form/keys.h"
@@ -362,6 +363,7 @@ void CodingViews::toggleBit(int byte, int bit) {
                 events_.runUserEvent([&] { overview::setChecked(form_, ov, row, on); });
                 return;
             }
+        events_.runUserEvent([&] { form_.StatusBar1->setPanelText(0, MapBitKeptText(true, 0, k)); });
         return;
     }
     events_.runUserEvent([&] {
@@ -374,7 +376,10 @@ void CodingViews::toggleBit(int byte, int bit) {
         }
         // the byte's bits belong to fields: its binary view, the bit switched
         std::string bits = form_.Edit3->text();
-        if (bits.size() != 8) return;
+        if (bits.size() != 8) {
+            form_.StatusBar1->setPanelText(0, MapBitKeptText(false, byte, bit));
+            return;
+        }
         char& digit = bits[static_cast<std::size_t>(7 - bit)];
         digit = digit == '1' ? '0' : '1';
         form_.userType("Edit3", bits);

@@ -1,6 +1,8 @@
 #include "ui/control_widgets.h"
 
+#include "form/commands.h"
 #include "form/window.h"
+#include "ui/help_view.h"
 #include "ui/text_codec.h"
 #include "ui/text_label.h"
 #include "ui/theme.h"
@@ -34,7 +36,7 @@ QColor qColor(Rgb rgb) {
 
 void applyEnabled(const Control* c, QAction* action) {
     if (!action || c->kind() != Kind::MenuItem) return;
-    const bool enabled = static_cast<const MenuItem*>(c)->enabled();
+    const bool enabled = MenuLook(*static_cast<const MenuItem*>(c)).enabled;
     if (action->isEnabled() != enabled) action->setEnabled(enabled);
 }
 
@@ -215,14 +217,9 @@ void ControlWidgets::create(Control* c) {
             b.widget = button;
             break;
         }
-        case Kind::RichEdit: {
-            auto* browser = new QTextBrowser(client_);
-            // the model gives it no focus, so neither does Qt
-            browser->setFocusPolicy(Qt::NoFocus);
-            browser->setOpenLinks(false);
-            b.widget = browser;
+        case Kind::RichEdit:
+            b.widget = makeHelpView(client_);
             break;
-        }
         case Kind::StatusBar: {
             for (QLabel*& panel : panels_) {
                 panel = new TextLabel(status_);
@@ -278,11 +275,12 @@ void ControlWidgets::applyAll(Bound& b) {
 }
 
 void ControlWidgets::applyText(Bound& b) {
-    const QString text = fromBytes(b.control->text());
     if (b.action) {
+        const QString text = fromBytes(MenuLook(*static_cast<const MenuItem*>(b.control)).text);
         if (b.action->text() != text) b.action->setText(text);
         return;
     }
+    const QString text = fromBytes(b.control->text());
     // each setter only when the text differs: setting a line edit's own text again moves its cursor
     if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
         if (edit->text() != text) edit->setText(text);
@@ -306,12 +304,17 @@ void ControlWidgets::applyText(Bound& b) {
 void ControlWidgets::applyVisible(Bound& b) {
     const bool visible = b.control->visible();
     if (b.action) {
-        b.action->setVisible(visible);
+        // an item offered only when it applies stays in its menu, greyed
+        b.action->setVisible(MenuLook(*static_cast<const MenuItem*>(b.control)).visible);
+        applyEnabled(b.control, b.action);
     } else if (b.widget && b.widget->isHidden() == visible) {
         b.widget->setVisible(visible);
         shown_ = shown_ || visible;
-        // the help text lies over the coding view while it shows
-        if (visible && b.control->kind() == Kind::RichEdit) b.widget->raise();
+        // the help text lies over the coding view while it shows, all of it in view
+        if (visible && b.control->kind() == Kind::RichEdit) {
+            b.widget->raise();
+            applyGeometry(b);
+        }
     }
 }
 
@@ -321,7 +324,10 @@ void ControlWidgets::applyGeometry(Bound& b) {
     // only a check box's box and text take clicks, so it is never wider than they are
     const int width = c->kind() == Kind::CheckBox ? b.widget->sizeHint().width() : c->width();
     const QRect rect(c->left(), c->top(), width, c->height());
-    if (b.widget->geometry() != rect) b.widget->setGeometry(rect);
+    if (c->kind() == Kind::RichEdit)
+        placeHelpView(b.widget, rect);
+    else if (b.widget->geometry() != rect)
+        b.widget->setGeometry(rect);
 }
 
 void ControlWidgets::applyFont(Bound& b) {
@@ -352,6 +358,9 @@ void ControlWidgets::applyColor(Bound& b) {
             if (isByteBox(b.control)) {
                 palette.setColor(QPalette::Text, model);
                 palette.setColor(QPalette::Base, Qt::black);
+                // digits selected to be typed over keep their colour, on a dark blue
+                palette.setColor(QPalette::HighlightedText, model);
+                palette.setColor(QPalette::Highlight, QColor(0x1c, 0x3c, 0x8c));
                 if (palette != b.widget->palette()) b.widget->setPalette(palette);
                 window_.byteColoured();
                 return;

@@ -10,6 +10,7 @@
 #include "ui/first_paint.h"
 #include "ui/mark_layer.h"
 #include "ui/focus_ring.h"
+#include "ui/modal_focus.h"
 #include "ui/qt_platform.h"
 #include "ui/screen_fit.h"
 #include "ui/sheet_actions.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(TFormZelmor& form, QtPlatform& platform, QWidget* parent)
     // the screen, and the map's bits for a screen reader
     FocusRing::install();
     fitEveryWindow();
+    restoreFocusAfterDialogs();
     installCodingMapAccessible();
     setProperty("fitsItself", true);  // fitToScreen: it scrolls its controls
 

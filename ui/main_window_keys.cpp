@@ -82,6 +82,15 @@ bool MainWindow::onKeyPress(QObject* watched, QKeyEvent* event) {
     }
     if (focus ? (watched != focus || focus->window() != this) : watched != this) return false;
     if (code == 0) return false;
+    if (command && command->opensDialog) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, code, ctrl, shift] {
+                if (!busy() && !form_.closed()) runModel([&] { keyDown(code, ctrl, shift, false); });
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
     if (everyWindow) {
         // undo and redo of the coding, never a line edit's own undo of its text
         runModel([&] { keyDown(code, ctrl, shift, false); });

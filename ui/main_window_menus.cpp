@@ -50,9 +50,9 @@ decltype(WindowCommand::run) windowHandler(const char* id) {
 
 // The menu bar as the command table lays it out: the form's items bound to
 // their controls, the window's own commands run by their handlers above.
-// The items carry no shortcuts: a shortcut would take F1, Escape or Page
-// Down away from FormKeyDown. A command of the window's with keys takes them
-// as a window shortcut, from any control, and shows them beside its caption.
+// The items carry no shortcuts, only show their keys: a shortcut would take
+// F1, Escape or Page Down away from FormKeyDown. A command of the window's
+// with keys takes them as a window shortcut, from any control.
 void MainWindow::buildMenuBar() {
     std::unordered_map<std::string_view, QMenu*> menus;
     for (const MenuEntry& entry : MenuBar()) {
@@ -63,11 +63,10 @@ void MainWindow::buildMenuBar() {
             menus[entry.id] = menu;
             action = menu->menuAction();
         } else {
+            QMenu* menu = menus.at(entry.in);
+            if (entry.command->menu.separated) menu->addSeparator();
             action = new QAction(this);
-            if (auto in = menus.find(entry.in); in != menus.end())
-                in->second->addAction(action);
-            else
-                menuBar()->addAction(action);
+            menu->addAction(action);
         }
         action->setObjectName(QString::fromUtf8(entry.id));
         if (c) {
@@ -80,9 +79,7 @@ void MainWindow::buildMenuBar() {
         }
         if (!entry.command) continue;
         const Command& command = *entry.command;
-        QString text = QString::fromUtf8(command.caption);
-        if (*command.keys) text += QLatin1Char('\t') + QString::fromUtf8(command.keys);
-        action->setText(text);
+        action->setText(QString::fromUtf8(MenuText(command.caption, &command)));
         const auto run = windowHandler(command.id);
         // a command without a handler here shows, greyed
         action->setEnabled(run != nullptr);

@@ -1,6 +1,7 @@
 // The widgets mirror the form model and pass the user's input back to it.
 // Every handler the window would run is replaced by a counter, so these
 // tests see only what the binding does, whatever the editor's rules are.
+#include "form/commands.h"
 #include "form/window.h"
 #include "form/keys.h"
 #include "form/headless_platform.h"
@@ -635,8 +636,14 @@ void BindingTest::checkAgreement() {
         const QString name = QString::fromStdString(c->name());
         const QString text = ui::fromBytes(c->text());
         if (QAction* action = window_->action(c->name())) {
-            QVERIFY2(action->isVisible() == c->visible(), qPrintable(name));
-            QVERIFY2(action->text() == text, qPrintable(name));
+            // an item offered only when it applies is greyed rather than hidden
+            const MenuItemLook look = MenuLook(*static_cast<const MenuItem*>(c));
+            const Command* command = CommandById(c->name());
+            QVERIFY2(look.visible == (c->visible() || (command && command->hiddenAtStart)), qPrintable(name));
+            QVERIFY2(action->isVisible() == look.visible, qPrintable(name));
+            QVERIFY2(action->isEnabled() == look.enabled, qPrintable(name));
+            QVERIFY2(action->text() == ui::fromBytes(look.text), qPrintable(name));
+            QVERIFY2(action->text().startsWith(text), qPrintable(name));
             continue;
         }
         QWidget* widget = window_->widget(c->name());

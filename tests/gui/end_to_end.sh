@@ -148,13 +148,15 @@ if launch changed 0A1B2C PN12345 CONTROLLER-UNIT-A; then
     fi
 fi
 
-# 2. A click into the coding box, then the menu's first item, Exit: nothing
+# 2. A click into the coding box, then the File menu and its Exit (x): nothing
 #    changed, nothing returned.
 setup unchanged
 if launch unchanged 0A1B2C PN12345 CONTROLLER-UNIT-A; then
     xdotool mousemove --window "$window" 200 38 click 1
     sleep 0.2
     xdotool mousemove --window "$window" 18 10 click 1
+    sleep 0.3
+    xdotool key x
     if await_exit; then
         [ "$status" -eq 0 ] || fail "unchanged: exit status $status"
         [ ! -f "$dir/from-rpk.txt" ] || fail "unchanged: from-rpk.txt written for an unchanged coding"

@@ -420,10 +420,11 @@ views_at() {
     local scale=$1 tag=$2
     local coding=(0A1B2C PN12345 CONTROLLER-UNIT-A)
     view "overview-$tag" "$scale" "${coding[@]}" -- ctrl+l
-    view "map-$tag" "$scale" "${coding[@]}" -- alt+v Return
-    view "review-$tag" "$scale" "${coding[@]}" -- alt+v Down Down Return
-    view "export-$tag" "$scale" "${coding[@]}" -- alt+f Return
-    view "print-$tag" "$scale" "${coding[@]}" -- alt+f Down Return
+    # each by its menu and its letter there
+    view "map-$tag" "$scale" "${coding[@]}" -- alt+v m
+    view "review-$tag" "$scale" "${coding[@]}" -- alt+v c
+    view "export-$tag" "$scale" "${coding[@]}" -- alt+f e
+    view "print-$tag" "$scale" "${coding[@]}" -- alt+f p
     # no host: the coding box has the focus, Open labels... is the next stop
     view "open-labels-$tag" "$scale" -- Tab Return
     # a module without a label file: the message box at start-up

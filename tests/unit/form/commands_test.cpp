@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zelmor {
 namespace {
@@ -66,15 +70,81 @@ TEST(Commands, MenuItemsHaveCaptionsAndHandlers) {
     EXPECT_EQ(CommandById(""), nullptr);
 }
 
-// The bar as the window has always shown it: the form's items, its Edit
-// menu among them, then File and View with the items the window runs.
+// The bar as a desktop's: File, Edit, View and Help, and nothing on the bar
+// that runs at a touch; the window's own items (*) among the form's.
 TEST(Commands, MenuBarKeepsItsOrder) {
     std::string bar;
     for (const MenuEntry& e : MenuBar()) bar += std::string(*e.in ? " " : "|") + e.id + (e.formMade ? "" : "*");
     EXPECT_EQ(bar,
-              "|Exit1|EditMenu1 Undo1 Redo1|Backtostandard1|Copy1|Return1|Zelmor2|Help1"
-              "|FileMenu1* ExportSheet1* Print1*|ViewMenu1* CodingMap1* Overview1* ReviewChanges1* History1*");
-    for (const MenuEntry& e : MenuBar()) EXPECT_NE(std::string(e.caption), "") << e.id;
+              "|FileMenu1 OpenLabels1 Backtostandard1 Return1 ExportSheet1* Print1* Exit1"
+              "|EditMenu1 Undo1 Redo1 Copy1 CopyBinary"
+              "|ViewMenu1 CodingMap1* Overview1* ReviewChanges1* History1* NextByte PreviousByte FontUp FontDown"
+              "|HelpMenu1 Help1 Zelmor2");
+    for (const MenuEntry& e : MenuBar()) {
+        EXPECT_NE(std::string(e.caption), "") << e.id;
+        EXPECT_EQ(*e.in == '\0', e.command == nullptr) << e.id << ": the bar holds menus only";
+    }
+}
+
+// Each entry has one letter to choose it by (Alt+F, then O), and no two
+// entries of the bar or of one menu share their letter.
+TEST(Commands, EveryEntryHasItsOwnLetter) {
+    std::map<std::string, std::set<char>> letters;  // by the menu it is in
+    for (const MenuEntry& e : MenuBar()) {
+        std::string caption = e.caption;
+        caption = caption.substr(0, caption.find('\t'));
+        const std::size_t amp = caption.find('&');
+        ASSERT_NE(amp, std::string::npos) << e.id;
+        ASSERT_LT(amp + 1, caption.size()) << e.id;
+        EXPECT_EQ(caption.find('&', amp + 1), std::string::npos) << e.id;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])));
+        EXPECT_TRUE(letters[e.in].insert(letter).second) << e.id << " shares '" << letter << "' in " << e.in;
+    }
+}
+
+// Every view beside the window opens by a key of its own, which no other
+// command and none of FormKeyDown's keys take, nor one a desktop's text box
+// keeps for itself (Ctrl+A, C, V, X, Z, Y, E, K, U: emacs keys on X11).
+TEST(Commands, EveryViewHasAKeyOfItsOwn) {
+    std::set<std::string> taken;
+    for (const Command& c : Commands())
+        for (const KeyStroke& k : c.strokes)
+            if (k.ctrl && k.key >= 'A' && k.key <= 'Z') taken.insert(std::string("Ctrl+") + char(k.key));
+    for (const char* usual : {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+E", "Ctrl+K", "Ctrl+U", "Ctrl+D", "Ctrl+F",
+                              "Ctrl+N", "Ctrl+P", "Ctrl+Q", "Ctrl+S", "Ctrl+W", "Ctrl+R", "Ctrl+T"})
+        taken.insert(usual);
+    for (const char* view : {"CodingMap1", "Overview1", "ReviewChanges1", "History1"}) {
+        const Command* c = CommandById(view);
+        ASSERT_NE(c, nullptr) << view;
+        EXPECT_TRUE(c->windowRuns()) << view;
+        ASSERT_NE(std::string(c->keys), "") << view;
+        EXPECT_TRUE(taken.insert(c->keys).second) << view << ": " << c->keys;
+        EXPECT_NE(MenuText(c->caption, c).find(std::string("\t") + c->keys), std::string::npos) << view;
+    }
+}
+
+// An item offered only when it applies stays in its menu, greyed, and comes
+// alive when it is offered; the menu shows the keys of each item.
+TEST(Commands, MenuLooksOfferedItemsGreyedNotGone) {
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
+    form.start({"0A1B", "PN1", "UNIT"});
+    ASSERT_FALSE(form.Backtostandard1->visible());
+    MenuItemLook restore = MenuLook(*form.Backtostandard1);
+    EXPECT_TRUE(restore.visible);
+    EXPECT_FALSE(restore.enabled);
+    form.userClick("E_Byte0");
+    form.userClick("CB0");
+    ASSERT_TRUE(form.Backtostandard1->visible());
+    restore = MenuLook(*form.Backtostandard1);
+    EXPECT_TRUE(restore.visible);
+    EXPECT_TRUE(restore.enabled);
+    EXPECT_EQ(MenuLook(*form.Help1).text, "&Help\tF1");
+    EXPECT_EQ(MenuLook(*form.Undo1).text, "&Undo\tCtrl+Z");
+    EXPECT_EQ(MenuLook(*static_cast<MenuItem*>(form.control("NextByte"))).text, "&Next byte\tPage Down");
+    EXPECT_EQ(MenuLook(*form.Exit1).text, "E&xit");
 }
 
 // Undo and Redo can be chosen as the history allows; Ctrl+Z and Ctrl+Y reach
@@ -92,6 +162,28 @@ TEST(Commands, UndoAndRedoFollowTheHistory) {
     EXPECT_FALSE(form.Redo1->enabled());
     for (const Command& c : Commands())
         EXPECT_EQ(c.everyWindow, std::string(c.id) == "Undo1" || std::string(c.id) == "Redo1") << c.id;
+}
+
+// A byte box holds two digits: a click on it, or the keyboard entering it,
+// asks for them to be selected, so that the next two typed replace them.
+TEST(Commands, ByteBoxAsksForItsDigitsSelected) {
+    ScratchDir dir;
+    HeadlessPlatform platform{dir.path()};
+    std::unique_ptr<TFormZelmor> formOwner = makeForm(platform);
+    TFormZelmor& form = *formOwner;
+    form.start({"0A1B2C", "PN1", "UNIT"});
+    std::vector<std::string> selected;
+    form.observer = [&](Control* c, Prop p) {
+        if (c && p == Prop::SelectAll) selected.push_back(c->name());
+    };
+    form.userClick("E_Byte1");
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte1", "E_Byte1"}));  // entered, then clicked
+    selected.clear();
+    form.userClick("E_Byte1");
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte1"}));
+    selected.clear();
+    form.userKey(keys::PageDown, false);
+    EXPECT_EQ(selected, std::vector<std::string>({"E_Byte2"}));
 }
 
 // The user guide's key list is the table's, word for word.
