@@ -71,6 +71,9 @@ struct Command {
 };
 
 const std::vector<Command>& Commands();
+// The rows of the table, made once for Commands() (command_table.cpp, beside
+// the handlers they name).
+std::vector<Command> CommandTable();
 // The command FormKeyDown runs for a key; null for none.
 const Command* CommandForKey(int key, bool ctrl, bool shift);
 // The command of an id; null for none.
