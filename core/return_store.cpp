@@ -57,10 +57,6 @@ std::string UtcTimestamp() {
     return UtcText(std::time(nullptr));
 }
 
-namespace {
-
-// Days from 1970-01-01 to the date (proleptic Gregorian), without the
-// library's local-time notions: timegm is not everywhere.
 long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -69,8 +65,6 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
-
-}  // namespace
 
 std::string LocalTimeText(const std::string& timeUtc) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;

@@ -117,6 +117,10 @@ std::string LocalText(std::time_t t);
 // A UTC timestamp as the local time, "2026-12-16 18:29:42"; the text itself when it is none.
 std::string LocalTimeText(const std::string& timeUtc);
 
+// Days from 1970-01-01 to the date (proleptic Gregorian), without the
+// library's local-time notions: timegm is not everywhere.
+long long DaysFromCivil(long long y, unsigned m, unsigned d);
+
 // The changes text as one line: its lines joined by "; ".
 std::string ChangesOnOneLine(const std::string& changes);
 

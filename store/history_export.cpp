@@ -1,6 +1,7 @@
 #include "store/history_export.h"
 
 #include "core/file_io.h"
+#include "core/return_store.h"
 #include "core/text.h"
 
 #include <cstdio>
@@ -22,18 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Days from 1970-01-01 to the date (proleptic Gregorian); timegm is not everywhere.
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
 std::time_t secondsOf(const std::tm& t) {
-    return static_cast<std::time_t>(daysFromCivil(t.tm_year + 1900LL, static_cast<unsigned>(t.tm_mon + 1),
+    return static_cast<std::time_t>(DaysFromCivil(t.tm_year + 1900LL, static_cast<unsigned>(t.tm_mon + 1),
                                                   static_cast<unsigned>(t.tm_mday)) *
                                         86400 +
                                     t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec);
@@ -341,7 +332,7 @@ std::optional<std::time_t> StoredTime(const std::string& stored) {
         return std::nullopt;
     }
     return static_cast<std::time_t>(
-        daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s - offset);
+        DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s - offset);
 }
 
 std::string UtcIsoTime(const std::string& stored) {
