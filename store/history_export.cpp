@@ -15,6 +15,9 @@
 
 #ifdef ZELMOR_WITH_XLSX
 #include <xlsxwriter.h>
+#ifdef ZELMOR_XLSX_LOADED
+#include <dlfcn.h>
+#endif
 #endif
 
 namespace zelmor {
@@ -194,6 +197,49 @@ std::string cellText(const std::string& text) {
     return out;
 }
 
+// libxlsxwriter's calls as the export makes them. On Linux they come from the
+// library loaded when the first workbook is written, so the editor starts
+// without it and the libraries it brings (zlib's minizip, libcrypto) in memory;
+// the Windows build links it statically.
+#define ZELMOR_XLSX_CALLS(CALL) CALL(workbook_new_opt) CALL(workbook_add_worksheet) CALL(workbook_add_format) CALL(workbook_close) CALL(format_set_num_format) CALL(format_set_align) CALL(format_set_text_wrap) CALL(format_set_bold) CALL(worksheet_write_string) CALL(worksheet_write_datetime) CALL(worksheet_write_number) CALL(worksheet_set_column) CALL(worksheet_freeze_panes) CALL(worksheet_autofilter) CALL(lxw_strerror)
+
+struct XlsxCalls {
+#define ZELMOR_XLSX_MEMBER(name) decltype(&::name) name = nullptr;
+    ZELMOR_XLSX_CALLS(ZELMOR_XLSX_MEMBER)
+#undef ZELMOR_XLSX_MEMBER
+};
+
+const XlsxCalls& xlsxCalls() {
+    struct Loaded {
+        XlsxCalls calls;
+        std::string why;
+    };
+    static const Loaded loaded = [] {
+        Loaded l;
+#ifdef ZELMOR_XLSX_LOADED
+        constexpr const char* kLibrary = "libxlsxwriter.so.4";
+        void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* error = dlerror();
+            l.why = std::string("XLSX cannot be written: ") + (error ? error : kLibrary);
+            return l;
+        }
+#define ZELMOR_XLSX_RESOLVE(name)                                                          \
+    l.calls.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));             \
+    if (!l.calls.name && l.why.empty()) l.why = std::string("XLSX cannot be written: ") + kLibrary + " has no " #name;
+        ZELMOR_XLSX_CALLS(ZELMOR_XLSX_RESOLVE)
+#undef ZELMOR_XLSX_RESOLVE
+#else
+#define ZELMOR_XLSX_LINKED(name) l.calls.name = &::name;
+        ZELMOR_XLSX_CALLS(ZELMOR_XLSX_LINKED)
+#undef ZELMOR_XLSX_LINKED
+#endif
+        return l;
+    }();
+    if (!loaded.why.empty()) throw std::runtime_error(loaded.why);
+    return loaded.calls;
+}
+
 lxw_datetime cellTime(const std::tm& t) {
     return lxw_datetime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, static_cast<double>(t.tm_sec)};
 }
@@ -203,61 +249,61 @@ lxw_datetime cellTime(const std::tm& t) {
 // Written a row at a time into libxlsxwriter's temporary files.
 class XlsxWriter final : public HistoryWriter {
   public:
-    explicit XlsxWriter(const fs::path& file) : file_(file) {
+    explicit XlsxWriter(const fs::path& file) : x_(xlsxCalls()), file_(file) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.use_zip64 = LXW_TRUE;
-        book_ = workbook_new_opt(file.string().c_str(), &options);
+        book_ = x_.workbook_new_opt(file.string().c_str(), &options);
         if (!book_) throw std::runtime_error("cannot make the workbook");
-        sheet_ = workbook_add_worksheet(book_, "Returns");
-        text_ = workbook_add_format(book_);
-        format_set_num_format(text_, "@");
-        wrapped_ = workbook_add_format(book_);
-        format_set_num_format(wrapped_, "@");
-        format_set_text_wrap(wrapped_);
-        format_set_align(wrapped_, LXW_ALIGN_VERTICAL_TOP);
-        header_ = workbook_add_format(book_);
-        format_set_bold(header_);
+        sheet_ = x_.workbook_add_worksheet(book_, "Returns");
+        text_ = x_.workbook_add_format(book_);
+        x_.format_set_num_format(text_, "@");
+        wrapped_ = x_.workbook_add_format(book_);
+        x_.format_set_num_format(wrapped_, "@");
+        x_.format_set_text_wrap(wrapped_);
+        x_.format_set_align(wrapped_, LXW_ALIGN_VERTICAL_TOP);
+        header_ = x_.workbook_add_format(book_);
+        x_.format_set_bold(header_);
         utc_ = timeFormat("Z");
         // the widths of the columns, in characters
         const double widths[] = {8, 22, 27, 20, 20, 11, 32, 66, 22, 22, 60};
         for (lxw_col_t c = 0; c < kHistoryColumns.size(); ++c)
-            worksheet_set_column(sheet_, c, c, widths[c], c == 0 || c == 1 || c == 2 ? nullptr : c == 10 ? wrapped_ : text_);
-        worksheet_freeze_panes(sheet_, 1, 0);
+            x_.worksheet_set_column(sheet_, c, c, widths[c], c == 0 || c == 1 || c == 2 ? nullptr : c == 10 ? wrapped_ : text_);
+        x_.worksheet_freeze_panes(sheet_, 1, 0);
         for (lxw_col_t c = 0; c < kHistoryColumns.size(); ++c)
-            check(worksheet_write_string(sheet_, 0, c, kHistoryColumns[c], header_));
+            check(x_.worksheet_write_string(sheet_, 0, c, kHistoryColumns[c], header_));
     }
     ~XlsxWriter() override {
-        if (book_) workbook_close(book_);
+        if (book_) x_.workbook_close(book_);
     }
     void row(const ReturnRecord& r) override {
         ++row_;
-        check(worksheet_write_number(sheet_, row_, 0, static_cast<double>(r.id), nullptr));
+        check(x_.worksheet_write_number(sheet_, row_, 0, static_cast<double>(r.id), nullptr));
         const auto t = StoredTime(r.timeUtc);
         const auto local = localMoment(r.timeUtc);
         if (t) {
             lxw_datetime utc = cellTime(utcOf(*t));
-            check(worksheet_write_datetime(sheet_, row_, 1, &utc, utc_));
+            check(x_.worksheet_write_datetime(sheet_, row_, 1, &utc, utc_));
         } else {
-            check(worksheet_write_string(sheet_, row_, 1, cellText(r.timeUtc).c_str(), text_));
+            check(x_.worksheet_write_string(sheet_, row_, 1, cellText(r.timeUtc).c_str(), text_));
         }
         if (local) {
             lxw_datetime at = cellTime(local->time);
-            check(worksheet_write_datetime(sheet_, row_, 2, &at, timeFormat(offsetText(local->offset))));
+            check(x_.worksheet_write_datetime(sheet_, row_, 2, &at, timeFormat(offsetText(local->offset))));
         } else {
-            check(worksheet_write_string(sheet_, row_, 2, cellText(r.timeUtc).c_str(), text_));
+            check(x_.worksheet_write_string(sheet_, row_, 2, cellText(r.timeUtc).c_str(), text_));
         }
         const std::string* texts[] = {&r.id1,       &r.id2,      &r.windowTag, &r.labelFile,
                                       &r.labelSha256, &r.received, &r.returned};
         for (lxw_col_t k = 0; k < std::size(texts); ++k)
-            check(worksheet_write_string(sheet_, row_, k + 3, cellText(*texts[k]).c_str(), text_));
-        check(worksheet_write_string(sheet_, row_, 10, cellText(joinedLines(r.changes)).c_str(), wrapped_));
+            check(x_.worksheet_write_string(sheet_, row_, k + 3, cellText(*texts[k]).c_str(), text_));
+        check(x_.worksheet_write_string(sheet_, row_, 10, cellText(joinedLines(r.changes)).c_str(), wrapped_));
     }
     void end() override {
-        check(worksheet_autofilter(sheet_, 0, 0, row_, static_cast<lxw_col_t>(kHistoryColumns.size() - 1)));
+        check(x_.worksheet_autofilter(sheet_, 0, 0, row_, static_cast<lxw_col_t>(kHistoryColumns.size() - 1)));
         lxw_workbook* book = book_;
         book_ = nullptr;
-        check(workbook_close(book));
+        check(x_.workbook_close(book));
     }
 
   private:
@@ -265,17 +311,18 @@ class XlsxWriter final : public HistoryWriter {
     lxw_format* timeFormat(const std::string& offset) {
         auto [at, made] = timeFormats_.try_emplace(offset, nullptr);
         if (made) {
-            at->second = workbook_add_format(book_);
-            format_set_num_format(at->second, ("yyyy-mm-dd\"T\"hh:mm:ss\"" + offset + "\"").c_str());
-            format_set_align(at->second, LXW_ALIGN_LEFT);
-            format_set_align(at->second, LXW_ALIGN_VERTICAL_TOP);
+            at->second = x_.workbook_add_format(book_);
+            x_.format_set_num_format(at->second, ("yyyy-mm-dd\"T\"hh:mm:ss\"" + offset + "\"").c_str());
+            x_.format_set_align(at->second, LXW_ALIGN_LEFT);
+            x_.format_set_align(at->second, LXW_ALIGN_VERTICAL_TOP);
         }
         return at->second;
     }
     void check(lxw_error error) const {
-        if (error != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(error));
+        if (error != LXW_NO_ERROR) throw std::runtime_error(x_.lxw_strerror(error));
     }
 
+    const XlsxCalls& x_;
     fs::path file_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
