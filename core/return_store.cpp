@@ -29,13 +29,18 @@ std::filesystem::path HistoryFilePath(const Settings& settings, const std::files
     return path.is_absolute() ? path : programDir / path;
 }
 
-std::string UtcText(std::time_t t) {
+std::tm UtcCalendar(std::time_t t) {
     std::tm utc{};
 #ifdef _WIN32
     gmtime_s(&utc, &t);
 #else
     gmtime_r(&t, &utc);
 #endif
+    return utc;
+}
+
+std::string UtcText(std::time_t t) {
+    const std::tm utc = UtcCalendar(t);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;

@@ -113,6 +113,8 @@ std::string UtcTimestamp();
 // A moment in UTC ("2026-12-16T17:29:42Z") and as the local time
 // ("2026-12-16 18:29:42"); LocalText is empty when the system cannot say it.
 std::string UtcText(std::time_t t);
+// The moment's calendar fields in UTC.
+std::tm UtcCalendar(std::time_t t);
 std::string LocalText(std::time_t t);
 // A UTC timestamp as the local time, "2026-12-16 18:29:42"; the text itself when it is none.
 std::string LocalTimeText(const std::string& timeUtc);

@@ -43,16 +43,6 @@ std::optional<std::tm> localOf(std::time_t t) {
     return local;
 }
 
-std::tm utcOf(std::time_t t) {
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &t);
-#else
-    gmtime_r(&t, &utc);
-#endif
-    return utc;
-}
-
 // "+01:00", "-03:30", "+00:00"
 std::string offsetText(long seconds) {
     const char sign = seconds < 0 ? '-' : '+';
@@ -282,7 +272,7 @@ class XlsxWriter final : public HistoryWriter {
         const auto t = StoredTime(r.timeUtc);
         const auto local = localMoment(r.timeUtc);
         if (t) {
-            lxw_datetime utc = cellTime(utcOf(*t));
+            lxw_datetime utc = cellTime(UtcCalendar(*t));
             check(x_.worksheet_write_datetime(sheet_, row_, 1, &utc, utc_));
         } else {
             check(x_.worksheet_write_string(sheet_, row_, 1, cellText(r.timeUtc).c_str(), text_));
@@ -384,7 +374,7 @@ std::optional<std::time_t> StoredTime(const std::string& stored) {
 
 std::string UtcIsoTime(const std::string& stored) {
     const auto t = StoredTime(stored);
-    return t ? formatted(utcOf(*t), "%Y-%m-%dT%H:%M:%SZ") : stored;
+    return t ? formatted(UtcCalendar(*t), "%Y-%m-%dT%H:%M:%SZ") : stored;
 }
 
 std::string LocalIsoTime(const std::string& stored) {
